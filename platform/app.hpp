@@ -1,0 +1,44 @@
+// What a front end runs: the game (or, until it exists, a demonstration
+// scene). The front end makes the runtime, launches the app on it and then
+// feeds it input and time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/runtime.hpp"
+#include "platform/value.hpp"
+
+namespace platform {
+
+struct LaunchOptions {
+  std::filesystem::path dataDir;               // the storage folder
+  std::map<std::string, std::string> settings;  // --set KEY=VALUE
+  bool headless = true;
+};
+
+class App {
+ public:
+  virtual ~App() = default;
+  // Builds the root of the app and puts it on the stage.
+  virtual void launch(Runtime& rt, const LaunchOptions& options) = 0;
+
+  // Roots that scripts name: "@shell" (the game's root controller) and
+  // "@level" (the loaded level's play clip); nullptr while there is none.
+  virtual Clip* shellRoot() { return nullptr; }
+  virtual Clip* levelRoot() { return nullptr; }
+  // Fields by name for checks; nullopt when there is no such field.
+  virtual std::optional<Value> shellField(const std::string&) { return std::nullopt; }
+  virtual std::optional<Value> levelField(const std::string&) { return std::nullopt; }
+  // A key of the stored progress object and of the level's save record.
+  virtual std::optional<Value> storeKey(const std::string&) { return std::nullopt; }
+  virtual std::optional<Value> recordKey(const std::string&) { return std::nullopt; }
+};
+
+using AppFactory = std::function<std::unique_ptr<App>()>;
+
+}  // namespace platform

@@ -1,0 +1,206 @@
+#include "platform/art.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+using nlohmann::json;
+
+const std::string* Symbol::textOn(int frame) const {
+  if (texts.empty()) return nullptr;
+  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 1, static_cast<int>(texts.size())) - 1);
+  return &texts[i];
+}
+
+namespace {
+
+// Reads one object of the manifest, naming where an error lies.
+class Reader {
+ public:
+  Reader(const json& j, std::string where) : j_(j), where_(std::move(where)) {}
+
+  [[noreturn]] void fail(const std::string& field, const std::string& msg) const {
+    throw ArtError(where_ + ": field '" + field + "': " + msg);
+  }
+
+  void allow(std::initializer_list<const char*> keys) const {
+    if (!j_.is_object()) throw ArtError(where_ + ": expected an object");
+    for (const auto& [k, v] : j_.items()) {
+      bool known = std::any_of(keys.begin(), keys.end(), [&](const char* a) { return k == a; });
+      if (!known) fail(k, "unknown field");
+    }
+  }
+  bool has(const char* k) const { return j_.contains(k); }
+  const json& at(const char* k) const { return j_.at(k); }
+
+  std::string text(const char* k, const std::string& def, bool required = false) const {
+    if (!has(k)) {
+      if (required) fail(k, "missing");
+      return def;
+    }
+    if (!j_[k].is_string()) fail(k, "expected a text");
+    return j_[k].get<std::string>();
+  }
+  double number(const char* k, double def) const {
+    if (!has(k)) return def;
+    if (!j_[k].is_number()) fail(k, "expected a number");
+    return j_[k].get<double>();
+  }
+  int integer(const char* k, int def, int lo, int hi) const {
+    if (!has(k)) return def;
+    return integerOf(j_[k], k, lo, hi);
+  }
+  int integerOf(const json& v, const std::string& field, int lo, int hi) const {
+    if (!v.is_number_integer()) fail(field, "expected an integer");
+    long long n = v.get<long long>();
+    if (n < lo || n > hi) fail(field, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int>(n);
+  }
+  bool boolean(const char* k, bool def) const {
+    if (!has(k)) return def;
+    if (!j_[k].is_boolean()) fail(k, "expected true or false");
+    return j_[k].get<bool>();
+  }
+  std::optional<Rect> rect(const char* k) const {
+    if (!has(k)) return std::nullopt;
+    const json& v = j_[k];
+    if (!v.is_array() || v.size() != 4 || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); }))
+      fail(k, "expected [x, y, width, height]");
+    Rect r{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
+    if (r.w < 0 || r.h < 0) fail(k, "width and height must not be negative");
+    return r;
+  }
+  uint32_t colour(const char* k, uint32_t def) const {
+    if (!has(k)) return def;
+    std::string s = text(k, "");
+    bool ok = s.size() == 7 && s[0] == '#' &&
+              std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!ok) fail(k, "expected a colour \"#rrggbb\"");
+    return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+  }
+
+ private:
+  const json& j_;
+  std::string where_;
+};
+
+ArtChild parseChild(const json& j, const std::string& where, int frames) {
+  Reader r(j, where);
+  r.allow({"name", "symbol", "span", "x", "y", "scaleX", "scaleY", "rotation", "visible", "alpha", "mouseEnabled",
+           "mouseChildren", "stopped"});
+  ArtChild c;
+  c.name = r.text("name", "");
+  c.symbol = r.text("symbol", "", true);
+  c.from = 1;
+  c.to = frames;
+  if (r.has("span")) {
+    const json& s = r.at("span");
+    if (!s.is_array() || s.size() != 2) r.fail("span", "expected [first frame, last frame]");
+    c.from = r.integerOf(s[0], "span", 1, frames);
+    c.to = r.integerOf(s[1], "span", c.from, frames);
+  }
+  c.x = r.number("x", 0);
+  c.y = r.number("y", 0);
+  c.scaleX = r.number("scaleX", 1);
+  c.scaleY = r.number("scaleY", 1);
+  c.rotation = r.number("rotation", 0);
+  c.visible = r.boolean("visible", true);
+  c.alpha = r.number("alpha", 1);
+  c.mouseEnabled = r.boolean("mouseEnabled", true);
+  c.mouseChildren = r.boolean("mouseChildren", true);
+  c.stopped = r.boolean("stopped", false);
+  return c;
+}
+
+Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
+  std::string where = file + ": symbol #" + std::to_string(index + 1);
+  if (j.is_object() && j.contains("name") && j["name"].is_string())
+    where = file + ": symbol '" + j["name"].get<std::string>() + "'";
+  Reader r(j, where);
+  r.allow({"name", "class", "type", "frames", "labels", "rect", "fill", "text", "textSize", "textColor", "clip",
+           "stops", "children"});
+  Symbol s;
+  s.name = r.text("name", "", true);
+  if (s.name.empty()) r.fail("name", "must not be empty");
+  s.className = r.text("class", "");
+  std::string type = r.text("type", "clip");
+  if (type != "clip" && type != "text") r.fail("type", "expected \"clip\" or \"text\"");
+  s.isText = type == "text";
+  s.frames = r.integer("frames", 1, 1, 100000);
+  if (r.has("labels")) {
+    const json& ls = r.at("labels");
+    if (!ls.is_object()) r.fail("labels", "expected an object of label: frame");
+    for (const auto& [name, f] : ls.items()) s.labels.emplace_back(r.integerOf(f, "labels." + name, 1, s.frames), name);
+    std::stable_sort(s.labels.begin(), s.labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  s.rect = r.rect("rect");
+  s.fill = r.colour("fill", 0x808080);
+  if (r.has("text")) {
+    const json& t = r.at("text");
+    if (t.is_string()) {
+      s.texts.push_back(t.get<std::string>());
+    } else if (t.is_array() && std::all_of(t.begin(), t.end(), [](const json& e) { return e.is_string(); })) {
+      for (const auto& e : t) s.texts.push_back(e.get<std::string>());
+    } else {
+      r.fail("text", "expected a text or a list of texts, one a frame");
+    }
+  }
+  s.textSize = r.number("textSize", 24);
+  s.textColor = r.colour("textColor", 0x000000);
+  s.clip = r.rect("clip");
+  if (r.has("stops")) {
+    const json& st = r.at("stops");
+    if (!st.is_array()) r.fail("stops", "expected a list of frame numbers");
+    for (const auto& f : st) s.stops.insert(r.integerOf(f, "stops", 1, s.frames));
+  }
+  if (r.has("children")) {
+    const json& cs = r.at("children");
+    if (!cs.is_array()) r.fail("children", "expected a list");
+    for (std::size_t i = 0; i < cs.size(); ++i)
+      s.children.push_back(parseChild(cs[i], where + ": field 'children[" + std::to_string(i) + "]'", s.frames));
+  }
+  return s;
+}
+
+}  // namespace
+
+ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw ArtError(file + ": not valid JSON: " + e.what());
+  }
+  Reader r(j, file);
+  r.allow({"package", "symbols", "sounds"});
+  ArtManifest m;
+  m.file = file;
+  m.package = r.text("package", "");
+  if (r.has("symbols")) {
+    const json& syms = r.at("symbols");
+    if (!syms.is_array()) r.fail("symbols", "expected a list");
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < syms.size(); ++i) {
+      Symbol s = parseSymbol(syms[i], file, i);
+      if (!names.insert(s.name).second) throw ArtError(file + ": symbol '" + s.name + "': defined twice");
+      m.symbols.push_back(std::move(s));
+    }
+  }
+  if (r.has("sounds")) {
+    const json& snds = r.at("sounds");
+    if (!snds.is_array()) r.fail("sounds", "expected a list");
+    for (std::size_t i = 0; i < snds.size(); ++i) {
+      Reader sr(snds[i], file + ": sound #" + std::to_string(i + 1));
+      sr.allow({"name", "music"});
+      SoundDef d{sr.text("name", "", true), sr.boolean("music", false)};
+      if (d.name.empty()) sr.fail("name", "must not be empty");
+      m.sounds.push_back(std::move(d));
+    }
+  }
+  return m;
+}
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include "platform/classes.hpp"
+
+#include <set>
+
+#include "platform/construct.hpp"
+#include "platform/display.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sound.hpp"
+
+namespace platform {
+
+thread_local detail::Pending* detail::pending = nullptr;
+
+namespace {
+
+// Makes a symbol and a placement the construction in progress for one scope.
+class PendingScope {
+ public:
+  explicit PendingScope(detail::Pending& p) : saved_(detail::pending) { detail::pending = &p; }
+  ~PendingScope() { detail::pending = saved_; }
+
+ private:
+  detail::Pending* saved_;
+};
+
+}  // namespace
+
+void ClassSpace::checkFree(const std::string& name, const std::string& package, const std::string& what) const {
+  const std::string* other = nullptr;
+  if (what == "class") {
+    if (auto it = classes_.find(name); it != classes_.end()) other = &it->second.package;
+  } else if (auto it = symbols_.find(name); it != symbols_.end()) {
+    other = &it->second->package;
+  } else if (auto it2 = sounds_.find(name); it2 != sounds_.end()) {
+    other = &it2->second.package;
+  }
+  if (other) throw RuntimeError(what + " " + name + " is defined by both package " + *other + " and package " + package);
+}
+
+void ClassSpace::registerClass(const std::string& className, Factory factory, const std::string& package) {
+  checkFree(className, package, "class");
+  classes_[className] = ClassEntry{std::move(factory), package};
+}
+
+void ClassSpace::registerManifest(ArtManifest m, const std::string& package) {
+  std::set<std::string> mine;
+  for (const auto& s : m.symbols) {
+    checkFree(s.name, package, "symbol");
+    mine.insert(s.name);
+  }
+  for (const auto& d : m.sounds) {
+    checkFree(d.name, package, "sound");
+    if (!mine.insert(d.name).second) throw ArtError(m.file + ": sound '" + d.name + "': also a symbol");
+  }
+  for (const auto& s : m.symbols)
+    for (std::size_t i = 0; i < s.children.size(); ++i) {
+      const std::string& ref = s.children[i].symbol;
+      if (!mine.count(ref) && !symbols_.count(ref))
+        throw ArtError(m.file + ": symbol '" + s.name + "': field 'children[" + std::to_string(i) +
+                       "].symbol': no symbol named '" + ref + "'");
+    }
+  for (auto& s : m.symbols) {
+    s.package = package;
+    std::string name = s.name;
+    symbols_[name] = std::make_shared<const Symbol>(std::move(s));
+  }
+  for (auto& d : m.sounds) sounds_[d.name] = SoundEntry{d, package};
+}
+
+void ClassSpace::registerArt(const EmbeddedFile& file, const std::string& package) {
+  registerManifest(parseArtManifest(file.text(), file.name), package);
+}
+
+void ClassSpace::removePackage(const std::string& package) {
+  std::erase_if(classes_, [&](const auto& kv) { return kv.second.package == package; });
+  std::erase_if(symbols_, [&](const auto& kv) { return kv.second->package == package; });
+  std::erase_if(sounds_, [&](const auto& kv) { return kv.second.package == package; });
+  contexts_.erase(package);
+}
+
+bool ClassSpace::has(const std::string& name) const {
+  return symbols_.count(name) || sounds_.count(name) || classes_.count(name);
+}
+
+const Symbol* ClassSpace::findSymbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> ClassSpace::packages() const {
+  std::set<std::string> out;
+  for (const auto& [k, v] : classes_) out.insert(v.package);
+  for (const auto& [k, v] : symbols_) out.insert(v->package);
+  for (const auto& [k, v] : sounds_) out.insert(v.package);
+  return {out.begin(), out.end()};
+}
+
+int ClassSpace::contextOf(const std::string& package) const {
+  auto it = contexts_.find(package);
+  return it == contexts_.end() ? 0 : it->second;
+}
+
+std::shared_ptr<Tracked> ClassSpace::construct(const ClassEntry& entry) {
+  Runtime::ContextScope scope(rt(), contextOf(entry.package));
+  return entry.factory();
+}
+
+std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<const Symbol>& s,
+                                                       const ArtChild* placement) {
+  detail::Pending p{s, placement};
+  PendingScope pendingScope(p);
+  Runtime::ContextScope scope(rt(), contextOf(s->package));
+  std::shared_ptr<DisplayObject> obj;
+  if (!s->className.empty()) {
+    auto it = classes_.find(s->className);
+    if (it == classes_.end())
+      throw RuntimeError("symbol " + s->name + ": class " + s->className + " is not registered");
+    obj = std::dynamic_pointer_cast<DisplayObject>(construct(it->second));
+    if (!obj) throw RuntimeError("symbol " + s->name + ": class " + s->className + " is not a display object");
+  } else if (s->isText) {
+    obj = std::make_shared<TextField>();
+  } else {
+    obj = std::make_shared<Clip>();
+  }
+  if (!p.symbolTaken)
+    throw RuntimeError("symbol " + s->name + ": class " + s->className + " does not take the symbol's art");
+  return obj;
+}
+
+std::shared_ptr<DisplayObject> ClassSpace::instantiateChild(const ArtChild& child) {
+  auto it = symbols_.find(child.symbol);
+  if (it == symbols_.end()) throw RuntimeError("no symbol named " + child.symbol);
+  std::shared_ptr<const Symbol> s = it->second;  // kept alive while it is built
+  return instantiate(s, &child);
+}
+
+std::shared_ptr<Tracked> ClassSpace::getClass(const std::string& name) {
+  std::shared_ptr<Tracked> obj;
+  if (auto it = symbols_.find(name); it != symbols_.end()) {
+    std::shared_ptr<const Symbol> s = it->second;
+    auto d = instantiate(s, nullptr);
+    if (auto* c = dynamic_cast<Clip*>(d.get())) c->start();
+    return d;
+  }
+  if (auto it = sounds_.find(name); it != sounds_.end())
+    return std::make_shared<Sound>(it->second.def.name, it->second.def.music);
+  if (auto it = classes_.find(name); it != classes_.end()) {
+    ClassEntry entry = it->second;
+    detail::Pending bare;
+    PendingScope pendingScope(bare);
+    obj = construct(entry);
+    if (auto* c = dynamic_cast<Clip*>(obj.get())) c->start();
+    return obj;
+  }
+  throw RuntimeError("getClass: no class named " + name);
+}
+
+}  // namespace platform

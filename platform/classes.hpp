@@ -1,0 +1,77 @@
+// The one class space: every loaded package's symbols, sounds and classes,
+// looked up by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/art.hpp"
+#include "platform/embedded.hpp"
+#include "platform/errors.hpp"
+#include "platform/lifetime.hpp"
+
+namespace platform {
+
+class Clip;
+class DisplayObject;
+
+class ClassSpace {
+ public:
+  using Factory = std::function<std::shared_ptr<Tracked>()>;
+
+  // A C++ class that symbols bind to by class name (or that getClass makes bare).
+  void registerClass(const std::string& className, Factory factory, const std::string& package);
+  template <typename T>
+  void registerClip(const std::string& className, const std::string& package) {
+    registerClass(className, [] { return std::make_shared<T>(); }, package);
+  }
+  // The symbols and sounds of a manifest. A name defined twice is an error that
+  // names both packages; a child naming an unknown symbol is an error too.
+  void registerManifest(ArtManifest manifest, const std::string& package);
+  void registerArt(const EmbeddedFile& file, const std::string& package);
+  // Forgets everything the package registered.
+  void removePackage(const std::string& package);
+
+  // A new instance per call: a clip (with its art), a text field or a Sound.
+  // An unknown name raises a RuntimeError.
+  std::shared_ptr<Tracked> getClass(const std::string& name);
+  template <typename T>
+  std::shared_ptr<T> create(const std::string& name) {
+    auto obj = std::dynamic_pointer_cast<T>(getClass(name));
+    if (!obj) throw RuntimeError("getClass: " + name + " is not of the requested kind");
+    return obj;
+  }
+  bool has(const std::string& name) const;
+  const Symbol* findSymbol(const std::string& name) const;
+  std::vector<std::string> packages() const;
+  // Class code and art of the package then run in (and belong to) that context.
+  void setPackageContext(const std::string& package, int context) { contexts_[package] = context; }
+
+  // Builds one art child (its children, then its class code), placed as the art
+  // says; its frame 1 script has not run yet (Clip::start does that).
+  std::shared_ptr<DisplayObject> instantiateChild(const ArtChild& child);
+
+ private:
+  struct ClassEntry {
+    Factory factory;
+    std::string package;
+  };
+  struct SoundEntry {
+    SoundDef def;
+    std::string package;
+  };
+  std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& s, const ArtChild* placement);
+  std::shared_ptr<Tracked> construct(const ClassEntry& entry);
+  int contextOf(const std::string& package) const;
+  void checkFree(const std::string& name, const std::string& package, const std::string& what) const;
+
+  std::map<std::string, ClassEntry> classes_;
+  std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+  std::map<std::string, SoundEntry> sounds_;
+  std::map<std::string, int> contexts_;
+};
+
+}  // namespace platform

@@ -1,0 +1,279 @@
+// The display list: display objects, timeline clips, text fields and the stage.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/events.hpp"
+#include "platform/geometry.hpp"
+#include "platform/lifetime.hpp"
+
+namespace platform {
+
+class Clip;
+class Stage;
+struct Symbol;
+struct ArtChild;
+
+struct GlowFilter {
+  uint32_t color = 0xFFFF00;
+  double alpha = 1;
+  double blurX = 6, blurY = 6;
+  double strength = 2;
+  bool inner = false;
+  bool knockout = false;
+};
+
+class DisplayObject : public Tracked, public std::enable_shared_from_this<DisplayObject> {
+ public:
+  DisplayObject();
+  ~DisplayObject() override;
+
+  std::string name;
+  bool visible = true;
+  double x = 0, y = 0;
+  double scaleX = 1, scaleY = 1;
+  double rotation = 0;  // degrees
+  double alpha = 1;
+  bool mouseEnabled = true;
+  std::vector<GlowFilter> filters;
+
+  // Own rectangle in local coordinates (the graybox fill); empty for pure holders.
+  Rect rect;
+  uint32_t fill = 0x808080;  // 0xRRGGBB
+
+  Clip* parent() const { return parent_; }
+  Stage* stage() const;  // the stage when on the display list, else nullptr
+  bool onDisplayList() const { return stage() != nullptr; }
+  // This object and every ancestor visible.
+  bool visibleOnStage() const;
+  // Dotted instance names from below the stage ("a.b.c").
+  std::string path() const;
+
+  // ---- geometry ----
+  Matrix localMatrix() const { return Matrix::of(x, y, scaleX, scaleY, rotation); }
+  Matrix concatenatedMatrix() const;
+  Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+  Point globalToLocal(Point p) const { return concatenatedMatrix().inverse().apply(p); }
+  // Stage-space bounds: own rectangle joined with all descendants' (visibility ignored).
+  Rect getBounds() const { return boundsIn(concatenatedMatrix()); }
+  // Bounds in the given space (the space the matrix maps this object's local coordinates to).
+  virtual Rect boundsIn(const Matrix& toSpace) const;
+  // Bounds cut by the clipping rectangles of this object and its ancestors.
+  Rect visibleBounds() const;
+  double width() const { return boundsIn(localMatrix()).w; }
+  double height() const { return boundsIn(localMatrix()).h; }
+  bool hitTestObject(const DisplayObject& other) const { return getBounds().intersects(other.getBounds()); }
+  bool hitTestPoint(double stageX, double stageY) const { return getBounds().contains({stageX, stageY}); }
+  double mouseX() const;
+  double mouseY() const;
+  // The object follows the pointer, keeping the offset at which it was grabbed.
+  void startDrag();
+  void stopDrag();
+
+  // ---- events ----
+  void addEventListener(const std::string& type, ListenerKey key, Listener fn, Guard guard = {});
+  template <typename T>
+  void addEventListener(const std::string& type, T* obj, void (T::*method)(Event&)) {
+    Guard guard;
+    if constexpr (std::is_base_of_v<Tracked, T>) guard = Guard(obj);
+    addEventListener(type, ListenerKey::of(obj, method), [obj, method](Event& e) { (obj->*method)(e); }, guard);
+  }
+  void removeEventListener(const std::string& type, const ListenerKey& key);
+  template <typename T>
+  void removeEventListener(const std::string& type, T* obj, void (T::*method)(Event&)) {
+    removeEventListener(type, ListenerKey::of(obj, method));
+  }
+  bool hasEventListener(const std::string& type) const;
+  bool hasEventListener(const std::string& type, const ListenerKey& key) const;
+  void removeListenersOfContext(int context);
+  // Dispatches to this object and, when the event bubbles, its ancestors.
+  void dispatchEvent(Event& e, bool bubbles);
+
+  // The text this object shows, if any (text fields and clips with text art).
+  virtual std::string shownText() const { return {}; }
+
+  // Ends the object: art children go with it, children added by code are
+  // detached and live on while code holds them.
+  virtual void destroy();
+
+  int contextId() const { return context_; }
+  // The art child slot of its parent that this object fills, or -1.
+  int artSlot() const { return artSlot_; }
+
+ protected:
+  friend class Clip;
+  friend class Stage;
+  friend class Runtime;
+  friend class ClassSpace;
+
+  void applyPlacement(const ArtChild& a);
+  void runListeners(Event& e, const std::vector<std::shared_ptr<ListenerEntry>>& list);
+  std::vector<std::shared_ptr<ListenerEntry>> listenersFor(const std::string& type) const;
+
+  Clip* parent_ = nullptr;
+  int artSlot_ = -1;
+  int context_ = 0;
+  std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+};
+
+class TextField : public DisplayObject {
+ public:
+  TextField();
+  std::string text;
+  uint32_t textColor = 0x000000;
+  double size = 24;
+  std::string shownText() const override { return text; }
+};
+
+class Clip : public DisplayObject {
+ public:
+  // Built from the symbol being instantiated, if any: frame 1's art children
+  // are constructed before the derived class's constructor runs.
+  Clip();
+  ~Clip() override;
+
+  bool mouseChildren = true;
+  // Drawing and presses outside this local rectangle are cut.
+  std::optional<Rect> clipRect;
+
+  // ---- children ----
+  DisplayObject* addChild(const std::shared_ptr<DisplayObject>& child);
+  DisplayObject* addChild(DisplayObject* child);
+  DisplayObject* addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
+  std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
+  std::shared_ptr<DisplayObject> removeChildAt(int index);
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  DisplayObject* getChildAt(int index) const;
+  DisplayObject* getChildByName(std::string_view name) const;
+  int getChildIndex(const DisplayObject* child) const;
+  void setChildIndex(DisplayObject* child, int index);
+  bool contains(const DisplayObject* o) const;  // itself or a descendant
+  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+  // Children by name for game code; a missing name raises a RuntimeError.
+  DisplayObject& child(std::string_view name) const;
+  Clip& mc(std::string_view name) const;
+  TextField& txt(std::string_view name) const;
+  // Dotted path of instance names below this clip; nullptr when absent.
+  DisplayObject* find(std::string_view dottedPath) const;
+
+  // ---- timeline ----
+  int currentFrame() const { return frame_; }
+  int totalFrames() const;
+  std::string currentLabel() const;       // nearest label at or before the playhead, "" when none
+  std::string currentFrameLabel() const;  // the label of the current frame itself, "" when none
+  const std::vector<std::pair<int, std::string>>& labels() const;
+  int frameOfLabel(std::string_view label) const;  // 0 when the clip lacks it
+  bool hasLabel(std::string_view label) const { return frameOfLabel(label) != 0; }
+  bool isPlaying() const { return playing_; }
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void gotoAndStop(int frame);
+  void gotoAndStop(std::string_view label);
+  void gotoAndStop(const char* label) { gotoAndStop(std::string_view(label)); }
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(std::string_view label);
+  void gotoAndPlay(const char* label) { gotoAndPlay(std::string_view(label)); }
+  void nextFrame() { gotoAndStop(frame_ + 1); }
+  void prevFrame() { gotoAndStop(frame_ - 1); }
+
+  // One script per frame; attaching replaces. A null function removes it.
+  // Attaching to the frame the clip stands on runs the script once when the
+  // current callback returns.
+  void addFrameScript(int frame, std::function<void()> script);
+  void addFrameScript(std::string_view label, std::function<void()> script);
+  bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
+  // How many times the clip has arrived at a frame.
+  uint64_t arrivals() const { return arrivals_; }
+
+  const Symbol* symbol() const { return symbol_.get(); }
+  std::string shownText() const override;
+  Rect boundsIn(const Matrix& toSpace) const override;
+  void destroy() override;
+
+  // Runs the script of frame 1 once construction is complete (the class space
+  // calls it after the instance has been placed).
+  void start();
+  // One frame of play: the next frame, or frame 1 after the last.
+  void advance();
+
+ private:
+  friend class Runtime;
+  struct ArtSlot {
+    Handle<DisplayObject> instance;
+    bool removedByCode = false;
+  };
+  struct FrameScript {
+    std::shared_ptr<const std::function<void()>> fn;
+    int context = 0;
+  };
+
+  void gotoFrame(int frame, bool play);
+  void arrive(int frame);
+  void buildArtChildren(int frame);
+  void placeArtChild(int slot, const std::shared_ptr<DisplayObject>& obj);
+  void detach(DisplayObject* child);
+  void runFrameScript(int frame);
+
+  std::shared_ptr<const Symbol> symbol_;
+  std::vector<std::shared_ptr<DisplayObject>> children_;
+  std::vector<ArtSlot> slots_;
+  std::map<int, FrameScript> scripts_;
+  int frame_ = 1;
+  bool playing_ = true;
+  bool started_ = false;
+  uint64_t arrivals_ = 0;
+};
+
+// The root of the display list: 1920 x 960, landscape. It knows the pointer and
+// turns pointer input into events.
+class Stage : public Clip {
+ public:
+  static constexpr double kWidth = 1920;
+  static constexpr double kHeight = 960;
+
+  Stage();
+
+  double pointerX() const { return pointer_.x; }
+  double pointerY() const { return pointer_.y; }
+  bool pointerOnStage() const { return onStage_; }
+  bool buttonDown() const { return down_; }
+
+  // Input from the front end, in stage coordinates.
+  void pointerDown(double x, double y);
+  void pointerMove(double x, double y);
+  void pointerUp();
+  void pointerLeave();
+  // Returns true when the platform's default action (leaving the app) should happen.
+  bool backKey();
+  void activate();
+  void deactivate();
+
+  // The object a press at this point would reach (the stage when nothing else takes it).
+  DisplayObject* hitTarget(double x, double y);
+
+  void beginDrag(DisplayObject* obj);
+  void endDrag(DisplayObject* obj);
+  DisplayObject* dragged() const { return drag_.get(); }
+
+ private:
+  void rollOutTo(DisplayObject* now);
+  void followDrag();
+
+  Point pointer_;
+  bool onStage_ = false;
+  bool down_ = false;
+  Handle<DisplayObject> pressTarget_;
+  Handle<DisplayObject> over_;
+  Handle<DisplayObject> drag_;
+  Point dragOffset_;
+};
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/json.hpp"
+
+#include <limits>
+
+#include "platform/errors.hpp"
+
+namespace platform {
+
+namespace {
+
+Value fromSigned(int64_t i) {
+  if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
+    return Value(static_cast<int32_t>(i));
+  if (i >= 0 && i <= std::numeric_limits<uint32_t>::max()) return Value::uint(static_cast<uint32_t>(i));
+  return Value(static_cast<double>(i));
+}
+
+Value fromUnsigned(uint64_t u) {
+  if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return Value(static_cast<int32_t>(u));
+  if (u <= std::numeric_limits<uint32_t>::max()) return Value::uint(static_cast<uint32_t>(u));
+  return Value(static_cast<double>(u));
+}
+
+[[noreturn]] void tooDeep() { throw RuntimeError("value nested too deeply (or contains itself)"); }
+
+// Present in JSON: everything but undefined and functions.
+bool storable(const Value& v) { return !v.isUndefined() && !v.isFunction(); }
+
+// depth: the number of containers around v.
+Json toJsonAt(const Value& v, std::size_t depth) {
+  if ((v.isArray() || v.isObject()) && depth >= kMaxJsonDepth) tooDeep();
+  switch (v.kind()) {
+    case Value::Kind::Boolean:
+      return v.asBool();
+    case Value::Kind::Int:
+      return v.asInt();
+    case Value::Kind::UInt:
+      return v.asUint();
+    case Value::Kind::Number:
+      return v.asNumber();
+    case Value::Kind::Text:
+      return v.asText();
+    case Value::Kind::Array: {
+      Json out = Json::array();
+      for (const Value& item : v.items()) out.push_back(storable(item) ? toJsonAt(item, depth + 1) : Json());
+      return out;
+    }
+    case Value::Kind::Object: {
+      Json out = Json::object();
+      for (const auto& [key, item] : v.fields().entries())
+        if (storable(item)) out[key] = toJsonAt(item, depth + 1);
+      return out;
+    }
+    default:  // undefined, null, function
+      return nullptr;
+  }
+}
+
+Value fromJsonAt(const Json& j, std::size_t depth) {
+  if (j.is_structured() && depth >= kMaxJsonDepth) tooDeep();
+  switch (j.type()) {
+    case Json::value_t::boolean:
+      return j.get<bool>();
+    case Json::value_t::number_integer:
+      return fromSigned(j.get<int64_t>());
+    case Json::value_t::number_unsigned:
+      return fromUnsigned(j.get<uint64_t>());
+    case Json::value_t::number_float:
+      return j.get<double>();
+    case Json::value_t::string:
+      return j.get_ref<const std::string&>();
+    case Json::value_t::array: {
+      Value out = Value::array();
+      for (const Json& item : j) out.push(fromJsonAt(item, depth + 1));
+      return out;
+    }
+    case Json::value_t::object: {
+      Value out = Value::object();
+      for (const auto& [key, item] : j.items()) out.set(key, fromJsonAt(item, depth + 1));
+      return out;
+    }
+    case Json::value_t::null:
+      return Value::null();
+    default:  // binary, discarded
+      throw RuntimeError("JSON value has no game equivalent");
+  }
+}
+
+// Builds a Value straight from parser events, so that neither a deep input nor
+// a malformed one can do more than fail the parse.
+class ValueBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  // The value, once the parser has reported success.
+  const Value& result() const { return root_; }
+
+  bool null() override { return add(Value::null()); }
+  bool boolean(bool b) override { return add(b); }
+  bool number_integer(number_integer_t i) override { return add(fromSigned(i)); }
+  bool number_unsigned(number_unsigned_t u) override { return add(fromUnsigned(u)); }
+  bool number_float(number_float_t d, const string_t&) override { return add(d); }
+  bool string(string_t& s) override { return add(std::move(s)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return open(Value::object()); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Value::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool add(Value v) {
+    if (open_.empty())
+      root_ = std::move(v);
+    else if (open_.back().isArray())
+      open_.back().push(std::move(v));
+    else
+      open_.back().set(key_, std::move(v));
+    return true;
+  }
+  bool open(Value container) {
+    if (open_.size() >= kMaxJsonDepth) return false;
+    add(container);
+    open_.push_back(std::move(container));
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::vector<Value> open_;  // containers being filled, innermost last
+  std::string key_;          // the key of the next object member
+  Value root_;
+};
+
+template <typename Input>
+std::optional<Value> parse(Input&& input, nlohmann::json::input_format_t format) {
+  try {
+    ValueBuilder builder;
+    if (!Json::sax_parse(std::forward<Input>(input), &builder, format)) return std::nullopt;
+    return builder.result();
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Json toJson(const Value& value) { return toJsonAt(value, 0); }
+
+Value fromJson(const Json& json) { return fromJsonAt(json, 0); }
+
+std::optional<Value> parseJsonText(std::string_view text) {
+  return parse(text, nlohmann::json::input_format_t::json);
+}
+
+std::string toJsonText(const Value& value) {
+  return toJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Value> parseCbor(std::span<const uint8_t> bytes) {
+  return parse(bytes, nlohmann::json::input_format_t::cbor);
+}
+
+std::vector<uint8_t> toCbor(const Value& value) { return Json::to_cbor(toJson(value)); }
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+#include <exception>
+
+namespace platform {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(bool virtualClock) : loop_(*this, virtualClock), tweens_(*this), sound_(*this) {
+  if (g_current) throw RuntimeError("a runtime already exists");
+  g_current = this;
+  sound_.setBackend(std::make_shared<SoundLog>(*this));
+  stage_ = std::make_shared<Stage>();
+}
+
+Runtime::~Runtime() {
+  // Destroy the display list while the runtime is still current: destructors of
+  // game objects may reach it.
+  stage_->destroy();
+  stage_.reset();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+  if (!g_current) throw RuntimeError("no runtime");
+  return *g_current;
+}
+
+bool Runtime::exists() { return g_current != nullptr; }
+
+// ---- warnings -------------------------------------------------------------
+
+void Runtime::warn(const std::string& message) {
+  warnings_.push_back(message);
+  if (onWarning) onWarning(message);
+}
+
+std::vector<std::string> Runtime::takeWarnings() {
+  std::vector<std::string> out;
+  out.swap(warnings_);
+  return out;
+}
+
+// ---- callbacks ------------------------------------------------------------
+
+void Runtime::invoke(const char* what, const std::function<void()>& fn, int context) {
+  if (!contextAlive(context)) return;
+  ContextScope scope(*this, context);
+  scopes_.emplace_back();
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    warn(std::string(what) + ": " + e.what());
+  } catch (...) {
+    warn(std::string(what) + ": unknown exception");
+  }
+  std::vector<Attached> attached = std::move(scopes_.back());
+  scopes_.pop_back();
+  runAttached(std::move(attached));
+}
+
+void Runtime::queueAttached(Clip& clip, std::shared_ptr<const std::function<void()>> script, int context) {
+  Attached a{Handle<Clip>(&clip), clip.currentFrame(), clip.arrivals(), std::move(script), context};
+  if (scopes_.empty())
+    loose_.push_back(std::move(a));
+  else
+    scopes_.back().push_back(std::move(a));
+}
+
+void Runtime::runAttached(std::vector<Attached> list) {
+  for (auto& a : list) {
+    Clip* c = a.clip.get();
+    if (!c || c->currentFrame() != a.frame || c->arrivals() != a.arrivals) continue;
+    // A script replaced before it could run does not run.
+    auto it = c->scripts_.find(a.frame);
+    if (it == c->scripts_.end() || it->second.fn != a.script) continue;
+    invoke("frame script", *a.script, a.context);
+  }
+}
+
+void Runtime::settle() {
+  while (!loose_.empty()) {
+    std::vector<Attached> list;
+    list.swap(loose_);
+    runAttached(std::move(list));
+  }
+}
+
+bool Runtime::enterArrival() {
+  if (arrivalDepth_ >= 64) {
+    warn("goto chain deeper than 64 arrivals: stopped");
+    return false;
+  }
+  ++arrivalDepth_;
+  return true;
+}
+
+// ---- contexts ----------------------------------------------------------------
+
+int Runtime::createContext(const std::string&) {
+  int id = nextContext_++;
+  liveContexts_.push_back(id);
+  return id;
+}
+
+bool Runtime::contextAlive(int context) const {
+  return context == 0 || std::find(liveContexts_.begin(), liveContexts_.end(), context) != liveContexts_.end();
+}
+
+void Runtime::onContextEnd(int context, std::function<void()> hook) { endHooks_.emplace_back(context, std::move(hook)); }
+
+void Runtime::endContext(int context) {
+  if (context == 0 || !contextAlive(context)) return;
+  liveContexts_.erase(std::find(liveContexts_.begin(), liveContexts_.end(), context));
+  loop_.cancelContext(context);
+  tweens_.cancelContext(context);
+  sound_.cancelContext(context);
+  for (auto& h : broadcastObjects_)
+    if (auto* o = h.get()) o->removeListenersOfContext(context);
+  std::vector<std::function<void()>> hooks;
+  for (auto it = endHooks_.begin(); it != endHooks_.end();) {
+    if (it->first == context) {
+      hooks.push_back(std::move(it->second));
+      it = endHooks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& h : hooks) invoke("context end", h, 0);
+}
+
+// ---- frames -------------------------------------------------------------------
+
+bool Runtime::isBroadcast(const std::string& type) {
+  return type == ev::enterFrame || type == ev::mouseLeave || type == ev::keyDown || type == ev::activate ||
+         type == ev::deactivate;
+}
+
+void Runtime::noteBroadcastListener(DisplayObject& obj) {
+  for (auto& h : broadcastObjects_)
+    if (h.refersTo(&obj)) return;
+  broadcastObjects_.emplace_back(&obj);
+}
+
+void Runtime::broadcast(const std::string& type, Event& e) {
+  std::erase_if(broadcastObjects_, [](const Handle<DisplayObject>& h) { return !h; });
+  struct Target {
+    Handle<DisplayObject> obj;
+    std::shared_ptr<ListenerEntry> entry;
+  };
+  std::vector<Target> targets;
+  for (auto& h : broadcastObjects_)
+    for (auto& l : h->listenersFor(type)) targets.push_back({h, l});
+  std::sort(targets.begin(), targets.end(),
+            [](const Target& a, const Target& b) { return a.entry->order < b.entry->order; });
+  for (auto& t : targets) {
+    DisplayObject* o = t.obj.get();
+    if (!o || t.entry->removed || !t.entry->guard.alive()) continue;
+    e.type = type;
+    e.target = o;
+    e.currentTarget = o;
+    invoke(type.c_str(), [&] { t.entry->fn(e); }, t.entry->context);
+  }
+}
+
+void Runtime::tick() {
+  tweens_.step();
+  Event e;
+  broadcast(ev::enterFrame, e);
+
+  std::vector<Handle<Clip>> playing;
+  std::function<void(Clip&)> collect = [&](Clip& c) {
+    if (c.isPlaying() && c.totalFrames() > 1) playing.emplace_back(&c);
+    for (auto& ch : c.children())
+      if (auto* cc = dynamic_cast<Clip*>(ch.get())) collect(*cc);
+  };
+  collect(*stage_);
+  for (auto& h : playing) {
+    Clip* c = h.get();
+    if (c && c->isPlaying() && c->onDisplayList()) c->advance();
+  }
+}
+
+// ---- short forms ----------------------------------------------------------------
+
+TimerId setTimeout(double ms, std::function<void()> fn, Guard guard) {
+  return rt().loop().setTimeout(ms, std::move(fn), guard);
+}
+TimerId setInterval(double ms, std::function<void()> fn, Guard guard) {
+  return rt().loop().setInterval(ms, std::move(fn), guard);
+}
+void clearTimer(TimerId id) { rt().loop().clear(id); }
+int getTimer() { return rt().loop().getTimer(); }
+uint64_t tween(DisplayObject& obj, double ms, TweenTo to, Ease e, std::function<void()> done) {
+  return rt().tweens().start(obj, ms, to, e, std::move(done));
+}
+void stopAllSounds() { rt().sound().stopAll(); }
+std::shared_ptr<Tracked> getClass(const std::string& name) { return rt().classes().getClass(name); }
+void warn(const std::string& message) { rt().warn(message); }
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+// The runtime: one per app. Owns the stage, the event loop, the class space,
+// tweens and sound; runs every callback behind an exception boundary; keeps the
+// runtime warnings; and ends what a package context owns.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/classes.hpp"
+#include "platform/display.hpp"
+#include "platform/sound.hpp"
+#include "platform/time.hpp"
+#include "platform/tween.hpp"
+
+namespace platform {
+
+class Runtime {
+ public:
+  explicit Runtime(bool virtualClock = true);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of this app; exactly one exists at a time.
+  static Runtime& current();
+  static bool exists();
+
+  Stage& stage() { return *stage_; }
+  EventLoop& loop() { return loop_; }
+  ClassSpace& classes() { return classes_; }
+  Tweens& tweens() { return tweens_; }
+  SoundMixer& sound() { return sound_; }
+
+  // ---- warnings ----
+  void warn(const std::string& message);
+  const std::vector<std::string>& warnings() const { return warnings_; }
+  std::vector<std::string> takeWarnings();
+  // Called with each warning as it happens (the headless driver prints them).
+  std::function<void(const std::string&)> onWarning;
+
+  // ---- callbacks ----
+  // Runs a callback: an exception aborts it alone and becomes a warning; the
+  // scripts attached during it to the frames clips stand on run after it.
+  void invoke(const char* what, const std::function<void()>& fn, int context);
+  void invoke(const char* what, const std::function<void()>& fn) { invoke(what, fn, context_); }
+  void queueAttached(Clip& clip, std::shared_ptr<const std::function<void()>> script, int context);
+  // Runs scripts attached outside any callback (from test or driver code).
+  void settle();
+  // Guards against runaway goto chains.
+  bool enterArrival();
+  void leaveArrival() { --arrivalDepth_; }
+
+  // ---- package contexts ----
+  int createContext(const std::string& name);
+  // Ends everything the context owns: timers, tweens, listeners, sounds, and
+  // then runs its end hooks (pending requests of the package).
+  void endContext(int context);
+  bool contextAlive(int context) const;
+  int currentContext() const { return context_; }
+  void onContextEnd(int context, std::function<void()> hook);
+  class ContextScope {
+   public:
+    ContextScope(Runtime& rt, int context) : rt_(rt), saved_(rt.context_) { rt.context_ = context; }
+    ~ContextScope() { rt_.context_ = saved_; }
+
+   private:
+    Runtime& rt_;
+    int saved_;
+  };
+
+  // ---- frames ----
+  // One frame: tweens step, enterFrame goes to every live listener in the order
+  // added, then every playing clip on the display list advances one frame.
+  void tick();
+  // Objects with listeners for events that go to every listener (enterFrame,
+  // mouseLeave, keyDown, activate, deactivate).
+  void noteBroadcastListener(DisplayObject& obj);
+  void broadcast(const std::string& type, Event& e);
+  static bool isBroadcast(const std::string& type);
+  uint64_t nextListenerOrder() { return ++listenerOrder_; }
+
+  // Quitting, as the platform's exit would: front ends watch this.
+  void exitApp() { exitRequested_ = true; }
+  bool exitRequested() const { return exitRequested_; }
+
+ private:
+  struct Attached {
+    Handle<Clip> clip;
+    int frame;
+    uint64_t arrivals;
+    std::shared_ptr<const std::function<void()>> script;
+    int context;
+  };
+  void runAttached(std::vector<Attached> list);
+
+  std::vector<std::string> warnings_;
+  std::vector<std::vector<Attached>> scopes_;
+  std::vector<Attached> loose_;
+  int arrivalDepth_ = 0;
+  int context_ = 0;
+  int nextContext_ = 1;
+  std::vector<int> liveContexts_;
+  std::vector<std::pair<int, std::function<void()>>> endHooks_;
+  uint64_t listenerOrder_ = 0;
+  std::vector<Handle<DisplayObject>> broadcastObjects_;
+  bool exitRequested_ = false;
+
+  EventLoop loop_;
+  ClassSpace classes_;
+  Tweens tweens_;
+  SoundMixer sound_;
+  std::shared_ptr<Stage> stage_;
+};
+
+// Short forms for game code, on the current runtime.
+inline Runtime& rt() { return Runtime::current(); }
+TimerId setTimeout(double ms, std::function<void()> fn, Guard guard = {});
+TimerId setInterval(double ms, std::function<void()> fn, Guard guard = {});
+void clearTimer(TimerId id);
+int getTimer();
+uint64_t tween(DisplayObject& obj, double ms, TweenTo to, Ease e = Ease::QuadOut, std::function<void()> done = {});
+void stopAllSounds();
+std::shared_ptr<Tracked> getClass(const std::string& name);
+void warn(const std::string& message);
+
+}  // namespace platform

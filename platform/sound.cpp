@@ -1,0 +1,75 @@
+#include "platform/sound.hpp"
+
+#include "platform/runtime.hpp"
+
+namespace platform {
+
+// ---- headless log ---------------------------------------------------------------
+
+void SoundLog::add(SoundLogEntry e) {
+  e.timeMs = static_cast<double>(rt_.loop().nowUs()) / 1000.0;
+  entries_.push_back(std::move(e));
+}
+
+void SoundLog::play(int channel, const std::string& name, bool, double startMs, int loops, double volume) {
+  names_[channel] = name;
+  add({SoundLogEntry::Kind::Play, 0, name, channel, volume, loops, startMs});
+}
+
+void SoundLog::setVolume(int channel, double volume) {
+  add({SoundLogEntry::Kind::Volume, 0, names_[channel], channel, volume, 0, 0});
+}
+
+void SoundLog::stop(int channel) { add({SoundLogEntry::Kind::Stop, 0, names_[channel], channel, 0, 0, 0}); }
+
+void SoundLog::stopAll() { add({SoundLogEntry::Kind::StopAll, 0, "", 0, 0, 0, 0}); }
+
+bool SoundLog::playedSince(const std::string& name, std::size_t from) const {
+  for (std::size_t i = from; i < entries_.size(); ++i)
+    if (entries_[i].kind == SoundLogEntry::Kind::Play && entries_[i].name == name) return true;
+  return false;
+}
+
+// ---- channels and sounds --------------------------------------------------------------
+
+void SoundChannel::stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (auto* b = mixer_.backend()) b->stop(id_);
+  mixer_.live_.erase(id_);
+}
+
+void SoundChannel::setVolume(double v) {
+  volume_ = v;
+  if (playing_)
+    if (auto* b = mixer_.backend()) b->setVolume(id_, v);
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume) {
+  return rt().sound().play(*this, startMs, loops, volume);
+}
+
+std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& s, double startMs, int loops, double volume) {
+  int id = nextChannel_++;
+  auto ch = std::make_shared<SoundChannel>(*this, id, s.name(), rt_.currentContext());
+  ch->volume_ = volume;
+  live_[id] = ch;
+  if (backend_) backend_->play(id, s.name(), s.music(), startMs, loops, volume);
+  return ch;
+}
+
+void SoundMixer::stopAll() {
+  for (auto& [id, w] : live_)
+    if (auto ch = w.lock()) ch->playing_ = false;
+  live_.clear();
+  if (backend_) backend_->stopAll();
+}
+
+void SoundMixer::cancelContext(int context) {
+  std::vector<std::shared_ptr<SoundChannel>> mine;
+  for (auto& [id, w] : live_)
+    if (auto ch = w.lock(); ch && ch->context() == context) mine.push_back(ch);
+  for (auto& ch : mine) ch->stop();
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/storage.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/json.hpp"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a file descriptor on scope exit unless released.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int release() { return std::exchange(fd, -1); }
+};
+
+bool writeAll(int fd, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool syncFolder(const fs::path& folder) {
+  Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd < 0) return false;
+  // Some file systems cannot sync a folder; the rename is then as durable as they allow.
+  return ::fsync(dir.fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+}  // namespace
+
+bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+  fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
+  if (file.fd < 0) return false;
+  bool written = writeAll(file.fd, bytes) && ::fsync(file.fd) == 0 && ::close(file.release()) == 0;
+  if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The temporary name is free again once renamed: never unlink it from here on.
+  return syncFolder(folder);
+}
+
+Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+
+fs::path Storage::defaultFolder(const std::optional<std::string>& dataDirOption) {
+  if (dataDirOption && !dataDirOption->empty()) return *dataDirOption;
+  // XDG: an unset, empty or relative XDG_DATA_HOME is ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "vortalis";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = ::getpwuid(::getuid());
+    home = pw && pw->pw_dir ? pw->pw_dir : ".";
+  }
+  return fs::path(home) / ".local/share/vortalis";
+}
+
+std::optional<fs::path> Storage::pathOf(const std::string& name) const {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+    return std::nullopt;
+  return folder_ / name;
+}
+
+std::optional<Value> Storage::readObject(const std::string& name) const {
+  auto bytes = readBytes(name);
+  if (!bytes) return std::nullopt;
+  auto value = parseCbor(*bytes);
+  if (!value || !value->isObject()) return std::nullopt;
+  return value;
+}
+
+bool Storage::writeObject(const std::string& name, const Value& object) const {
+  if (!object.isObject()) return false;
+  try {
+    return writeBytes(name, toCbor(object));
+  } catch (...) {
+    return false;
+  }
+}
+
+std::optional<std::vector<uint8_t>> Storage::readBytes(const std::string& name) const {
+  auto path = pathOf(name);
+  if (!path) return std::nullopt;
+  Fd file{::open(path->c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) return std::nullopt;
+  try {
+    std::vector<uint8_t> out;
+    uint8_t buf[65536];
+    for (;;) {
+      ssize_t n = ::read(file.fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return std::nullopt;
+      if (n == 0) return out;
+      out.insert(out.end(), buf, buf + n);
+    }
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+bool Storage::writeBytes(const std::string& name, std::span<const uint8_t> bytes) const {
+  auto path = pathOf(name);
+  if (!path) return false;
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  return !ec && writeFileAtomic(*path, bytes);
+}
+
+bool Storage::remove(const std::string& name) const {
+  auto path = pathOf(name);
+  if (!path) return false;
+  if (::unlink(path->c_str()) != 0) return errno == ENOENT;
+  return syncFolder(folder_);
+}
+
+bool Storage::exists(const std::string& name) const {
+  auto path = pathOf(name);
+  std::error_code ec;
+  return path && fs::is_regular_file(*path, ec);
+}
+
+}  // namespace platform

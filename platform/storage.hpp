@@ -1,0 +1,56 @@
+// The game's storage folder: key/value objects in CBOR files and raw byte
+// files, each written with an atomic durable replace, so that a crash at any
+// moment leaves either the old file or the new one, whole.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/value.hpp"
+
+namespace platform {
+
+// Replaces `path` with `bytes`: writes a temporary file beside it, flushes it to
+// disk, renames it over `path` and flushes the folder. The folder must exist.
+// Returns false on failure (the old file, if any, is then left as it was).
+// A crash can leave a temporary file named "." + the target's name + a random
+// suffix behind; it never replaces the target.
+bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Files are addressed by plain names inside the folder; an empty name, ".",
+// "..", or a name holding '/' or NUL fails. No member throws.
+class Storage {
+ public:
+  explicit Storage(std::filesystem::path folder);
+
+  // dataDirOption (--data-dir) if given, else $XDG_DATA_HOME/vortalis, else
+  // $HOME/.local/share/vortalis.
+  static std::filesystem::path defaultFolder(const std::optional<std::string>& dataDirOption);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // An Object, typed as described in json.hpp; nullopt when the file is
+  // missing, empty, truncated, corrupt or holds something other than an object.
+  std::optional<Value> readObject(const std::string& name) const;
+  // Fails unless `object` is an Object. Creates the folder when needed.
+  bool writeObject(const std::string& name, const Value& object) const;
+
+  std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+  bool writeBytes(const std::string& name, std::span<const uint8_t> bytes) const;
+
+  // True when the file is gone afterwards, whether or not it existed.
+  bool remove(const std::string& name) const;
+  // A regular file of that name exists.
+  bool exists(const std::string& name) const;
+
+ private:
+  std::optional<std::filesystem::path> pathOf(const std::string& name) const;
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/time.hpp"
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/runtime.hpp"
+
+namespace platform {
+
+EventLoop::EventLoop(Runtime& rt, bool virtualClock)
+    : rt_(rt), virtual_(virtualClock), start_(std::chrono::steady_clock::now()) {
+  // Frame ticks are one repeating item; each schedules the next at its exact time.
+  schedule(frameTimeUs(1), Item{0, [] {}, {}, 0, 0, true});
+}
+
+int64_t EventLoop::nowUs() const {
+  if (virtual_) return virtualNow_;
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+TimerId EventLoop::schedule(int64_t dueUs, Item item) {
+  if (item.id == 0) item.id = nextId_++;
+  TimerId id = item.id;
+  Key key{dueUs, seq_++};
+  index_[id] = key;
+  queue_.emplace(key, std::move(item));
+  return id;
+}
+
+static int64_t toUs(double ms) {
+  if (!(ms > 0)) return 0;
+  return static_cast<int64_t>(std::llround(ms * 1000.0));
+}
+
+TimerId EventLoop::setTimeout(double ms, std::function<void()> fn, Guard guard) {
+  return schedule(nowUs() + toUs(ms), Item{0, std::move(fn), guard, rt_.currentContext(), 0, false});
+}
+
+TimerId EventLoop::setInterval(double ms, std::function<void()> fn, Guard guard) {
+  // An interval shorter than a millisecond would spin; the game never asks for one.
+  int64_t period = std::max<int64_t>(toUs(ms), 1000);
+  return schedule(nowUs() + period, Item{0, std::move(fn), guard, rt_.currentContext(), period, false});
+}
+
+TimerId EventLoop::post(std::function<void()> fn, Guard guard) {
+  return schedule(nowUs(), Item{0, std::move(fn), guard, rt_.currentContext(), 0, false});
+}
+
+void EventLoop::clear(TimerId id) {
+  auto it = index_.find(id);
+  if (it == index_.end()) return;
+  auto q = queue_.find(it->second);
+  if (q != queue_.end() && !q->second.frame) queue_.erase(q);
+  index_.erase(it);
+}
+
+void EventLoop::cancelContext(int context) {
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    if (!it->second.frame && it->second.context == context) {
+      index_.erase(it->second.id);
+      it = queue_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void EventLoop::runOne(Key key) {
+  auto node = queue_.extract(key);
+  Item item = std::move(node.mapped());
+  if (item.frame) {
+    ++frames_;
+    schedule(frameTimeUs(frames_ + 1), Item{item.id, [] {}, {}, 0, 0, true});
+    rt_.invoke("frame", [this] { rt_.tick(); }, 0);
+    return;
+  }
+  if (item.periodUs > 0) {
+    // Re-armed before it runs, so that the callback can clear its own interval.
+    Item again{item.id, item.fn, item.guard, item.context, item.periodUs, false};
+    schedule(key.first + item.periodUs, std::move(again));
+  } else {
+    index_.erase(item.id);
+  }
+  if (!item.guard.alive()) {
+    clear(item.id);
+    return;
+  }
+  rt_.invoke("timer", item.fn, item.context);
+}
+
+void EventLoop::advance(double ms) {
+  int64_t target = virtualNow_ + toUs(ms);
+  while (!queue_.empty() && queue_.begin()->first.first <= target) {
+    Key key = queue_.begin()->first;
+    virtualNow_ = std::max(virtualNow_, key.first);
+    runOne(key);
+  }
+  virtualNow_ = target;
+}
+
+void EventLoop::advanceFrame() {
+  int64_t next = frameTimeUs(frames_ + 1);
+  advance(static_cast<double>(next - virtualNow_) / 1000.0);
+}
+
+int64_t EventLoop::runDue() {
+  int64_t now = nowUs();
+  while (!queue_.empty() && queue_.begin()->first.first <= now) runOne(queue_.begin()->first);
+  if (queue_.empty()) return 1000000 / kFramesPerSecond;
+  return std::max<int64_t>(0, queue_.begin()->first.first - nowUs());
+}
+
+double EventLoop::wallClockMs() const {
+  double base;
+  if (wall_) {
+    base = wall_();
+  } else if (virtual_) {
+    // Headless runs start on a fixed date so that scripts are repeatable.
+    base = 1767225600000.0 + static_cast<double>(virtualNow_) / 1000.0;  // 2026-01-01T00:00:00Z
+  } else {
+    base = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+  }
+  return base + wallShift_;
+}
+
+}  // namespace platform

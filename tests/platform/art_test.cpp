@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/art.hpp"
+#include "tests/platform/fixture.hpp"
+
+using namespace platform;
+using testing_support::RuntimeTest;
+
+TEST(ArtTest, ManifestErrorsNameTheFileTheSymbolAndTheField) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  for (Case c : {
+           Case{"{", "a.json: not valid JSON"},
+           Case{R"({"symbols": {}})", "a.json: field 'symbols': expected a list"},
+           Case{R"({"symbols": [{"frames": 2}]})", "a.json: symbol #1: field 'name': missing"},
+           Case{R"({"symbols": [{"name": "A", "frames": 0}]})", "symbol 'A': field 'frames': must be from 1"},
+           Case{R"({"symbols": [{"name": "A", "frames": 2, "labels": {"x": 3}}]})",
+                "symbol 'A': field 'labels.x': must be from 1 to 2"},
+           Case{R"({"symbols": [{"name": "A", "rect": [0, 0, 5]}]})", "symbol 'A': field 'rect': expected [x, y"},
+           Case{R"({"symbols": [{"name": "A", "fill": "red"}]})", "symbol 'A': field 'fill': expected a colour"},
+           Case{R"({"symbols": [{"name": "A", "colour": "#ffffff"}]})", "symbol 'A': field 'colour': unknown field"},
+           Case{R"({"symbols": [{"name": "A", "frames": 3, "children": [{"name": "k", "symbol": "B", "span": [2, 4]}]}]})",
+                "symbol 'A': field 'children[0]': field 'span': must be from 2 to 3"},
+           Case{R"({"symbols": [{"name": "A", "children": [{"name": "k"}]}]})",
+                "symbol 'A': field 'children[0]': field 'symbol': missing"},
+           Case{R"({"symbols": [{"name": "A"}, {"name": "A"}]})", "symbol 'A': defined twice"},
+       }) {
+    try {
+      parseArtManifest(c.json, "a.json");
+      ADD_FAILURE() << "no error for " << c.json;
+    } catch (const ArtError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+class ClassSpaceTest : public RuntimeTest {};
+
+TEST_F(ClassSpaceTest, NamesDefinedTwiceAndUnknownChildSymbolsAreLoadErrors) {
+  ArtManifest again = parseArtManifest(R"({"symbols": [{"name": "Box"}]})", "other.json");
+  try {
+    rt->classes().registerManifest(again, "other");
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(std::string(e.what()).find("both package test and package other"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(rt->classes().registerClip<Clip>("TestDoor", "other"), RuntimeError);
+
+  ArtManifest dangling = parseArtManifest(R"({"symbols": [{"name": "P", "children": [{"symbol": "Ghost"}]}]})", "p.json");
+  try {
+    rt->classes().registerManifest(dangling, "p");
+    ADD_FAILURE();
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("p.json: symbol 'P': field 'children[0].symbol': no symbol named 'Ghost'"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_FALSE(rt->classes().has("P")) << "a failed registration adds nothing";
+}
+
+TEST_F(ClassSpaceTest, SymbolWithAnUnregisteredClassFailsToBuild) {
+  rt->classes().registerManifest(parseArtManifest(R"({"symbols": [{"name": "Odd", "class": "Missing"}]})", "o.json"), "o");
+  EXPECT_THROW(getClass("Odd"), RuntimeError);
+  rt->classes().removePackage("o");
+  EXPECT_FALSE(rt->classes().has("Odd"));
+  EXPECT_TRUE(rt->classes().has("Box"));
+}

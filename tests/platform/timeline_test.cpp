@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "platform/art.hpp"
+#include "tests/platform/fixture.hpp"
+
+using namespace platform;
+using testing_support::log;
+using testing_support::RuntimeTest;
+using Strings = std::vector<std::string>;
+
+class TimelineTest : public RuntimeTest {};
+
+TEST_F(TimelineTest, ConstructionBuildsArtThenClassCodeThenFrameOne) {
+  auto door = make("Door");
+  EXPECT_EQ(log(), (Strings{"door ctor knob=yes", "door f1"}));
+  EXPECT_DOUBLE_EQ(door->child("knob").x, 150);
+  EXPECT_TRUE(door->isPlaying());
+}
+
+TEST_F(TimelineTest, ArrivalBuildsNewChildrenBeforeTheFrameScript) {
+  auto scene = make("Scene");
+  ASSERT_NE(scene->getChildByName("btn"), nullptr);
+  EXPECT_EQ(scene->getChildByName("door"), nullptr);
+
+  scene->gotoAndStop("zoom1");
+  // The goto settled before it returned: the door's class code and first
+  // frame ran before the scene's script, which already sees the door.
+  EXPECT_EQ(log(), (Strings{"door ctor knob=yes", "door f1", "scene zoom1 door=yes"}));
+  EXPECT_EQ(scene->getChildByName("btn"), nullptr) << "out of its span";
+  auto& door = scene->mc("door");
+  EXPECT_FALSE(door.isPlaying()) << "placed stopped by the art";
+  EXPECT_EQ(scene->getChildIndex(&door), 1) << "rebuilt at its depth, above 'back'";
+}
+
+TEST_F(TimelineTest, ArtChildKeepsIdentityInsideItsSpanAndIsNewAfterReentry) {
+  auto scene = make("Scene");
+  scene->gotoAndStop(3);
+  Handle<DisplayObject> first(&scene->child("door"));
+  scene->gotoAndStop(5);
+  EXPECT_TRUE(first.refersTo(scene->getChildByName("door"))) << "same object within frames 3..5";
+
+  scene->gotoAndStop(6);
+  EXPECT_FALSE(first) << "leaving the span destroys it";
+  scene->gotoAndStop(4);
+  ASSERT_NE(scene->getChildByName("door"), nullptr);
+  EXPECT_FALSE(first.refersTo(scene->getChildByName("door"))) << "coming back builds a new one";
+}
+
+TEST_F(TimelineTest, ArtChildRemovedByCodeIsNotRebuiltWithinItsSpan) {
+  auto scene = make("Scene");
+  scene->gotoAndStop(3);
+  auto door = scene->removeChild(&scene->child("door"));
+  scene->gotoAndStop(4);
+  EXPECT_EQ(scene->getChildByName("door"), nullptr);
+  scene->addChild(door);
+  scene->gotoAndStop(5);
+  EXPECT_EQ(scene->getChildByName("door"), door.get()) << "code may add it back";
+  EXPECT_FALSE(door->destroyed());
+}
+
+TEST_F(TimelineTest, ChildAddedByCodeOutlivesTheClipAndCanBeAddedAgain) {
+  auto scene = make("Scene");
+  auto box = make("Box");
+  scene->addChild(box);
+  scene->gotoAndStop(8);
+  EXPECT_EQ(box->parent(), scene.get()) << "the timeline never removes what code added";
+
+  scene->destroy();
+  EXPECT_FALSE(box->destroyed());
+  EXPECT_EQ(box->parent(), nullptr);
+  auto other = make("Scene");
+  other->addChild(box);
+  EXPECT_EQ(box->parent(), other.get());
+}
+
+TEST_F(TimelineTest, GotoToTheCurrentFrameRunsNothingButSetsPlaying) {
+  auto scene = make("Scene");
+  scene->gotoAndStop("zoom1");
+  log().clear();
+  Handle<DisplayObject> door(&scene->child("door"));
+  scene->gotoAndPlay("zoom1");
+  EXPECT_TRUE(log().empty());
+  EXPECT_TRUE(door.refersTo(scene->getChildByName("door")));
+  EXPECT_TRUE(scene->isPlaying());
+  scene->gotoAndStop(3);
+  EXPECT_FALSE(scene->isPlaying());
+  EXPECT_TRUE(log().empty());
+}
+
+TEST_F(TimelineTest, CurrentLabelIsTheNearestLabelAtOrBeforeThePlayhead) {
+  auto scene = make("Scene");
+  struct Case {
+    int frame;
+    const char* label;
+    const char* frameLabel;
+  };
+  for (Case c : {Case{1, "main1", "main1"}, Case{2, "main1", ""}, Case{4, "zoom1", ""}, Case{6, "zoom2", "zoom2"},
+                 Case{9, "zoom2", ""}, Case{10, "end", "end"}}) {
+    scene->gotoAndStop(c.frame);
+    EXPECT_EQ(scene->currentLabel(), c.label) << "frame " << c.frame;
+    EXPECT_EQ(scene->currentFrameLabel(), c.frameLabel) << "frame " << c.frame;
+  }
+  EXPECT_EQ(make("Box")->currentLabel(), "") << "no labels at all";
+}
+
+TEST_F(TimelineTest, GotoPastTheEndShowsTheLastFrameAndUnknownLabelsWarn) {
+  auto scene = make("Scene");
+  scene->gotoAndStop(99);
+  EXPECT_EQ(scene->currentFrame(), 10);
+  scene->gotoAndStop(-3);
+  EXPECT_EQ(scene->currentFrame(), 1);
+
+  scene->gotoAndStop("nowhere");
+  EXPECT_EQ(scene->currentFrame(), 1);
+  ASSERT_EQ(rt->warnings().size(), 1u);
+  EXPECT_NE(rt->warnings()[0].find("nowhere"), std::string::npos);
+  rt->takeWarnings();
+
+  bool ran = false;
+  scene->addFrameScript("nowhere", [&] { ran = true; });  // does nothing
+  scene->gotoAndStop(10);
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(TimelineTest, PlayingAdvancesOneFrameATickWrapsAndStopsOnStopFrames) {
+  auto* door = place("Door");
+  log().clear();
+  EXPECT_EQ(door->currentFrame(), 1);
+  for (int i = 0; i < 3; ++i) rt->loop().advanceFrame();
+  EXPECT_EQ(door->currentFrame(), 4);
+  for (int i = 0; i < 5; ++i) rt->loop().advanceFrame();
+  EXPECT_EQ(door->currentFrame(), 5) << "the art stops on frame 5";
+  EXPECT_FALSE(door->isPlaying());
+
+  door->play();
+  rt->loop().advanceFrame();
+  EXPECT_EQ(door->currentFrame(), 1) << "wraps to frame 1";
+  EXPECT_EQ(log(), (Strings{"door f1"})) << "and arrives there again";
+
+  auto* one = place("OneFrame");
+  uint64_t arrivals = one->arrivals();
+  rt->loop().advance(1000);
+  EXPECT_EQ(one->arrivals(), arrivals) << "a clip of one frame never re-arrives";
+}
+
+TEST_F(TimelineTest, ClipsOffTheDisplayListDoNotPlay) {
+  auto door = make("Door");
+  rt->loop().advance(500);
+  EXPECT_EQ(door->currentFrame(), 1);
+}
+
+TEST_F(TimelineTest, ScriptAttachedToTheCurrentFrameRunsWhenTheCallbackReturns) {
+  auto scene = make("Scene");
+  scene->gotoAndStop("zoom1");
+  auto& door = scene->mc("door");
+  log().clear();
+  rt->invoke("test", [&] {
+    door.addFrameScript("a1", [] { log().push_back("door a1 attached"); });
+    log().push_back("callback end");
+  });
+  EXPECT_EQ(log(), (Strings{"callback end", "door a1 attached"}));
+
+  // It runs on every later arrival too.
+  log().clear();
+  door.gotoAndStop("a2");
+  door.gotoAndStop("a1");
+  EXPECT_EQ(log(), (Strings{"door a1 attached"}));
+}
+
+TEST_F(TimelineTest, AttachedScriptIsSkippedWhenTheClipMovedOnOrItWasReplaced) {
+  auto door = make("Door");
+  log().clear();
+  rt->invoke("moves on", [&] {
+    door->addFrameScript(1, [] { log().push_back("first"); });
+    door->gotoAndStop(2);
+  });
+  EXPECT_TRUE(log().empty()) << "the clip no longer stands on frame 1";
+
+  door->gotoAndStop(1);
+  log().clear();
+  rt->invoke("replaces", [&] {
+    door->addFrameScript(1, [] { log().push_back("old"); });
+    door->addFrameScript(1, [] { log().push_back("new"); });
+  });
+  EXPECT_EQ(log(), (Strings{"new"}));
+
+  log().clear();
+  rt->invoke("re-arrives", [&] {
+    door->addFrameScript(1, [] { log().push_back("again"); });
+    door->gotoAndStop(2);
+    door->gotoAndStop(1);  // runs it on arrival; the queued run is dropped
+  });
+  EXPECT_EQ(log(), (Strings{"again"}));
+}
+
+TEST_F(TimelineTest, NestedGotoChainsSettleBeforeTheOuterGotoReturns) {
+  auto scene = make("Scene");
+  scene->addFrameScript("zoom1", [&] {
+    log().push_back("zoom1");
+    scene->gotoAndStop("zoom2");
+    log().push_back("zoom1 after inner goto at " + scene->currentLabel());
+  });
+  scene->addFrameScript("zoom2", [&] {
+    log().push_back("zoom2");
+    scene->mc("late").visible = true;
+    scene->gotoAndStop("end");
+  });
+  scene->addFrameScript("end", [] { log().push_back("end"); });
+  scene->gotoAndStop("zoom1");
+  EXPECT_EQ(scene->currentLabel(), "end");
+  EXPECT_EQ(log(), (Strings{"door ctor knob=yes", "door f1", "zoom1", "zoom2", "end", "zoom1 after inner goto at end"}));
+}
+
+TEST_F(TimelineTest, RunawayGotoChainBecomesAWarning) {
+  expectNoWarnings = false;
+  auto scene = make("Scene");
+  scene->addFrameScript(1, [&] { scene->gotoAndStop(2); });
+  scene->addFrameScript(2, [&] { scene->gotoAndStop(1); });
+  scene->gotoAndStop(2);
+  ASSERT_FALSE(rt->warnings().empty());
+  EXPECT_NE(rt->warnings()[0].find("goto chain"), std::string::npos);
+}
+
+TEST_F(TimelineTest, ScriptReplacingItselfWhileRunningIsSafeAndTheNewOneRunsAfterIt) {
+  auto scene = make("Scene");
+  int runs = 0;
+  scene->addFrameScript(2, [&] {
+    ++runs;
+    scene->addFrameScript(2, [&] { runs += 10; });
+  });
+  scene->gotoAndStop(2);
+  EXPECT_EQ(runs, 11) << "attached to the frame the clip stands on: runs once when the old one returns";
+  scene->gotoAndStop(1);
+  scene->gotoAndStop(2);
+  EXPECT_EQ(runs, 21);
+}
+
+TEST_F(TimelineTest, ExceptionInAFrameScriptAbortsOnlyThatScript) {
+  expectNoWarnings = false;
+  auto scene = make("Scene");
+  scene->addFrameScript(2, [&] {
+    scene->mc("no such child");
+    log().push_back("not reached");
+  });
+  scene->gotoAndStop(2);
+  EXPECT_EQ(scene->currentFrame(), 2);
+  EXPECT_TRUE(log().empty());
+  ASSERT_EQ(rt->warnings().size(), 1u);
+  EXPECT_NE(rt->warnings()[0].find("no such child"), std::string::npos);
+}
+
+TEST_F(TimelineTest, LocalizedTextFollowsTheLanguageFrame) {
+  auto caption = make("Caption");
+  EXPECT_EQ(caption->shownText(), "Open");
+  caption->gotoAndStop("german");
+  EXPECT_EQ(caption->shownText(), "Offnen");
+  EXPECT_EQ(make<TextField>("Label")->text, "hello");
+}
+
+TEST_F(TimelineTest, GetClassMakesANewInstanceEachCallAndUnknownNamesRaise) {
+  auto a = make("Box");
+  auto b = make("Box");
+  EXPECT_NE(a.get(), b.get());
+  EXPECT_THROW(getClass("Nope"), RuntimeError);
+
+  expectNoWarnings = false;
+  rt->invoke("scene code", [] { getClass("Nope"); });
+  ASSERT_EQ(rt->warnings().size(), 1u);
+  EXPECT_NE(rt->warnings()[0].find("Nope"), std::string::npos);
+}
+
+TEST_F(TimelineTest, AddChildMovesBetweenParentsAndBringsToFront) {
+  auto p1 = make("Scene");
+  auto p2 = make("Scene");
+  auto box = make("Box");
+  p1->addChild(box);
+  p2->addChild(box);
+  EXPECT_EQ(p1->getChildIndex(box.get()), -1);
+  EXPECT_EQ(box->parent(), p2.get());
+  p2->addChildAt(box, 0);
+  EXPECT_EQ(p2->getChildIndex(box.get()), 0);
+  p2->addChild(box);
+  EXPECT_EQ(p2->getChildIndex(box.get()), p2->numChildren() - 1) << "added again: on top";
+  EXPECT_THROW(box->parent()->removeChild(p1.get()), RuntimeError);
+  EXPECT_THROW(p2->addChild(p2), RuntimeError);
+}

@@ -15,10 +15,13 @@
 
 namespace platform {
 
+class HeadlessServices;
+
 struct LaunchOptions {
   std::filesystem::path dataDir;               // the storage folder
   std::map<std::string, std::string> settings;  // --set KEY=VALUE
   bool headless = true;
+  HeadlessServices* services = nullptr;         // the headless outside services, when headless
 };
 
 class App {

@@ -101,8 +101,12 @@ int ClassSpace::contextOf(const std::string& package) const {
 }
 
 std::shared_ptr<Tracked> ClassSpace::construct(const ClassEntry& entry) {
-  Runtime::ContextScope scope(rt(), contextOf(entry.package));
-  return entry.factory();
+  int context = contextOf(entry.package);
+  Runtime::ContextScope scope(rt(), context);
+  std::shared_ptr<Tracked> obj = entry.factory();
+  // Display objects note themselves; other classes of a package are noted here.
+  if (obj && context != 0 && !dynamic_cast<DisplayObject*>(obj.get())) rt().noteContextObject(*obj, context);
+  return obj;
 }
 
 std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<const Symbol>& s,

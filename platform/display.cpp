@@ -23,7 +23,11 @@ std::string describe(const DisplayObject* o) {
 // ==== DisplayObject =========================================================
 
 DisplayObject::DisplayObject() {
-  if (Runtime::exists()) context_ = rt().currentContext();
+  if (Runtime::exists()) {
+    context_ = rt().currentContext();
+    // A package's objects are found when it unloads, on the display list or not.
+    if (context_ != 0) rt().noteContextObject(*this, context_);
+  }
   if (auto* p = detail::pending; p && p->placement && !p->placementTaken) {
     p->placementTaken = true;
     applyPlacement(*p->placement);
@@ -497,6 +501,10 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
   int context = Runtime::exists() ? rt().currentContext() : 0;
   auto fn = std::make_shared<const std::function<void()>>(std::move(script));
   scripts_[frame] = FrameScript{fn, context};
+  if (context != 0 && !scriptsNoted_) {
+    scriptsNoted_ = true;
+    rt().noteScriptClip(*this);
+  }
   if (started_ && frame == frame_) rt().queueAttached(*this, fn, context);
 }
 

@@ -229,6 +229,7 @@ class Clip : public DisplayObject {
   int frame_ = 1;
   bool playing_ = true;
   bool started_ = false;
+  bool scriptsNoted_ = false;  // the runtime knows it holds package scripts
   uint64_t arrivals_ = 0;
 };
 

@@ -113,13 +113,20 @@ bool Runtime::contextAlive(int context) const {
 void Runtime::onContextEnd(int context, std::function<void()> hook) { endHooks_.emplace_back(context, std::move(hook)); }
 
 void Runtime::endContext(int context) {
-  if (context == 0 || !contextAlive(context)) return;
-  liveContexts_.erase(std::find(liveContexts_.begin(), liveContexts_.end(), context));
+  if (context == 0) return;
+  std::erase(liveContexts_, context);
   loop_.cancelContext(context);
   tweens_.cancelContext(context);
   sound_.cancelContext(context);
   for (auto& h : broadcastObjects_)
     if (auto* o = h.get()) o->removeListenersOfContext(context);
+  // Frame scripts it attached to clips of its own or of others, and those
+  // waiting to run once the current callback returns.
+  for (auto& h : scriptClips_)
+    if (Clip* c = h.get()) std::erase_if(c->scripts_, [&](const auto& kv) { return kv.second.context == context; });
+  auto ofContext = [&](const Attached& a) { return a.context == context; };
+  std::erase_if(loose_, ofContext);
+  for (auto& scope : scopes_) std::erase_if(scope, ofContext);
   std::vector<std::function<void()>> hooks;
   for (auto it = endHooks_.begin(); it != endHooks_.end();) {
     if (it->first == context) {
@@ -130,6 +137,35 @@ void Runtime::endContext(int context) {
     }
   }
   for (auto& h : hooks) invoke("context end", h, 0);
+}
+
+void Runtime::noteContextObject(Tracked& obj, int context) {
+  if (context == 0) return;
+  ContextObjects& c = contextObjects_[context];
+  if (c.list.size() >= c.pruneAt) {
+    std::erase_if(c.list, [](const ContextObject& o) { return o.freed(); });
+    c.pruneAt = std::max<std::size_t>(64, 2 * c.list.size());
+  }
+  c.list.push_back(ContextObject{&obj, obj.lifeToken()});
+}
+
+std::vector<Runtime::ContextObject> Runtime::contextObjects(int context) const {
+  std::vector<ContextObject> out;
+  auto it = contextObjects_.find(context);
+  if (it == contextObjects_.end()) return out;
+  for (const auto& o : it->second.list)
+    if (!o.freed()) out.push_back(o);
+  return out;
+}
+
+void Runtime::forgetContextObjects(int context) { contextObjects_.erase(context); }
+
+void Runtime::noteScriptClip(Clip& clip) {
+  if (scriptClips_.size() >= scriptClipsPruneAt_) {
+    std::erase_if(scriptClips_, [](const Handle<Clip>& h) { return !h; });
+    scriptClipsPruneAt_ = std::max<std::size_t>(64, 2 * scriptClips_.size());
+  }
+  scriptClips_.emplace_back(&clip);
 }
 
 // ---- frames -------------------------------------------------------------------

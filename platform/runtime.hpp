@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,12 +55,29 @@ class Runtime {
 
   // ---- package contexts ----
   int createContext(const std::string& name);
-  // Ends everything the context owns: timers, tweens, listeners, sounds, and
-  // then runs its end hooks (pending requests of the package).
+  // Ends everything the context owns: timers, tweens, listeners, sounds, the
+  // frame scripts it attached to any clip, and then runs its end hooks
+  // (pending requests of the package). Calling it again for an ended context
+  // sweeps what was started in it since (by destructors, say).
   void endContext(int context);
   bool contextAlive(int context) const;
   int currentContext() const { return context_; }
   void onContextEnd(int context, std::function<void()> hook);
+
+  // Objects made while a package context was current (display objects, and
+  // what the class space's factories make), so that ending a package finds
+  // those off the display list too.
+  struct ContextObject {
+    Tracked* object;
+    std::weak_ptr<bool> life;  // expires once the object has been freed
+    bool freed() const { return life.expired(); }
+  };
+  void noteContextObject(Tracked& obj, int context);
+  // The objects of the context that have not been freed yet.
+  std::vector<ContextObject> contextObjects(int context) const;
+  void forgetContextObjects(int context);
+  // Clips holding frame scripts attached in a package context, for endContext.
+  void noteScriptClip(Clip& clip);
   class ContextScope {
    public:
     ContextScope(Runtime& rt, int context) : rt_(rt), saved_(rt.context_) { rt.context_ = context; }
@@ -103,6 +121,13 @@ class Runtime {
   int nextContext_ = 1;
   std::vector<int> liveContexts_;
   std::vector<std::pair<int, std::function<void()>>> endHooks_;
+  struct ContextObjects {
+    std::vector<ContextObject> list;
+    std::size_t pruneAt = 64;  // prune freed entries when the list reaches this size
+  };
+  std::map<int, ContextObjects> contextObjects_;
+  std::vector<Handle<Clip>> scriptClips_;
+  std::size_t scriptClipsPruneAt_ = 64;
   uint64_t listenerOrder_ = 0;
   std::vector<Handle<DisplayObject>> broadcastObjects_;
   bool exitRequested_ = false;

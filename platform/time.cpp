@@ -1,7 +1,9 @@
 #include "platform/time.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/runtime.hpp"
 
@@ -90,7 +92,13 @@ void EventLoop::runOne(Key key) {
 
 void EventLoop::advance(double ms) {
   int64_t target = virtualNow_ + toUs(ms);
-  while (!queue_.empty() && queue_.begin()->first.first <= target) {
+  for (;;) {
+    runDeliveries();
+    bool due = !queue_.empty() && queue_.begin()->first.first <= target;
+    int64_t next = due ? queue_.begin()->first.first : target;
+    // Outside work answers before the clock moves: a download takes no virtual time.
+    if (next > virtualNow_ && awaitWork()) continue;
+    if (!due) break;
     Key key = queue_.begin()->first;
     virtualNow_ = std::max(virtualNow_, key.first);
     runOne(key);
@@ -104,10 +112,91 @@ void EventLoop::advanceFrame() {
 }
 
 int64_t EventLoop::runDue() {
+  runDeliveries();
   int64_t now = nowUs();
   while (!queue_.empty() && queue_.begin()->first.first <= now) runOne(queue_.begin()->first);
+  {
+    std::lock_guard lock(inboxMutex_);
+    if (!inbox_.empty()) return 0;
+  }
   if (queue_.empty()) return 1000000 / kFramesPerSecond;
   return std::max<int64_t>(0, queue_.begin()->first.first - nowUs());
+}
+
+// ---- outside work ------------------------------------------------------------
+
+void EventLoop::deliver(std::function<void()> fn, int context, Guard guard) {
+  {
+    std::lock_guard lock(inboxMutex_);
+    inbox_.push_back(Delivery{std::move(fn), context, std::move(guard)});
+  }
+  inboxCv_.notify_all();
+}
+
+EventLoop::WorkId EventLoop::beginWork(double maxWaitMs) {
+  auto wait = std::chrono::microseconds(toUs(maxWaitMs));
+  std::lock_guard lock(inboxMutex_);
+  WorkId id = nextWork_++;
+  work_.emplace(id, std::chrono::steady_clock::now() + wait);
+  return id;
+}
+
+void EventLoop::endWork(WorkId id) {
+  {
+    std::lock_guard lock(inboxMutex_);
+    if (work_.erase(id) == 0) return;
+  }
+  inboxCv_.notify_all();
+}
+
+std::size_t EventLoop::outstandingWork() const {
+  std::lock_guard lock(inboxMutex_);
+  return work_.size();
+}
+
+bool EventLoop::waitForWork(int64_t maxUs) {
+  std::unique_lock lock(inboxMutex_);
+  inboxCv_.wait_for(lock, std::chrono::microseconds(std::max<int64_t>(0, maxUs)),
+                    [this] { return !inbox_.empty() || woken_; });
+  woken_ = false;
+  return !inbox_.empty();
+}
+
+void EventLoop::wake() {
+  {
+    std::lock_guard lock(inboxMutex_);
+    woken_ = true;
+  }
+  inboxCv_.notify_all();
+}
+
+void EventLoop::runDeliveries() {
+  std::vector<Delivery> batch;
+  {
+    std::lock_guard lock(inboxMutex_);
+    batch.swap(inbox_);
+  }
+  for (Delivery& d : batch)
+    if (d.guard.alive()) rt_.invoke("answer", d.fn, d.context);
+}
+
+bool EventLoop::awaitWork() {
+  if (!virtual_) return false;
+  std::size_t expired = 0;
+  {
+    std::unique_lock lock(inboxMutex_);
+    while (inbox_.empty() && !work_.empty()) {
+      RealTime first = work_.begin()->second;
+      for (const auto& [id, deadline] : work_) first = std::min(first, deadline);
+      if (inboxCv_.wait_until(lock, first) != std::cv_status::timeout) continue;
+      auto now = std::chrono::steady_clock::now();
+      expired = std::erase_if(work_, [&](const auto& w) { return w.second <= now; });
+      if (expired > 0) break;
+    }
+    if (expired == 0) return !inbox_.empty();
+  }
+  rt_.warn("outside work gave no answer in time (" + std::to_string(expired) + " piece(s)); the clock moves on");
+  return true;
 }
 
 double EventLoop::wallClockMs() const {

@@ -1,14 +1,21 @@
 // The one event loop: frame ticks, timers and posted answers, delivered one at
 // a time in time order. The clock is virtual (headless: advanced by the
 // script) or real (desktop).
+//
+// Everything runs on the loop's thread. The one exception is the inbox:
+// worker threads (downloads) hand their answers to deliver(), and the loop
+// runs them on its own thread the next time it turns.
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/lifetime.hpp"
 
@@ -40,13 +47,32 @@ class EventLoop {
   TimerId post(std::function<void()> fn, Guard guard = {});
   void cancelContext(int context);
 
+  // ---- outside work (downloads and other workers) ----
+  using WorkId = uint64_t;
+  // Thread-safe. Hands fn to the loop thread, where it runs through the
+  // runtime's callback boundary in the given package context (not at all once
+  // that context has ended or the guard's object is gone).
+  void deliver(std::function<void()> fn, int context, Guard guard = {});
+  // Thread-safe. Counts a piece of outside work as outstanding until endWork
+  // (calling it again, or for an unknown id, does nothing). On the virtual
+  // clock the loop waits for outstanding work to deliver its answers before it
+  // moves time on, so outside work takes no virtual time; it gives up on a
+  // piece (with a warning) after maxWaitMs of real time.
+  WorkId beginWork(double maxWaitMs);
+  void endWork(WorkId id);
+  std::size_t outstandingWork() const;
+  // Thread-safe. Real clock: sleeps until something is delivered, wake() is
+  // called or maxUs pass; true when deliveries are waiting to run.
+  bool waitForWork(int64_t maxUs);
+  void wake();
+
   // Virtual clock: runs everything that falls due within the next ms, in time
-  // order, then sets the clock to the end.
+  // order, then sets the clock to the end. Deliveries run before time moves.
   void advance(double ms);
   // Virtual clock: advances to the next frame tick and runs it (and what falls due before).
   void advanceFrame();
-  // Real clock: runs everything due by now. Returns the microseconds until the
-  // next item is due.
+  // Real clock: runs what was delivered and everything due by now. Returns the
+  // microseconds until the next item is due (0 when deliveries are waiting).
   int64_t runDue();
 
   int64_t frameCount() const { return frames_; }
@@ -67,7 +93,18 @@ class EventLoop {
   };
   using Key = std::pair<int64_t, uint64_t>;  // due time, sequence
 
+  struct Delivery {
+    std::function<void()> fn;
+    int context;
+    Guard guard;
+  };
+  using RealTime = std::chrono::steady_clock::time_point;
+
   TimerId schedule(int64_t dueUs, Item item);
+  void runDeliveries();
+  // Virtual clock: blocks while outside work is outstanding and nothing has
+  // been delivered. True when there is something to run before time moves.
+  bool awaitWork();
   void runOne(Key key);
   int64_t frameTimeUs(int64_t n) const { return n * 1000000 / kFramesPerSecond; }
 
@@ -82,6 +119,14 @@ class EventLoop {
   int64_t frames_ = 0;
   std::function<double()> wall_;
   double wallShift_ = 0;
+
+  // Shared with worker threads, under inboxMutex_.
+  mutable std::mutex inboxMutex_;
+  std::condition_variable inboxCv_;
+  std::vector<Delivery> inbox_;
+  std::map<WorkId, RealTime> work_;  // outstanding work and when to stop waiting for it
+  WorkId nextWork_ = 1;
+  bool woken_ = false;
 };
 
 }  // namespace platform

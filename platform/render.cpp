@@ -1,0 +1,672 @@
+#include "platform/render.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "platform/art.hpp"
+#include "platform/display.hpp"
+
+namespace platform {
+
+// ==== fonts ====================================================================
+
+namespace {
+
+// Candidate files per face, best first; found by file name under the font folders.
+struct FaceFiles {
+  Face face;
+  const char* script;
+  bool rightToLeft;
+  std::vector<const char*> names;
+};
+
+const std::vector<FaceFiles>& faceFiles() {
+  static const std::vector<FaceFiles> table = {
+      {Face::Latin, "Latn", false, {"NotoSans-Regular.ttf", "NotoSansUI-Regular.ttf", "DejaVuSans.ttf"}},
+      {Face::Arabic, "Arab", true, {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf",
+                                    "NotoSansArabicUI-Regular.ttf", "NotoNaskhArabicUI-Regular.ttf"}},
+      {Face::Hebrew, "Hebr", true, {"NotoSansHebrew-Regular.ttf"}},
+      {Face::Devanagari, "Deva", false, {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagariUI-Regular.ttf"}},
+      {Face::Thai, "Thai", false, {"NotoSansThai-Regular.ttf", "NotoSansThaiUI-Regular.ttf"}},
+      {Face::Cjk, "Hani", false, {"NotoSansCJK-Regular.ttc", "NotoSansCJKjp-Regular.otf", "NotoSansCJKsc-Regular.otf",
+                                  "NotoSansJP-Regular.otf"}},
+      {Face::Symbols, "Zsym", false, {"NotoSansSymbols2-Regular.ttf", "NotoSansSymbols-Regular.ttf"}},
+      {Face::Fallback, "Zyyy", false, {"DejaVuSans.ttf", "FreeSans.ttf", "NotoSans-Regular.ttf"}},
+  };
+  return table;
+}
+
+// Every font file under the system font folders by file name; searched once.
+const std::map<std::string, std::filesystem::path>& installedFonts() {
+  static std::map<std::string, std::filesystem::path> found;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+      std::error_code ec;
+      auto it = std::filesystem::recursive_directory_iterator(
+          root, std::filesystem::directory_options::skip_permission_denied, ec);
+      for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        found.emplace(it->path().filename().string(), it->path());
+      }
+    }
+  });
+  return found;
+}
+
+// One code point: strong letters belong to a face; digits run left to right;
+// "common" characters (blanks, punctuation, marks, joiners) take the face of
+// the run they stand in.
+struct CodePoint {
+  bool common;
+  bool digit;
+  Face face;
+};
+
+bool in(char32_t cp, char32_t lo, char32_t hi) { return cp >= lo && cp <= hi; }
+
+CodePoint classify(char32_t cp) {
+  if (cp >= '0' && cp <= '9') return {false, true, Face::Latin};
+  if (in(cp, 0x0660, 0x0669) || in(cp, 0x06F0, 0x06F9)) return {false, true, Face::Arabic};
+  if (cp < 0x80) {
+    bool letter = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+    return {!letter, false, Face::Latin};
+  }
+  if (in(cp, 0x80, 0xBF) || cp == 0xD7 || cp == 0xF7) return {true, false, Face::Latin};
+  if (in(cp, 0x0300, 0x036F) || in(cp, 0x2000, 0x206F) || in(cp, 0x20A0, 0x20CF) || in(cp, 0xFE00, 0xFE0F) ||
+      in(cp, 0x2100, 0x2BFF) || cp == 0x25CC)
+    return {true, false, Face::Latin};
+  if (in(cp, 0x0590, 0x05FF) || in(cp, 0xFB1D, 0xFB4F)) return {false, false, Face::Hebrew};
+  if (in(cp, 0x0600, 0x06FF) || in(cp, 0x0750, 0x077F) || in(cp, 0x0870, 0x08FF) || in(cp, 0xFB50, 0xFDFF) ||
+      in(cp, 0xFE70, 0xFEFF))
+    return {false, false, Face::Arabic};
+  if (in(cp, 0x0900, 0x097F) || in(cp, 0xA8E0, 0xA8FF) || in(cp, 0x1CD0, 0x1CFF)) return {false, false, Face::Devanagari};
+  if (in(cp, 0x0E00, 0x0E7F)) return {false, false, Face::Thai};
+  if (in(cp, 0x1100, 0x11FF) || in(cp, 0x2E80, 0x2FDF) || in(cp, 0x3000, 0x9FFF) || in(cp, 0xA960, 0xA97F) ||
+      in(cp, 0xAC00, 0xD7FF) || in(cp, 0xF900, 0xFAFF) || in(cp, 0xFE30, 0xFE4F) || in(cp, 0xFF00, 0xFFEF) ||
+      in(cp, 0x20000, 0x3FFFF))
+    return {false, false, Face::Cjk};
+  if (in(cp, 0x1F000, 0x1FAFF)) return {false, false, Face::Symbols};
+  return {false, false, Face::Latin};  // Latin extensions, Greek, Cyrillic and the rest NotoSans covers
+}
+
+bool rtlFace(Face f) { return f == Face::Arabic || f == Face::Hebrew; }
+
+// Decodes the code point at s[i] and moves i past it; a bad byte reads as U+FFFD.
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char b = byte(i);
+  int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = len == 1 ? b : b & (0x7F >> len);
+  for (int k = 1; k < len; ++k) {
+    unsigned char c = byte(i + k);
+    if ((c & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  i += static_cast<std::size_t>(len);
+  return cp;
+}
+
+}  // namespace
+
+const FaceInfo& faceInfo(Face face) {
+  static std::array<FaceInfo, 8> infos;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const auto& fonts = installedFonts();
+    for (const FaceFiles& f : faceFiles()) {
+      FaceInfo& info = infos[static_cast<std::size_t>(f.face)];
+      info.script = f.script;
+      info.rightToLeft = f.rightToLeft;
+      for (const char* name : f.names) {
+        if (auto it = fonts.find(name); it != fonts.end()) {
+          info.file = it->second;
+          break;
+        }
+      }
+    }
+  });
+  return infos[static_cast<std::size_t>(face)];
+}
+
+std::vector<TextRun> splitRuns(std::string_view utf8) {
+  std::vector<TextRun> runs;
+  std::string leading;  // common characters before the first letter
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t start = i;
+    CodePoint c = classify(nextCodePoint(utf8, i));
+    std::string_view bytes = utf8.substr(start, i - start);
+    if (c.common) {
+      if (runs.empty()) leading.append(bytes);
+      else runs.back().text.append(bytes);
+      continue;
+    }
+    bool rtl = rtlFace(c.face) && !c.digit;
+    if (!runs.empty() && runs.back().face == c.face && runs.back().rightToLeft == rtl) {
+      runs.back().text.append(bytes);
+    } else {
+      runs.push_back({c.face, rtl, leading + std::string(bytes)});
+      leading.clear();
+    }
+  }
+  if (!leading.empty()) runs.push_back({Face::Latin, false, leading});
+  return runs;
+}
+
+bool rightToLeftLine(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    CodePoint c = classify(nextCodePoint(utf8, i));
+    if (!c.common && !c.digit) return rtlFace(c.face);
+  }
+  return false;
+}
+
+// ==== TextRenderer ================================================================
+
+struct TextRenderer::Impl {
+  struct Open {
+    TTF_Font* font;
+    uint64_t used;
+  };
+  std::map<std::pair<Face, int>, Open> fonts;
+  uint64_t uses = 0;
+  bool initialised = false;
+
+  static constexpr std::size_t kMaxOpen = 48;
+
+  ~Impl() {
+    for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
+    if (initialised) TTF_Quit();
+  }
+};
+
+TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) { impl_->initialised = TTF_Init() == 0; }
+
+TextRenderer::~TextRenderer() = default;
+
+TTF_Font* TextRenderer::font(Face face, int pixelSize) {
+  if (!impl_->initialised) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  auto key = std::make_pair(face, pixelSize);
+  if (auto it = impl_->fonts.find(key); it != impl_->fonts.end()) {
+    it->second.used = ++impl_->uses;
+    return it->second.font;
+  }
+  const FaceInfo& info = faceInfo(face);
+  if (info.file.empty()) return nullptr;
+  TTF_Font* f = TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
+  if (!f) return nullptr;
+  if (impl_->fonts.size() >= Impl::kMaxOpen) {
+    auto oldest = std::min_element(impl_->fonts.begin(), impl_->fonts.end(),
+                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+    TTF_CloseFont(oldest->second.font);
+    impl_->fonts.erase(oldest);
+  }
+  impl_->fonts.emplace(key, Impl::Open{f, ++impl_->uses});
+  return f;
+}
+
+Face TextRenderer::faceWithGlyph(Face preferred, char32_t cp) {
+  constexpr int kProbeSize = 16;
+  auto provides = [&](Face f) {
+    TTF_Font* font = this->font(f, kProbeSize);
+    return font && TTF_GlyphIsProvided32(font, cp);
+  };
+  if (provides(preferred)) return preferred;
+  for (Face f : {Face::Latin, Face::Symbols, Face::Cjk, Face::Fallback, Face::Arabic, Face::Hebrew, Face::Devanagari,
+                 Face::Thai})
+    if (f != preferred && provides(f)) return f;
+  return preferred;
+}
+
+namespace {
+
+// Marks, joiners and selectors stay with the letter before them, whatever face has them.
+bool clings(char32_t cp) {
+  return in(cp, 0x0300, 0x036F) || in(cp, 0x200B, 0x200F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20;
+}
+
+SDL_Surface* newArgb(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+}  // namespace
+
+SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
+  struct Piece {
+    SDL_Surface* surface;
+    int ascent;
+  };
+  struct Line {
+    std::vector<Piece> pieces;  // visual order, left to right
+    int width = 0, ascent = 0, descent = 0;
+  };
+  std::vector<Line> lines;
+  const SDL_Color white{255, 255, 255, 255};
+
+  for (std::size_t start = 0; start <= utf8.size();) {
+    std::size_t nl = utf8.find('\n', start);
+    std::string_view text = utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    start = nl == std::string_view::npos ? utf8.size() + 1 : nl + 1;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+
+    Line line;
+    bool rtlLine = rightToLeftLine(text);
+    std::vector<std::vector<Piece>> runPieces;
+    for (const TextRun& run : splitRuns(text)) {
+      // A run's code points its face lacks go to a face that has them.
+      std::vector<std::pair<Face, std::string>> parts;
+      for (std::size_t i = 0; i < run.text.size();) {
+        std::size_t from = i;
+        char32_t cp = nextCodePoint(run.text, i);
+        Face f = run.face;
+        if (!parts.empty() && clings(cp)) f = parts.back().first;
+        else f = faceWithGlyph(run.face, cp);
+        if (parts.empty() || parts.back().first != f) parts.emplace_back(f, std::string());
+        parts.back().second.append(run.text, from, i - from);
+      }
+      std::vector<Piece> pieces;
+      for (const auto& [face, part] : parts) {
+        TTF_Font* font = this->font(face, pixelSize);
+        if (!font) continue;
+        const char* script = faceInfo(face).script;
+        if (face == Face::Cjk) {
+          for (std::size_t i = 0; i < part.size();) {
+            char32_t cp = nextCodePoint(part, i);
+            if (in(cp, 0x1100, 0x11FF) || in(cp, 0x3130, 0x318F) || in(cp, 0xAC00, 0xD7AF)) {
+              script = "Hang";
+              break;
+            }
+          }
+        }
+        TTF_SetFontScriptName(font, script);
+        TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, part.c_str(), white);
+        if (!s) continue;
+        pieces.push_back({s, TTF_FontAscent(font)});
+        line.ascent = std::max(line.ascent, TTF_FontAscent(font));
+        line.descent = std::max(line.descent, -TTF_FontDescent(font));
+      }
+      if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+      runPieces.push_back(std::move(pieces));
+    }
+    if (rtlLine) std::reverse(runPieces.begin(), runPieces.end());
+    for (auto& rp : runPieces)
+      for (Piece& p : rp) {
+        line.width += p.surface->w;
+        line.pieces.push_back(p);
+      }
+    if (line.pieces.empty()) {
+      if (TTF_Font* f = font(Face::Latin, pixelSize)) {
+        line.ascent = TTF_FontAscent(f);
+        line.descent = -TTF_FontDescent(f);
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+
+  int width = 0, height = 0;
+  bool any = false;
+  for (const Line& l : lines) {
+    width = std::max(width, l.width);
+    height += l.ascent + l.descent;
+    any = any || !l.pieces.empty();
+  }
+  SDL_Surface* out = any ? newArgb(width, height) : nullptr;
+  int y = 0;
+  for (Line& l : lines) {
+    int x = (width - l.width) / 2;
+    for (Piece& p : l.pieces) {
+      if (out) {
+        SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y + l.ascent - p.ascent, p.surface->w, p.surface->h};
+        SDL_BlitSurface(p.surface, nullptr, out, &dst);
+      }
+      x += p.surface->w;
+      SDL_FreeSurface(p.surface);
+    }
+    y += l.ascent + l.descent;
+  }
+  return out;
+}
+
+// ==== Renderer ======================================================================
+
+namespace {
+
+constexpr double kCaptionSize = 13;  // stage pixels
+constexpr int kEvictAfterFrames = 48;
+constexpr std::size_t kMaxTextures = 512;
+
+uint8_t channel(uint32_t rgb, int shift) { return static_cast<uint8_t>((rgb >> shift) & 0xFF); }
+uint8_t alphaByte(double a) { return static_cast<uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+bool axisAligned(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
+
+// Pixel edges of a box in output space, rounded so that neighbours tile.
+SDL_Rect pixels(const Rect& r) {
+  int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
+  int rr = static_cast<int>(std::lround(r.right())), b = static_cast<int>(std::lround(r.bottom()));
+  return {l, t, std::max(0, rr - l), std::max(0, b - t)};
+}
+
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+  return out;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  SDL_Renderer* r = nullptr;
+  SDL_Surface* surface = nullptr;  // owned, offscreen only
+  bool ownsRenderer = false;
+  std::string error;
+  TextRenderer text;
+
+  struct Cached {
+    SDL_Texture* texture;
+    int w, h;
+    uint64_t used;
+  };
+  std::map<std::pair<std::string, int>, Cached> textures;
+  uint64_t frame = 0;
+  int outW = 0, outH = 0;
+  double sx = 1, sy = 1;  // output pixels per stage pixel
+  std::optional<SDL_Rect> clip;
+  std::vector<SDL_Rect> captions;  // placed this frame
+
+  ~Impl() {
+    for (auto& [k, c] : textures) SDL_DestroyTexture(c.texture);
+    if (ownsRenderer && r) SDL_DestroyRenderer(r);
+    if (surface) SDL_FreeSurface(surface);
+  }
+
+  void setClip(const std::optional<SDL_Rect>& c) {
+    clip = c;
+    SDL_RenderSetClipRect(r, c ? &*c : nullptr);
+  }
+
+  void color(uint32_t rgb, double a) {
+    SDL_SetRenderDrawColor(r, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alphaByte(a));
+  }
+
+  void fillRect(const Rect& local, const Matrix& m, uint32_t rgb, double a) {
+    if (a <= 0 || local.empty()) return;
+    if (axisAligned(m)) {
+      SDL_Rect px = pixels(m.map(local));
+      if (px.w <= 0 || px.h <= 0) return;
+      color(rgb, a);
+      SDL_RenderFillRect(r, &px);
+      return;
+    }
+    SDL_Color c{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alphaByte(a)};
+    Point ps[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
+                   m.apply({local.right(), local.bottom()}), m.apply({local.x, local.bottom()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+      v[i] = SDL_Vertex{{static_cast<float>(ps[i].x), static_cast<float>(ps[i].y)}, c, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+  }
+
+  // A texture of white text, made on first use and kept while it is drawn.
+  const Cached* textTexture(const std::string& s, int px) {
+    auto key = std::make_pair(s, px);
+    if (auto it = textures.find(key); it != textures.end()) {
+      it->second.used = frame;
+      return &it->second;
+    }
+    SDL_Surface* surf = text.render(s, px);
+    if (!surf) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
+    Cached c{t, surf->w, surf->h, frame};
+    SDL_FreeSurface(surf);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return &textures.emplace(key, c).first->second;
+  }
+
+  void evict() {
+    for (auto it = textures.begin(); it != textures.end();) {
+      if (frame - it->second.used > kEvictAfterFrames) {
+        SDL_DestroyTexture(it->second.texture);
+        it = textures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    while (textures.size() > kMaxTextures) {
+      auto oldest = std::min_element(textures.begin(), textures.end(),
+                                     [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+      SDL_DestroyTexture(oldest->second.texture);
+      textures.erase(oldest);
+    }
+  }
+
+  // Text centred on the object's own rectangle (or from its origin when it has
+  // none), shrunk to fit the rectangle, turned with the object.
+  void drawText(const DisplayObject& o, const std::string& s, const Matrix& m, double a) {
+    double size = 24;
+    uint32_t rgb = 0;
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
+      size = tf->size;
+      rgb = tf->textColor;
+    } else if (auto* c = dynamic_cast<const Clip*>(&o); c && c->symbol()) {
+      size = c->symbol()->textSize;
+      rgb = c->symbol()->textColor;
+    }
+    double scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+    if (!(size > 0) || scaleX <= 0 || scaleY <= 0 || a <= 0) return;
+    auto pxOf = [&](double localSize) { return std::clamp(static_cast<int>(std::lround(localSize * scaleY)), 1, 1024); };
+    int px = pxOf(size);
+    const Cached* t = textTexture(s, px);
+    if (!t) return;
+    // Local size of the text: output pixels back through the object's scale.
+    double w = t->w / scaleY, h = t->h / scaleY;
+    if (!o.rect.empty() && (w > o.rect.w || h > o.rect.h)) {
+      double f = std::min(o.rect.w / w, o.rect.h / h);
+      int smaller = pxOf(size * f);
+      if (smaller != px && (t = textTexture(s, smaller)) == nullptr) return;
+      w = t->w / scaleY;
+      h = t->h / scaleY;
+    }
+    Point centre = o.rect.empty() ? Point{w / 2, h / 2} : o.rect.centre();
+    Point at = m.apply(centre);
+    double outW = t->w * scaleX / scaleY, outH = t->h;
+    SDL_FRect dst{static_cast<float>(at.x - outW / 2), static_cast<float>(at.y - outH / 2), static_cast<float>(outW),
+                  static_cast<float>(outH)};
+    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    bool mirrored = m.a * m.d - m.b * m.c < 0;
+    SDL_SetTextureColorMod(t->texture, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0));
+    SDL_SetTextureAlphaMod(t->texture, alphaByte(a));
+    SDL_RenderCopyExF(r, t->texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+
+  // Instance name and current label at the top left of the clip's rectangle,
+  // moved down past captions already placed there.
+  void drawCaption(const Clip& c, const Matrix& m, double a) {
+    std::string label = c.currentLabel();
+    std::string s = c.name;
+    if (!label.empty()) s += s.empty() ? label : " \u00b7 " + label;
+    if (s.empty() || a <= 0) return;
+    int px = std::max(9, static_cast<int>(std::lround(kCaptionSize * sy)));
+    const Cached* t = textTexture(s, px);
+    if (!t) return;
+    SDL_Rect box = pixels(m.map(c.rect));
+    const int pad = std::max(1, px / 5);
+    SDL_Rect bg{box.x + pad, box.y + pad, t->w + 2 * pad, t->h};
+    for (int tries = 0; tries < 16; ++tries) {
+      auto hit = std::find_if(captions.begin(), captions.end(), [&](const SDL_Rect& p) { return SDL_HasIntersection(&p, &bg); });
+      if (hit == captions.end()) break;
+      bg.y = hit->y + hit->h + 1;
+    }
+    captions.push_back(bg);
+    color(0x000000, 0.55 * a);
+    SDL_RenderFillRect(r, &bg);
+    SDL_Rect dst{bg.x + pad, bg.y, t->w, t->h};
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, alphaByte(a));
+    SDL_RenderCopy(r, t->texture, nullptr, &dst);
+  }
+
+  // A soft outline: rings around the box, fading outward (inward for an inner glow).
+  void drawGlow(const GlowFilter& g, const SDL_Rect& box, double a) {
+    double blur = std::max(g.blurX * sx, g.blurY * sy);
+    int rings = std::max(2, static_cast<int>(std::lround(blur)));
+    for (int k = 1; k <= rings; ++k) {
+      double near = 1.0 - (k - 0.5) / rings;
+      double fade = std::clamp(g.strength * 0.5 * near * near, 0.0, 1.0);
+      double ra = g.alpha * a * fade;
+      if (ra <= 0) continue;
+      int d = g.inner ? -(k - 1) : k;
+      SDL_Rect o{box.x - d, box.y - d, box.w + 2 * d, box.h + 2 * d};
+      if (o.w <= 0 || o.h <= 0) break;
+      color(g.color, ra);
+      // Four sides that do not overlap, so the corners blend once.
+      SDL_Rect sides[4] = {{o.x, o.y, o.w, 1}, {o.x, o.y + o.h - 1, o.w, 1}, {o.x, o.y + 1, 1, o.h - 2},
+                           {o.x + o.w - 1, o.y + 1, 1, o.h - 2}};
+      SDL_RenderFillRects(r, sides, o.h > 1 ? 4 : 1);
+    }
+  }
+
+  void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
+    if (!o.visible) return;
+    double a = parentAlpha * o.alpha;
+    if (a <= 0) return;
+    Matrix m = parent * o.localMatrix();
+    auto* clipObj = dynamic_cast<const Clip*>(&o);
+
+    std::optional<SDL_Rect> outer = clip;
+    bool clipped = clipObj && clipObj->clipRect;
+    if (clipped) {
+      SDL_Rect cut = pixels(m.map(*clipObj->clipRect));
+      if (clip) cut = meet(*clip, cut);
+      if (cut.w <= 0 || cut.h <= 0) return;
+      setClip(cut);
+    }
+
+    fillRect(o.rect, m, o.fill, a);
+    std::string shown = o.shownText();
+    if (!shown.empty()) drawText(o, shown, m, a);
+    if (clipObj)
+      for (const auto& child : clipObj->children()) drawObject(*child, m, a);
+    if (clipObj && shown.empty() && !o.rect.empty()) drawCaption(*clipObj, m, a);
+
+    if (!o.filters.empty()) {
+      SDL_Rect box = pixels(o.boundsIn(m));
+      if (clip) box = meet(box, *clip);
+      setClip(outer);
+      for (const GlowFilter& g : o.filters) drawGlow(g, box, a);
+    } else if (clipped) {
+      setClip(outer);
+    }
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>()) {
+  impl_->r = target;
+  if (!target) impl_->error = "no renderer";
+}
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!impl_->surface) {
+    impl_->error = std::string("cannot make a surface: ") + SDL_GetError();
+    return;
+  }
+  impl_->r = SDL_CreateSoftwareRenderer(impl_->surface);
+  impl_->ownsRenderer = true;
+  if (!impl_->r) impl_->error = std::string("cannot make a software renderer: ") + SDL_GetError();
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::ok() const { return impl_->r != nullptr; }
+const std::string& Renderer::error() const { return impl_->error; }
+SDL_Surface* Renderer::surface() const { return impl_->surface; }
+TextRenderer& Renderer::text() { return impl_->text; }
+
+int Renderer::width() const {
+  int w = 0, h = 0;
+  if (impl_->r) SDL_GetRendererOutputSize(impl_->r, &w, &h);
+  return w;
+}
+
+int Renderer::height() const {
+  int w = 0, h = 0;
+  if (impl_->r) SDL_GetRendererOutputSize(impl_->r, &w, &h);
+  return h;
+}
+
+void Renderer::draw(const DisplayObject& root) {
+  Impl& d = *impl_;
+  if (!d.r) return;
+  ++d.frame;
+  SDL_GetRendererOutputSize(d.r, &d.outW, &d.outH);
+  d.sx = d.outW / static_cast<double>(kStageWidth);
+  d.sy = d.outH / static_cast<double>(kStageHeight);
+  d.captions.clear();
+  d.setClip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
+  SDL_RenderClear(d.r);
+  SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_BLEND);
+  Matrix out{d.sx, 0, 0, d.sy, 0, 0};
+  Matrix base = root.parent() ? out * root.parent()->concatenatedMatrix() : out;
+  d.drawObject(root, base, 1.0);
+  d.setClip(std::nullopt);
+  d.evict();
+  if (d.surface) SDL_RenderFlush(d.r);
+}
+
+bool Renderer::savePng(const std::filesystem::path& file) {
+  Impl& d = *impl_;
+  if (!d.r) return false;
+  SDL_Surface* shot = d.surface;
+  SDL_Surface* read = nullptr;
+  if (!shot) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(d.r, &w, &h);
+    read = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!read || SDL_RenderReadPixels(d.r, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
+      d.error = std::string("cannot read the window: ") + SDL_GetError();
+      SDL_FreeSurface(read);
+      return false;
+    }
+    shot = read;
+  }
+  bool ok = IMG_SavePNG(shot, file.c_str()) == 0;
+  if (!ok) d.error = "cannot write " + file.string() + ": " + SDL_GetError();
+  SDL_FreeSurface(read);
+  return ok;
+}
+
+std::string screenshot(const DisplayObject& root, const std::filesystem::path& file) {
+  Renderer r;
+  if (!r.ok()) return r.error();
+  r.draw(root);
+  if (!r.savePng(file)) return r.error();
+  return "";
+}
+
+}  // namespace platform

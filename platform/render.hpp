@@ -1,0 +1,126 @@
+// The graybox renderer: draws the display list into a window's SDL renderer or
+// into an offscreen surface, the 1920 x 960 stage stretched over the output on
+// both axes.
+//
+// Each visible object's own rectangle is filled with its fill colour at its
+// concatenated alpha, through its concatenated matrix (rotated objects as real
+// quads); clipping rectangles cut what lies below them; glow filters are a soft
+// coloured outline around the object's bounds; shown text goes through
+// SDL2_ttf with HarfBuzz shaping and a Noto face per script; clips with an own
+// rectangle and no text carry a small caption of their instance name and
+// current label.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class DisplayObject;
+
+// ---- text ----------------------------------------------------------------------
+
+// The faces text is drawn with; every script has its own Noto face.
+enum class Face { Latin, Arabic, Hebrew, Devanagari, Thai, Cjk, Symbols, Fallback };
+
+struct FaceInfo {
+  std::filesystem::path file;  // empty when no such font is installed
+  long index = 0;              // the face within a collection (.ttc)
+  const char* script = "Latn";  // ISO 15924 tag for HarfBuzz
+  bool rightToLeft = false;
+};
+
+// The installed font for a face, found under the system font folders on first use.
+const FaceInfo& faceInfo(Face face);
+
+// A piece of one line drawn with one face in one direction.
+struct TextRun {
+  Face face;
+  bool rightToLeft;
+  std::string text;  // UTF-8
+  bool operator==(const TextRun&) const = default;
+};
+
+// Splits one line into runs by script, from the code points alone: blanks and
+// punctuation join the run they stand in; digits run left to right (inside
+// right-to-left text too). Runs come in logical order.
+std::vector<TextRun> splitRuns(std::string_view utf8);
+
+// Whether a line reads right to left (its first letter is Arabic or Hebrew).
+bool rightToLeftLine(std::string_view utf8);
+
+// Opens fonts as needed and renders shaped text. Initialises SDL2_ttf for its
+// lifetime; needs no video.
+class TextRenderer {
+ public:
+  TextRenderer();
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // White text on transparent, one line per '\n', each line's runs shaped with
+  // their face and placed in visual order; pixelSize is the em in output pixels.
+  // nullptr when there is nothing to draw or no font. The caller frees it.
+  SDL_Surface* render(std::string_view utf8, int pixelSize);
+
+  // The open font of a face at a size; nullptr when the face is not installed.
+  TTF_Font* font(Face face, int pixelSize);
+
+  // The face that draws a run of this face when it lacks a code point.
+  Face faceWithGlyph(Face preferred, char32_t cp);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// ---- the renderer ------------------------------------------------------------------
+
+class Renderer {
+ public:
+  static constexpr int kStageWidth = 1920;
+  static constexpr int kStageHeight = 960;
+
+  // Draws into a window's renderer, which must outlive this object.
+  explicit Renderer(SDL_Renderer* target);
+  // Draws offscreen, into a surface of its own through SDL's software renderer.
+  Renderer(int width = kStageWidth, int height = kStageHeight);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // False when the offscreen surface or renderer could not be made (see error()).
+  bool ok() const;
+  const std::string& error() const;
+
+  // Clears the output and draws root (normally the stage) and everything below
+  // it, stage coordinates stretched over the output.
+  void draw(const DisplayObject& root);
+
+  int width() const;   // the output size in pixels
+  int height() const;
+  // The offscreen surface; nullptr when drawing into a window.
+  SDL_Surface* surface() const;
+  // Writes what was last drawn as a PNG; false with error() set when it fails.
+  bool savePng(const std::filesystem::path& file);
+
+  TextRenderer& text();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Renders root offscreen at the stage size and writes a PNG. Returns "" on
+// success, else why it failed.
+std::string screenshot(const DisplayObject& root, const std::filesystem::path& file);
+
+}  // namespace platform

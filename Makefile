@@ -4,7 +4,7 @@
 #   make test-asan  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= --headless --script tests/scripts/demo.script
+RUN_ARGS ?=
 
 .PHONY: deps run test test-asan bench clean
 

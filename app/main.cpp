@@ -1,4 +1,4 @@
-// vortalis --headless [--data-dir DIR] [--set KEY=VALUE]... --script FILE|-
+// vortalis [--headless] [--data-dir DIR] [--set KEY=VALUE]... [--script FILE|-]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,19 +10,22 @@
 #include <string_view>
 #include <vector>
 
-#include "app/demo.hpp"
+#include "platform/desktop/desktop.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/storage.hpp"
+#include "shell/shell_app.hpp"
 
 namespace {
 
-// The app every front end runs. Until the game exists it is the demonstration scene.
-std::unique_ptr<platform::App> makeApp() { return std::make_unique<demo::DemoApp>(); }
+// The app every front end runs: the game.
+std::unique_ptr<platform::App> makeApp() { return std::make_unique<vortalis::ShellApp>(); }
 
 constexpr int kUsageError = 2;
 
 const char* const kUsage =
-    "usage: vortalis --headless [--data-dir DIR] [--set KEY=VALUE]... --script FILE|-\n"
+    "usage: vortalis [--data-dir DIR] [--set KEY=VALUE]... [--script FILE|-]\n"
+    "       vortalis --headless [--data-dir DIR] [--set KEY=VALUE]... --script FILE|-\n"
+    "  (no --headless)  play in a window; with --script, play the script in it in real time\n"
     "  --headless       run without a window on a virtual clock, driven by the script\n"
     "  --data-dir DIR   the storage folder (default $XDG_DATA_HOME/vortalis or ~/.local/share/vortalis)\n"
     "  --set KEY=VALUE  override a setting (may be repeated)\n"
@@ -99,18 +102,18 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (!cl.headless) {
-    std::cerr << "vortalis: the desktop window is not part of this build yet; run with --headless --script FILE\n";
-    return kUsageError;
+  if (cl.headless && !cl.script) return usageError("--headless needs --script FILE");
+  std::optional<std::string> script;
+  if (cl.script) {
+    script = readScript(*cl.script);
+    if (!script) return usageError("cannot read the script " + *cl.script);
   }
-  if (!cl.script) return usageError("--headless needs --script FILE");
-  auto script = readScript(*cl.script);
-  if (!script) return usageError("cannot read the script " + *cl.script);
 
   platform::LaunchOptions options;
   options.dataDir = platform::Storage::defaultFolder(cl.dataDir);
   options.settings = cl.settings;
-  options.headless = true;
+  options.headless = cl.headless;
+  if (!cl.headless) return platform::runDesktop(makeApp, options, script);
   platform::Driver driver(makeApp, options, std::cout, std::cerr);
   return driver.run(*script);
 }

@@ -52,7 +52,7 @@ void BM_StoreWrite20KB(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / ("vortalis-bench-" + std::to_string(::getpid()));
   Storage storage(dir);
   Value store = Value::object();
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 680; ++i) {
     store.set("key" + std::to_string(i), Value::array({i, "some text " + std::to_string(i), 0.5 * i, true}));
   }
   for (auto _ : state) benchmark::DoNotOptimize(storage.writeObject("Vortalis.conf", store));

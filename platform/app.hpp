@@ -16,12 +16,17 @@
 namespace platform {
 
 class HeadlessServices;
+struct Services;
 
 struct LaunchOptions {
   std::filesystem::path dataDir;               // the storage folder
   std::map<std::string, std::string> settings;  // --set KEY=VALUE
   bool headless = true;
-  HeadlessServices* services = nullptr;         // the headless outside services, when headless
+  // The outside services (adverts, game services, analytics, push, links, the
+  // app's life cycle) that the front end made for this launch.
+  Services* services = nullptr;
+  // The scriptable state behind them, when headless (for the driver's checks).
+  HeadlessServices* headlessServices = nullptr;
 };
 
 class App {

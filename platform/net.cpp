@@ -36,7 +36,8 @@ std::string lower(std::string s) {
   return s;
 }
 
-// Why the address may not be fetched, or "" when it may.
+// Why the address may not be fetched, or "" when it may. The address itself
+// stays out of the text: it may carry credentials, and the caller knows it.
 std::string refusal(const std::string& url, bool httpsOnly) {
   CURLU* u = curl_url();
   if (!u) return "out of memory";
@@ -44,13 +45,13 @@ std::string refusal(const std::string& url, bool httpsOnly) {
   char* scheme = nullptr;
   if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
-    why = "malformed address: " + url;
+    why = "malformed address";
   } else {
     std::string s = lower(scheme);
     if (httpsOnly && s != "https")
-      why = "refused: not an https: address: " + url;
+      why = "refused: not an https: address";
     else if (s != "https" && s != "http")
-      why = "refused: unsupported scheme " + s + ": " + url;
+      why = "refused: unsupported scheme " + s;
   }
   curl_free(scheme);
   curl_url_cleanup(u);

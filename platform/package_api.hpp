@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "platform/classes.hpp"
+#include "platform/display.hpp"
 #include "platform/embedded.hpp"
 
 namespace platform {

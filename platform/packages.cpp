@@ -24,10 +24,11 @@
 //  3. the context is swept once more, for what destructors started;
 //  4. its classes, symbols and sounds leave the class space;
 //  5. once the current callback has returned (package code may be on the
-//     stack), the module is closed, provided every object made in its context
-//     has been freed. An object still held elsewhere has its destructor in the
-//     module, so the module then stays open, with a runtime warning, until
-//     the last such object is freed.
+//     stack, even inside one of its ended objects), the loader lets go of the
+//     ended objects and closes the module, provided every object made in its
+//     context has been freed. An object still held elsewhere has its
+//     destructor in the module, so the module then stays open, with a runtime
+//     warning, until the last such object is freed.
 
 namespace platform {
 
@@ -65,9 +66,9 @@ std::string describeObject(const Tracked& t) {
   return out;
 }
 
-// Takes an object out of its parent and ends it; it is freed unless held elsewhere.
-void endObject(DisplayObject& o) {
-  std::shared_ptr<DisplayObject> keep = o.weak_from_this().lock();
+// Takes an object out of its parent and ends it; `ended` keeps it from being freed for now.
+void endObject(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& ended) {
+  if (auto keep = o.weak_from_this().lock()) ended.push_back(std::move(keep));
   if (Clip* p = o.parent()) p->removeChild(&o);
   o.destroy();
 }
@@ -88,8 +89,8 @@ PackageLoader::~PackageLoader() {
   while (!loaded_.empty()) {
     Module m = loaded_.back();
     loaded_.pop_back();
-    endPackage(m);
-    closing_.push_back(Closing{std::move(m), {}, false});
+    auto ended = endPackage(m);
+    closing_.push_back(Closing{std::move(m), std::move(ended), {}, false});
   }
   closeModules(true);
 }
@@ -294,12 +295,19 @@ void PackageLoader::fetched(uint64_t id, bool isModule, const HttpResult& result
   } else if (!publicKey_ || !verifySignature(bytes, sig, *publicKey_)) {
     why = "package " + name + ": the signature does not verify; the module was not used";
   } else {
-    std::error_code ec;
-    fs::create_directories(cacheFolder_, ec);
-    if (!writeFileAtomic(path, bytes))
-      why = "cannot fetch package " + name + ": cannot write " + path.string();
-    else
-      why = open(name, path);
+    // An earlier copy from the same path that is still open would be handed
+    // back by the dynamic loader instead of the new one.
+    closeModules(false);
+    bool earlierOpen =
+        std::any_of(closing_.begin(), closing_.end(), [&](const Closing& c) { return c.module.path == path; });
+    if (earlierOpen) {
+      why = "cannot fetch package " + name + ": its earlier copy is still in use (objects of it are held)";
+    } else {
+      std::error_code ec;
+      fs::create_directories(cacheFolder_, ec);  // a failure shows in the write
+      why = writeFileAtomic(path, bytes) ? open(name, path)
+                                         : "cannot fetch package " + name + ": cannot write " + path.string();
+    }
   }
   finish(id, {why.empty(), name, why}, false);
   closeModules(false);
@@ -354,8 +362,8 @@ std::string PackageLoader::open(const std::string& name, const fs::path& path) {
     }
   }
   if (!why.empty()) {
-    endPackage(m);
-    scheduleClose(std::move(m));
+    auto ended = endPackage(m);
+    scheduleClose(std::move(m), std::move(ended));
     return "cannot load package " + name + ": " + why;
   }
   loaded_.push_back(std::move(m));
@@ -377,23 +385,25 @@ bool PackageLoader::unload(const std::string& name) {
   if (it != loaded_.end()) {
     Module m = *it;
     loaded_.erase(it);
-    endPackage(m);
-    scheduleClose(std::move(m));
+    auto ended = endPackage(m);
+    scheduleClose(std::move(m), std::move(ended));
     found = true;
   }
   return found;
 }
 
-void PackageLoader::endPackage(const Module& m) {
+std::vector<std::shared_ptr<DisplayObject>> PackageLoader::endPackage(const Module& m) {
   // What destructors start on the way belongs to the package too (and is swept).
   Runtime::ContextScope scope(rt_, m.context);
+  std::vector<std::shared_ptr<DisplayObject>> ended;
   rt_.endContext(m.context);
-  endObjects(m.context);
+  endObjects(m.context, ended);
   rt_.endContext(m.context);
   rt_.classes().removePackage(m.name);
+  return ended;
 }
 
-void PackageLoader::endObjects(int context) {
+void PackageLoader::endObjects(int context, std::vector<std::shared_ptr<DisplayObject>>& ended) {
   std::vector<Handle<DisplayObject>> onList;
   std::function<void(const Clip&)> walk = [&](const Clip& c) {
     for (const auto& child : c.children()) {
@@ -403,16 +413,16 @@ void PackageLoader::endObjects(int context) {
   };
   walk(rt_.stage());
   for (auto& h : onList)
-    if (DisplayObject* o = h.get()) endObject(*o);
+    if (DisplayObject* o = h.get()) endObject(*o, ended);
   // Off the list. Ending one may free others: each is checked before it is touched.
   for (const auto& co : rt_.contextObjects(context)) {
     if (co.freed()) continue;
-    if (auto* d = dynamic_cast<DisplayObject*>(co.object)) endObject(*d);
+    if (auto* d = dynamic_cast<DisplayObject*>(co.object)) endObject(*d, ended);
   }
 }
 
-void PackageLoader::scheduleClose(Module m) {
-  closing_.push_back(Closing{std::move(m), {}, false});
+void PackageLoader::scheduleClose(Module m, std::vector<std::shared_ptr<DisplayObject>> ended) {
+  closing_.push_back(Closing{std::move(m), std::move(ended), {}, false});
   postClose();
 }
 
@@ -432,35 +442,48 @@ void PackageLoader::postClose() {
 }
 
 void PackageLoader::closeModules(bool final) {
-  for (auto it = closing_.begin(); it != closing_.end();) {
-    Closing& c = *it;
-    int context = c.module.context;
-    {
-      // The package's code may have run on after it was unloaded, until its callback returned.
-      Runtime::ContextScope scope(rt_, context);
-      rt_.endContext(context);
-      endObjects(context);
-      rt_.endContext(context);
+  // Freeing objects runs their destructors, which may reach the loader: work
+  // on a list of our own and keep what arrives meanwhile for the next pass.
+  for (int pass = 0; pass < 8 && !closing_.empty(); ++pass) {
+    std::vector<Closing> waiting;
+    waiting.swap(closing_);
+    std::vector<Closing> kept;
+    for (Closing& c : waiting) {
+      int context = c.module.context;
+      {
+        // The package's code may have run on after it was unloaded, until its
+        // callback returned; now its ended objects may go.
+        Runtime::ContextScope scope(rt_, context);
+        std::vector<std::shared_ptr<DisplayObject>> ended = std::move(c.ended);
+        c.ended.clear();
+        rt_.endContext(context);
+        endObjects(context, ended);
+        ended.clear();
+        rt_.endContext(context);
+      }
+      for (const auto& o : rt_.contextObjects(context)) c.objects.emplace_back(o.object, o.life);
+      rt_.forgetContextObjects(context);
+      std::erase_if(c.objects, [](const auto& o) { return o.second.expired(); });
+      if (c.objects.empty()) {
+        dlclose(c.module.handle);
+        continue;
+      }
+      if (!c.warned || final) {
+        c.warned = true;
+        std::string names;
+        for (std::size_t i = 0; i < c.objects.size() && i < 5; ++i)
+          names += (i ? ", " : "") + describeObject(*c.objects[i].first);
+        if (c.objects.size() > 5) names += ", ...";
+        rt_.warn("package " + c.module.name + ": " + std::to_string(c.objects.size()) +
+                 " object(s) still held after it was unloaded (" + names + "); its module stays open" +
+                 (final ? "" : " until they are freed"));
+      }
+      kept.push_back(std::move(c));
     }
-    for (const auto& o : rt_.contextObjects(context)) c.objects.emplace_back(o.object, o.life);
-    rt_.forgetContextObjects(context);
-    std::erase_if(c.objects, [](const auto& o) { return o.second.expired(); });
-    if (c.objects.empty()) {
-      dlclose(c.module.handle);
-      it = closing_.erase(it);
-      continue;
-    }
-    if (!c.warned || final) {
-      c.warned = true;
-      std::string names;
-      for (std::size_t i = 0; i < c.objects.size() && i < 5; ++i)
-        names += (i ? ", " : "") + describeObject(*c.objects[i].first);
-      if (c.objects.size() > 5) names += ", ...";
-      rt_.warn("package " + c.module.name + ": " + std::to_string(c.objects.size()) +
-               " object(s) still held after it was unloaded (" + names + "); its module stays open" +
-               (final ? "" : " until they are freed"));
-    }
-    ++it;
+    bool arrived = !closing_.empty();
+    for (Closing& c : closing_) kept.push_back(std::move(c));
+    closing_ = std::move(kept);
+    if (!final || !arrived) break;
   }
   if (final) closing_.clear();  // what is still held keeps its module open for good
 }

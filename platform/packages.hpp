@@ -33,6 +33,7 @@
 
 namespace platform {
 
+class DisplayObject;
 class Runtime;
 
 struct PackageResult {
@@ -52,7 +53,8 @@ class PackageLoader : public Tracked {
   // http is needed for fetch() only. The loader must be destroyed before the
   // runtime and before the Http.
   explicit PackageLoader(Runtime& rt, Http* http = nullptr);
-  // Unloads every package still loaded, the last loaded first.
+  // Unloads every package still loaded, the last loaded first, and closes
+  // the modules; one whose objects are still held elsewhere stays open.
   ~PackageLoader() override;
   PackageLoader(const PackageLoader&) = delete;
   PackageLoader& operator=(const PackageLoader&) = delete;
@@ -80,10 +82,11 @@ class PackageLoader : public Tracked {
   // it from there. onProgress follows the module's download.
   void fetch(const std::string& folderUrl, const std::string& name, PackageProgress onProgress, PackageDone done);
 
-  // Ends everything the package owns (see the .cpp), forgets its names and
-  // closes its module once the current callback has returned. A load still
-  // under way is cancelled and answers with a failure. False when the package
-  // was neither loaded nor loading.
+  // Ends everything the package owns (see the .cpp) and forgets its names at
+  // once; its ended objects are freed and its module closed once the current
+  // callback has returned (on the loop's next turn), so a package may unload
+  // itself from its own code. A load still under way is cancelled and answers
+  // with a failure. False when the package was neither loaded nor loading.
   bool unload(const std::string& name);
 
   bool isLoaded(const std::string& name) const;
@@ -95,9 +98,9 @@ class PackageLoader : public Tracked {
   // The module file a loaded package was opened from.
   std::filesystem::path pathOf(const std::string& name) const;
 
-  // Closes the modules kept open because something still held objects of
-  // theirs, once those objects are gone. Loads, unloads and the destructor do
-  // this too.
+  // On the loop's next turn, closes the modules kept open because something
+  // held objects of theirs, if those objects are gone by then. Loads and
+  // fetches do this too.
   void collectModules();
 
  private:
@@ -110,6 +113,9 @@ class PackageLoader : public Tracked {
   // A module whose package has been unloaded, waiting to be closed.
   struct Closing {
     Module module;
+    // Its ended objects, kept from being freed until the current callback has
+    // returned: package code on the stack may still be running in one of them.
+    std::vector<std::shared_ptr<DisplayObject>> ended;
     // Its objects not yet freed: the object and its life token.
     std::vector<std::pair<Tracked*, std::weak_ptr<bool>>> objects;
     bool warned = false;
@@ -141,10 +147,11 @@ class PackageLoader : public Tracked {
   // Opens and registers a module; "" on success, else why it failed (and
   // then nothing of it stays registered or open).
   std::string open(const std::string& name, const std::filesystem::path& path);
-  // Ends the package's context and its objects and forgets its names.
-  void endPackage(const Module& m);
-  void endObjects(int context);
-  void scheduleClose(Module m);
+  // Ends the package's context and its objects and forgets its names; the
+  // ended objects are handed back, not yet freed.
+  std::vector<std::shared_ptr<DisplayObject>> endPackage(const Module& m);
+  void endObjects(int context, std::vector<std::shared_ptr<DisplayObject>>& ended);
+  void scheduleClose(Module m, std::vector<std::shared_ptr<DisplayObject>> ended);
   void postClose();
   // Closes the modules waiting whose objects are all freed; `final` keeps
   // the others open for good (the loader is going).

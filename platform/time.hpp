@@ -43,7 +43,8 @@ class EventLoop {
   TimerId setInterval(double ms, std::function<void()> fn, Guard guard = {});
   void clear(TimerId id);
   bool pending(TimerId id) const { return index_.count(id) != 0; }
-  // Delivers fn from the loop as soon as possible (answers of asynchronous work).
+  // Delivers fn from the loop as soon as possible (answers of asynchronous
+  // work on the loop thread; other threads use deliver()).
   TimerId post(std::function<void()> fn, Guard guard = {});
   void cancelContext(int context);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/json.hpp"
+#include "platform/render.hpp"
 
 namespace platform {
 
@@ -292,7 +293,8 @@ struct Driver::Impl {
     soundMark = 0;
     app = makeApp();
     if (!app) throw std::logic_error("the app factory made no app");
-    options.services = &services;
+    options.headlessServices = &services;
+    options.services = &services.attach(*rt);
     act("launch", [this] { app->launch(*rt, options); });
   }
 
@@ -302,6 +304,7 @@ struct Driver::Impl {
       for (std::size_t i = soundMark; i < log->entries().size(); ++i)
         if (log->entries()[i].kind == SoundLogEntry::Kind::Play) playedEarlier.push_back(log->entries()[i].name);
     app.reset();
+    services.detach();
     rt.reset();
   }
 
@@ -778,7 +781,12 @@ struct Driver::Impl {
     if (!why.empty()) fail(why);
   }
 
-  void screenshot(Args&) { fail("screenshot is not available in this build"); }
+  // The stage as the window would show it, 1920 x 960; FILE is the rest of the line.
+  void screenshot(Args& a) {
+    std::string file = a.rest();
+    if (file.empty()) fail("missing FILE");
+    if (std::string why = platform::screenshot(rt->stage(), file); !why.empty()) fail(why);
+  }
 
   void tree(Args& a) {
     auto w = a.maybeWord();

@@ -19,7 +19,8 @@ namespace platform {
 
 class Driver {
  public:
-  // options.services is set to the driver's own HeadlessServices.
+  // options.headlessServices is set to the driver's own HeadlessServices and
+  // options.services to the fakes it attaches to each launch.
   Driver(AppFactory makeApp, LaunchOptions options, std::ostream& out, std::ostream& err);
   ~Driver();
   Driver(const Driver&) = delete;

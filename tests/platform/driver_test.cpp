@@ -81,7 +81,7 @@ class TestApp : public App {
     scene_ = scene.get();
 
     ++shared_.launches;
-    shared_.services.push_back(options.services);
+    shared_.services.push_back(options.headlessServices);
     shared_.dataDirs.push_back(options.dataDir);
     Value stored = storage_->readObject("progress").value_or(Value::object());
     storage_->writeObject("progress", Value::object({{"launches", stored.get("launches").toInt() + 1}}));
@@ -95,7 +95,7 @@ class TestApp : public App {
       holder.addChild(c);
     }
 
-    HeadlessServices* services = options.services;
+    HeadlessServices* services = options.headlessServices;
     scene->mc("btn").addEventListener(ev::click, ListenerKey::named("btn"), [this, services](Event&) {
       ++shared_.clicks;
       platform::rt().classes().create<Sound>("beep")->play();
@@ -265,11 +265,12 @@ TEST_F(DriverTest, ScriptsThatFail) {
       {"tap @shell.window.outside", "@shell.window.outside has no visible area on the stage"},
       {"release", "the button is not held"},
       {"\n# two lines before\n\nbogus\nexpect label @shell idle", "FAIL line 4: bogus:"},
-      {"screenshot shot.png", "screenshot is not available in this build"},
+      {"screenshot", "FAIL line 1: screenshot: missing FILE"},
+      {"screenshot /nonexistent-folder/shot.png", "cannot write /nonexistent-folder/shot.png"},
       // services
-      {"service ads loaded banner", "service ads loaded is not available yet"},
-      {"service games signin ok", "service games signin is not available yet"},
-      {"service push denied", "service push is not available yet"},
+      {"service ads loaded banner", "no banner advert load is pending"},
+      {"service games signin ok", "no sign-in is pending"},
+      {"service push maybe", "expected service push authorised|undetermined|denied"},
       {"service clock 5", "expected service clock +MS|-MS"},
       {"service network sideways", "expected service network up|down"},
       {"service weather sunny", "unknown service verb 'weather'"},

@@ -1,4 +1,4 @@
-#include "app/demo.hpp"
+#include "tests/demo/demo.hpp"
 
 #include "platform/embedded.hpp"
 #include "platform/runtime.hpp"

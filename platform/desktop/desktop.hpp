@@ -1,0 +1,27 @@
+// The desktop front end: an SDL2 window showing the stage stretched over it,
+// real time, mouse and keys, and sound through SDL2_mixer.
+//
+// Without a script the app runs on the real clock: the left mouse button and
+// motion are the pointer, the pointer leaving the window leaves the stage,
+// Escape and Backspace are the back key (whose default quits), focus going and
+// coming is deactivate and activate, and closing the window quits.
+//
+// With a script the headless driver plays it against the app in the window,
+// its virtual clock held to real time; the window shows every frame. The run
+// ends with the script: "ok" and 0, or the driver's FAIL line and 1. Closing
+// the window quits the app, which fails the lines still to come.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/app.hpp"
+
+namespace platform {
+
+// Exit code when there is no display to open a window on (or SDL cannot use it).
+constexpr int kNoDisplay = 2;
+
+int runDesktop(const AppFactory& makeApp, const LaunchOptions& options, const std::optional<std::string>& scriptText);
+
+}  // namespace platform

@@ -1,0 +1,256 @@
+// Construction, fields by name, the app life cycle and the pause overlay, and
+// the developer controls.
+#include "shell/game_shell.hpp"
+
+#include <string>
+
+#include "platform/services.hpp"
+#include "platform/runtime.hpp"
+#include "shell/shell_fields.hpp"
+
+namespace vortalis {
+
+using platform::Clip;
+using platform::Event;
+using platform::Value;
+namespace ev = platform::ev;
+
+const char* const kLanguageCodes[26] = {
+    "",        "english", "arabic",   "french",   "german",     "greek",   "italian", "polish",    "portuguese",
+    "russian", "turkish", "chineses", "chineseT", "danish",     "japanese", "korean", "malay",     "spanish",
+    "swedish", "vietnamese", "dutch", "czech",    "hindi",      "thailand", "hungarian", "indonesia"};
+
+ShellContext* GameShell::launching = nullptr;
+
+namespace {
+platform::Handle<GameShell> current;
+}
+
+GameShell* GameShell::instance() { return current.get(); }
+
+GameShell::GameShell() {
+  if (launching) ctx_ = *launching;
+  current = this;
+  addFrameScript(1, [this] { frameScript1(); });
+  addFrameScript(2, [this] { frameScript2(); });
+  addFrameScript(3, [this] { frameScript3(); });
+  addFrameScript(4, [this] { frameScript4(); });
+  addFrameScript(5, [this] { frameScript5(); });
+  addFrameScript(6, [this] { frameScript6(); });
+  addFrameScript(7, [this] { frameScript7(); });
+  addFrameScript(8, [this] { frameScript8(); });
+  addFrameScript(9, [this] { frameScript9(); });
+  addFrameScript(10, [this] { frameScript10(); });
+  addFrameScript(11, [this] { frameScript11(); });
+  addFrameScript(12, [this] { frameScript12(); });
+  addFrameScript(13, [this] { frameScript13(); });
+  addFrameScript(14, [this] { frameScript14(); });
+  addFrameScript(15, [this] { frameScript15(); });
+  addFrameScript(16, [this] { frameScript16(); });
+  addFrameScript(17, [this] { frameScript17(); });
+  addFrameScript(18, [this] { frameScript18(); });
+  addFrameScript(19, [this] { frameScript19(); });
+}
+
+GameShell::~GameShell() = default;
+
+void showLanguage(Clip& textClip) {
+  GameShell* shell = GameShell::instance();
+  textClip.gotoAndStop(shell ? shell->Language : std::string("english"));
+}
+
+// ---- fields by name --------------------------------------------------------------
+
+namespace {
+
+struct NamedField {
+  const char* name;
+  FieldRef field;
+};
+
+// Fields that are not store keys but that checks read.
+const std::vector<NamedField>& extraFields() {
+  using G = GameShell;
+  static const std::vector<NamedField> table = {
+      {"_isAppInBackground", &G::_isAppInBackground},
+      {"walkNO", &G::walkNO},
+      {"WalkThrough_url_no", &G::WalkThrough_url_no},
+      {"starCount", &G::starCount},
+      {"offlinecount", &G::offlinecount},
+      {"nextBtnClick", &G::nextBtnClick},
+      {"nextstop", &G::nextstop},
+      {"levelmore", &G::levelmore},
+      {"nzoomID", &G::nzoomID},
+      {"urlstr", &G::urlstr},
+      {"strUrl", &G::strUrl},
+      {"FE1", &G::FE1},
+      {"FE2", &G::FE2},
+      {"gameSoundFin", &G::gameSoundFin},
+      {"CurrentVer", &G::CurrentVer},
+      {"version", &G::version},
+      {"ver_bit", &G::ver_bit},
+      {"architecture", &G::architecture},
+      {"_appId", &G::_appId},
+      {"_urlStr", &G::_urlStr},
+      {"MyAirID", &G::MyAirID},
+      {"path", &G::path},
+      {"Cutscenevar", &G::Cutscenevar},
+      {"setlangvar", &G::setlangvar},
+      {"enterFileST", &G::enterFileST},
+      {"EFFNO", &G::EFFNO},
+      {"nameStr", &G::nameStr},
+      {"pictureNo", &G::pictureNo},
+      {"sharedobj", &G::sharedobj},
+      {"RandomBonus", &G::RandomBonus},
+      {"BonusRewards", &G::BonusRewards},
+      {"LevelID", &G::LevelID},
+      {"ExtraGet", &G::ExtraGet},
+      {"isNetworkFailed", &G::isNetworkFailed},
+      {"isBannerAdLoaded", &G::isBannerAdLoaded},
+      {"BannerAdFailed", &G::BannerAdFailed},
+      {"isSignInFailed", &G::isSignInFailed},
+      {"isConnectedToGames", &G::isConnectedToGames},
+      {"PromNum", &G::PromNum},
+      {"PromoRange", &G::PromoRange},
+      {"UrlSGet1", &G::UrlSGet1},
+      {"isXmlComplete", &G::isXmlComplete},
+      {"subj", &G::subj},
+      {"MySpecs", &G::MySpecs},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::optional<Value> GameShell::field(const std::string& name) const {
+  if (name.size() > 4 && name.starts_with("Game") && name.find_first_not_of("0123456789", 4) == std::string::npos) {
+    auto it = games.find(std::stoi(name.substr(4)));
+    if (it == games.end()) return std::nullopt;
+    return it->second;
+  }
+  if (name == "currentLabel") return Value(currentLabel());
+  if (name == "currentFrame") return Value(currentFrame());
+  if (name == "commonObj") return Value(commonObj != nullptr);
+  for (const NamedField& f : extraFields())
+    if (name == f.name) return readField(*this, f.field);
+  if (const StoreKey* k = findStoreKey(name); k && k->target == Target::Field && name != "tcoin")
+    return readField(*this, k->field);
+  return std::nullopt;
+}
+
+// ---- helpers ------------------------------------------------------------------------
+
+void GameShell::after(double ms, std::function<void()> fn) { platform::setTimeout(ms, std::move(fn), this); }
+
+void GameShell::takeInput(bool on) {
+  mouseEnabled = on;
+  mouseChildren = on;
+}
+
+void GameShell::hideScreenExtras() {
+  NoAdArea();
+  mc("rewardPanel").visible = false;
+  outerfalse();
+}
+
+bool GameShell::levelOnStage() const {
+  auto* holder = dynamic_cast<Clip*>(getChildByName("MC1"));
+  return holder && holder->numChildren() > 0;
+}
+
+void GameShell::openLink(const std::string& address) {
+  if (ctx_.services && ctx_.services->links) ctx_.services->links->open(address);
+}
+
+std::string GameShell::appVersion() const {
+  if (ctx_.services && ctx_.services->app) return ctx_.services->app->version();
+  return std::string(platform::buildVersion());
+}
+
+std::string GameShell::appIdentifier() const {
+  if (ctx_.services && ctx_.services->app) return ctx_.services->app->identifier();
+  return std::string(platform::buildAppId());
+}
+
+void GameShell::quitApp() {
+  if (ctx_.services && ctx_.services->app)
+    ctx_.services->app->exit();
+  else
+    platform::rt().exitApp();
+}
+
+// ---- life cycle ------------------------------------------------------------------------
+
+void GameShell::deActivate(Event*) {
+  int f = currentFrame();
+  if (f >= 3) {
+    platform::stopAllSounds();
+    mc("popupMc").visible = true;
+  }
+  _isAppInBackground = true;
+  if (f >= 3) {
+    putKey("bgsoundon");
+    putKey("effctsound");
+    MainStorage();
+  }
+  if (f <= 3) quitApp();
+}
+
+void GameShell::Activate(Event&) {
+  // The stage is always landscape here.
+  if (BannerAdFailed && currentFrame() >= 13 && !isNetworkFailed && !isBannerAdLoaded) LoadBannerAD();
+  _isAppInBackground = false;
+}
+
+void GameShell::continueFun(Event*) {
+  if (currentFrame() < 3) return;
+  mc("popupMc").visible = false;
+  platform::stopAllSounds();
+  btnSoundFun();
+  if (levelOnStage()) {
+    soundreset();
+    UrateusFun();
+    AdArea();
+  } else {
+    if (bgsoundon) gamesound1();
+    if (currentFrame() == 12) loaderSound();
+  }
+  btnSoundFunDF();
+}
+
+void GameShell::soundreset() {
+  if (currentFrame() < 3) return;
+  MainStorage();
+}
+
+void GameShell::UrateusFun() {}
+
+void GameShell::btnSoundFunDF() {
+  if (currentFrame() < 3 || currentLabel() != "Title") return;
+  auto* panel = dynamic_cast<Clip*>(getChildByName("settingPanels"));
+  if (!panel) return;
+  Clip& music = panel->mc("btnMute");
+  Clip& effects = panel->mc("btnMute1");
+  music.gotoAndStop(1);
+  effects.gotoAndStop(1);
+  if (!bgsoundon) music.gotoAndStop(2);
+  if (!effctsound) effects.gotoAndStop(2);
+}
+
+// ---- developer controls ----------------------------------------------------------------
+
+void GameShell::coinReset(Event&) {
+  TotalHintCount = 0;
+  totalCoins = 0;
+  putKey("TotalHintCount");
+  putKey("totalCoins");
+  updateCoins();
+}
+
+void GameShell::openall() {
+  offlinecount = 0;
+  if (!arrWaitingRemove.isArray()) arrWaitingRemove = Value::array();
+  for (int n = 1; n <= 25; ++n) arrWaitingRemove.push(n);
+}
+
+}  // namespace vortalis

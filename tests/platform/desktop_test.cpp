@@ -1,0 +1,321 @@
+// The desktop front end on SDL's dummy video and audio drivers: no display and
+// no sound card needed. The window's input is pushed into SDL's queue by the
+// test app as it launches.
+#include "platform/desktop/desktop.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/sound_sdl.hpp"
+
+using namespace platform;
+
+namespace {
+
+// Sets environment variables (nullptr unsets) and puts them back afterwards.
+class EnvScope {
+ public:
+  EnvScope(std::initializer_list<std::pair<const char*, const char*>> vars) {
+    for (auto [name, value] : vars) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      if (value) setenv(name, value, 1);
+      else unsetenv(name);
+    }
+  }
+  ~EnvScope() {
+    for (auto& [name, old] : saved_) {
+      if (old) setenv(name.c_str(), old->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The one window the desktop has open.
+SDL_Window* openWindow() {
+  for (Uint32 id = 1; id < 10000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(what);
+  return e;
+}
+
+SDL_Event mouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = k;
+  return e;
+}
+
+SDL_Event quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+
+std::string at(double x, double y) { return std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)); }
+
+// A button in the middle of the stage; the app logs what reaches it and the
+// stage. At launch it pushes the events its `input` makes for the window size.
+class InputApp : public App {
+ public:
+  using Input = std::function<std::vector<SDL_Event>(int w, int h)>;
+  InputApp(std::vector<std::string>& log, Input input, bool keepFirstBack)
+      : log_(log), input_(std::move(input)), keepFirstBack_(keepFirstBack) {}
+
+  void launch(Runtime& rt, const LaunchOptions&) override {
+    log_.push_back(rt.loop().virtualClock() ? "virtual clock" : "real clock");
+    auto btn = std::make_shared<Clip>();
+    btn->name = "btn";
+    btn->rect = {860, 430, 200, 100};
+    rt.stage().addChild(btn);
+    Stage& stage = rt.stage();
+    btn->addEventListener(ev::mouseDown, ListenerKey::named("t"),
+                          [this, &stage](Event&) { log_.push_back("down " + at(stage.pointerX(), stage.pointerY())); });
+    btn->addEventListener(ev::click, ListenerKey::named("t"), [this](Event&) { log_.push_back("click"); });
+    stage.addEventListener(ev::mouseMove, ListenerKey::named("t"),
+                           [this, &stage](Event&) { log_.push_back("move " + at(stage.pointerX(), stage.pointerY())); });
+    for (const std::string* type : {&ev::mouseLeave, &ev::activate, &ev::deactivate})
+      stage.addEventListener(*type, ListenerKey::named("t"), [this, type](Event&) { log_.push_back(*type); });
+    stage.addEventListener(ev::keyDown, ListenerKey::named("t"), [this](Event& e) {
+      log_.push_back("back");
+      if (keepFirstBack_) e.preventDefault();
+      keepFirstBack_ = false;
+    });
+    if (!input_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(openWindow(), &w, &h);
+    for (SDL_Event e : input_(w, h)) SDL_PushEvent(&e);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  Input input_;
+  bool keepFirstBack_;
+};
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  EnvScope env{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+  std::vector<std::string> log;
+
+  AppFactory factory(InputApp::Input input, bool keepFirstBack = false) {
+    return [this, input, keepFirstBack] { return std::make_unique<InputApp>(log, input, keepFirstBack); };
+  }
+};
+
+}  // namespace
+
+TEST_F(DesktopTest, WindowInputReachesTheStageInStageCoordinates) {
+  int w = 0, h = 0;
+  auto input = [&](int ww, int hh) {
+    w = ww;
+    h = hh;
+    return std::vector<SDL_Event>{
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),  // already active: nothing
+        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+        mouseMotion(ww / 4, hh / 4),
+        mouseButton(true, ww / 2, hh / 2, SDL_BUTTON_RIGHT),  // only the left button presses
+        mouseButton(true, ww / 2, hh / 2),
+        mouseButton(false, ww / 2 + 2, hh / 2),  // released a little aside: moved there first
+        windowEvent(SDL_WINDOWEVENT_LEAVE),
+        key(SDLK_BACKSPACE),  // kept by the app
+        key(SDLK_a),
+        key(SDLK_ESCAPE),  // the default: quit
+        mouseButton(true, ww / 2, hh / 2),
+    };
+  };
+  EXPECT_EQ(runDesktop(factory(input, true), LaunchOptions{}, std::nullopt), 0);
+  ASSERT_GT(w, 0);
+  double sx = 1920.0 / w, sy = 960.0 / h;
+  std::vector<std::string> want = {"real clock",
+                                   "deactivate",
+                                   "activate",
+                                   "move " + at(w / 4 * sx, h / 4 * sy),
+                                   "down " + at(w / 2 * sx, h / 2 * sy),
+                                   "move " + at((w / 2 + 2) * sx, h / 2 * sy),
+                                   "click",
+                                   "mouseLeave",
+                                   "back",
+                                   "back"};
+  EXPECT_EQ(log, want);
+  EXPECT_EQ(w, 2 * h) << "the window starts with the stage's shape";
+}
+
+TEST_F(DesktopTest, ClosingTheWindowEndsTheRun) {
+  for (SDL_Event close : {quit(), windowEvent(SDL_WINDOWEVENT_CLOSE)}) {
+    log.clear();
+    auto input = [close](int, int) { return std::vector<SDL_Event>{close, key(SDLK_ESCAPE)}; };
+    EXPECT_EQ(runDesktop(factory(input), LaunchOptions{}, std::nullopt), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"real clock"}) << "nothing after the close runs";
+  }
+}
+
+TEST_F(DesktopTest, WithoutADisplayItPointsToHeadless) {
+  EnvScope none{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}};
+  ::testing::internal::CaptureStderr();
+  int rc = runDesktop(factory(nullptr), LaunchOptions{}, std::nullopt);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rc, 2);
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  EXPECT_TRUE(log.empty()) << "the app is not launched";
+}
+
+TEST_F(DesktopTest, AScriptPlaysInTheWindowAndEndsTheRun) {
+  struct Case {
+    const char* script;
+    int rc;
+    const char* output;
+    std::vector<std::string> log;
+  };
+  for (const Case& c : {
+           // The script's clock is the driver's; the restart launches the app again.
+           Case{"tap @stage.btn\nwait 100\nrestart\ntap 960 480\nexpect exists @stage.btn",
+                0,
+                "ok\n",
+                {"virtual clock", "down 960,480", "click", "virtual clock", "down 960,480", "click"}},
+           Case{"tap @stage.btn\nexpect hidden @stage.btn\ntap @stage.btn",
+                1,
+                "FAIL line 2: expect hidden @stage.btn",
+                {"virtual clock", "down 960,480", "click"}},
+       }) {
+    log.clear();
+    ::testing::internal::CaptureStdout();
+    int rc = runDesktop(factory(nullptr), LaunchOptions{}, std::string(c.script));
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, c.rc) << c.script;
+    EXPECT_NE(out.find(c.output), std::string::npos) << out;
+    EXPECT_EQ(log, c.log) << c.script;
+  }
+}
+
+TEST_F(DesktopTest, ClosingTheWindowDuringAScriptFailsTheLinesLeft) {
+  auto input = [](int, int) { return std::vector<SDL_Event>{quit()}; };
+  ::testing::internal::CaptureStdout();
+  int rc = runDesktop(factory(input), LaunchOptions{}, std::string("wait 500\ntap @stage.btn"));
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rc, 1);
+  EXPECT_NE(out.find("FAIL line 2: tap @stage.btn: the app has exited"), std::string::npos) << out;
+}
+
+// ---- sound ------------------------------------------------------------------------------
+
+namespace {
+
+// Crossings of zero going up: the pitch of a clean tone times its length.
+int upCrossings(const std::vector<float>& s) {
+  int n = 0;
+  for (std::size_t i = 1; i < s.size(); ++i) n += s[i - 1] < 0 && s[i] >= 0;
+  return n;
+}
+
+}  // namespace
+
+TEST(SynthesisTest, AToneIsShortSoftEdgedAndPitchedByItsName) {
+  const int rate = 44100;
+  for (const char* name : {"clickSnd", "doorSnd", "pickup", "x"}) {
+    std::vector<float> tone = synthesizeSound(name, false, rate);
+    EXPECT_EQ(tone.size(), static_cast<std::size_t>(rate * 150 / 1000)) << name;
+    float peak = 0;
+    for (float s : tone) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.2f) << name;
+    EXPECT_LE(peak, 1.0f) << name;
+    EXPECT_LT(std::abs(tone.front()), 0.01f) << name << " starts without a click";
+    EXPECT_LT(std::abs(tone.back()), 0.01f) << name << " ends without a click";
+    double hz = upCrossings(tone) / 0.150;
+    EXPECT_NEAR(hz, tonePitch(name, false), tonePitch(name, false) * 0.1) << name;
+    EXPECT_EQ(synthesizeSound(name, false, rate), tone) << "the same name, the same tone";
+  }
+  std::set<double> pitches;
+  for (int i = 0; i < 20; ++i) pitches.insert(tonePitch("snd" + std::to_string(i), false));
+  EXPECT_GE(pitches.size(), 5u) << "names spread over the scale";
+}
+
+TEST(SynthesisTest, MusicIsALongerPatternThatLoopsWithoutAClick) {
+  std::vector<float> music = synthesizeSound("bgMusic", true, 22050);
+  EXPECT_GT(music.size(), 22050u * 2) << "seconds long";
+  EXPECT_LT(std::abs(music.front()), 0.01f);
+  EXPECT_LT(std::abs(music.back()), 0.01f);
+  float peak = 0;
+  for (float s : music) peak = std::max(peak, std::abs(s));
+  EXPECT_LT(peak, 0.5f) << "gentler than a tone";
+}
+
+class SdlSoundTest : public ::testing::Test {
+ protected:
+  EnvScope env{{"SDL_AUDIODRIVER", "dummy"}};
+};
+
+TEST_F(SdlSoundTest, ChannelsPlayAtTheirVolumeAndStop) {
+  auto sound = SdlSound::open();
+  ASSERT_NE(sound, nullptr) << SDL_GetError();
+  // Long enough (looped) to be still playing when checked.
+  sound->play(1, "clickSnd", false, 0, 1000, 0.5);
+  sound->play(2, "bgMusic", true, 0, 0, 1);
+  EXPECT_TRUE(sound->playing(1));
+  EXPECT_TRUE(sound->playing(2)) << "music loops until stopped";
+  EXPECT_EQ(sound->mixerVolume(1), 64);
+  sound->setVolume(1, 0.25);
+  EXPECT_EQ(sound->mixerVolume(1), 32);
+  sound->setVolume(1, 3);
+  EXPECT_EQ(sound->mixerVolume(1), 128) << "clamped";
+  sound->stop(1);
+  EXPECT_FALSE(sound->playing(1));
+  EXPECT_TRUE(sound->playing(2)) << "stopping one channel leaves the others";
+  sound->stop(1);  // again: nothing
+  sound->stop(99);
+
+  sound->play(3, "late", false, 10000, 0, 1);
+  EXPECT_FALSE(sound->playing(3)) << "a start past the end plays nothing";
+
+  // More channels than the mixer starts with.
+  for (int ch = 10; ch < 60; ++ch) sound->play(ch, "tick", false, 0, 1000, 1);
+  for (int ch = 10; ch < 60; ++ch) EXPECT_TRUE(sound->playing(ch)) << ch;
+  sound->stopAll();
+  EXPECT_FALSE(sound->playing(2));
+  EXPECT_FALSE(sound->playing(59));
+}
+
+TEST_F(SdlSoundTest, WithoutAnAudioDeviceThereIsNoBackend) {
+  EnvScope broken{{"SDL_AUDIODRIVER", "no-such-driver"}};
+  EXPECT_EQ(SdlSound::open(), nullptr);
+  EnvScope fine{{"SDL_AUDIODRIVER", "dummy"}};
+  EXPECT_NE(SdlSound::open(), nullptr) << "and a later open still works";
+}

@@ -1,0 +1,257 @@
+#include "platform/render.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/art.hpp"
+#include "tests/platform/fixture.hpp"
+
+using namespace platform;
+using testing_support::RuntimeTest;
+
+namespace {
+
+uint32_t pixelAt(SDL_Surface* s, int x, int y) {
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  uint32_t p = static_cast<const uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x];
+  if (argb != s) SDL_FreeSurface(argb);
+  return p & 0xFFFFFF;
+}
+
+int channelOf(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+// Every channel within tolerance.
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tolerance = 0) {
+  for (int shift : {16, 8, 0})
+    if (std::abs(channelOf(got, shift) - channelOf(want, shift)) > tolerance)
+      return ::testing::AssertionFailure() << std::hex << "got #" << got << ", want #" << want;
+  return ::testing::AssertionSuccess();
+}
+
+// How many pixels of the box are brighter than `level` on every channel, or
+// darker than it when `dark`.
+int countPixels(SDL_Surface* s, SDL_Rect box, int level, bool dark) {
+  int n = 0;
+  for (int y = box.y; y < box.y + box.h; ++y)
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      uint32_t p = pixelAt(s, x, y);
+      bool all = true;
+      for (int shift : {16, 8, 0}) all = all && (dark ? channelOf(p, shift) < level : channelOf(p, shift) > level);
+      n += all;
+    }
+  return n;
+}
+
+// Pixels of a text surface that are mostly opaque.
+int inkedPixels(SDL_Surface* s) {
+  int inked = 0;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) inked += (static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 128;
+  SDL_UnlockSurface(s);
+  return inked;
+}
+
+constexpr uint32_t kStageFill = 0x202020;
+
+const char* const kSceneArt = R"({"symbols": [
+  {"name": "RBox", "rect": [0, 0, 200, 100], "fill": "#c04020"},
+  {"name": "RWhite", "rect": [0, 0, 200, 100], "fill": "#ffffff"},
+  {"name": "RBlue", "rect": [0, 0, 300, 200], "fill": "#2040c0"},
+  {"name": "RWindow", "clip": [0, 0, 200, 100], "children": [{"name": "inside", "symbol": "RBlue"}]},
+  {"name": "RLabel", "rect": [0, 0, 300, 120], "fill": "#3c8c50", "text": "Play", "textSize": 48, "textColor": "#000000"},
+  {"name": "RDark", "rect": [0, 0, 300, 100], "fill": "#000000"},
+  {"name": "RScene", "children": [
+    {"name": "box", "symbol": "RBox", "x": 100, "y": 100},
+    {"name": "hiddenBox", "symbol": "RBox", "x": 400, "y": 100, "visible": false},
+    {"name": "half", "symbol": "RWhite", "x": 100, "y": 300, "alpha": 0.5},
+    {"name": "window", "symbol": "RWindow", "x": 700, "y": 100},
+    {"name": "turned", "symbol": "RBox", "x": 1300, "y": 100, "rotation": 90},
+    {"name": "label", "symbol": "RLabel", "x": 100, "y": 600},
+    {"name": "named", "symbol": "RDark", "x": 1000, "y": 600},
+    {"symbol": "RDark", "x": 1400, "y": 600}
+  ]}
+]})";
+
+class RenderTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    rt->classes().registerManifest(parseArtManifest(kSceneArt, "render.json"), "render");
+    scene = place("RScene");
+  }
+  Clip* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
+  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render_scene.png";
+  std::filesystem::remove(file);
+  ASSERT_EQ(screenshot(rt->stage(), file), "");
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "offscreen drawing needs no video";
+
+  SDL_Surface* png = IMG_Load(file.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 1920);
+  EXPECT_EQ(png->h, 960);
+  struct Case {
+    const char* what;
+    int x, y;
+    uint32_t want;
+    int tolerance;
+  };
+  for (Case c : {
+           Case{"a filled box's centre", 200, 150, 0xc04020, 0},
+           Case{"the stage around it", 50, 50, kStageFill, 0},
+           Case{"a hidden box", 500, 150, kStageFill, 0},
+           Case{"white at alpha 0.5 over the stage", 200, 350, 0x8f8f8f, 1},
+           Case{"a child inside its parent's clipping rectangle", 800, 150, 0x2040c0, 0},
+           Case{"the part of the child the rectangle cuts away", 950, 250, kStageFill, 0},
+           Case{"a box turned a quarter round its origin", 1250, 200, 0xc04020, 0},
+           Case{"where the box would lie unturned", 1400, 150, kStageFill, 0},
+       })
+    EXPECT_TRUE(near(pixelAt(png, c.x, c.y), c.want, c.tolerance)) << c.what << " at " << c.x << "," << c.y;
+  SDL_FreeSurface(png);
+}
+
+TEST_F(RenderTest, TheStageStretchesOverAnyOutputOnBothAxes) {
+  Renderer r(960, 960);
+  ASSERT_TRUE(r.ok()) << r.error();
+  r.draw(rt->stage());
+  ASSERT_EQ(r.width(), 960);
+  ASSERT_EQ(r.height(), 960);
+  // The box spans stage 100..300 x 100..200: output 50..150 x 100..200.
+  EXPECT_TRUE(near(pixelAt(r.surface(), 100, 150), 0xc04020));
+  EXPECT_TRUE(near(pixelAt(r.surface(), 148, 198), 0xc04020)) << "inside the box's bottom-right corner";
+  EXPECT_TRUE(near(pixelAt(r.surface(), 155, 150), kStageFill)) << "past its right edge";
+  EXPECT_TRUE(near(pixelAt(r.surface(), 100, 205), kStageFill)) << "below it";
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
+  scene->alpha = 0.5;
+  scene->getChildByName("half")->alpha = 0.5;  // white at 0.25 in all
+  Renderer r;
+  r.draw(rt->stage());
+  EXPECT_TRUE(near(pixelAt(r.surface(), 200, 350), 0x585858, 1));
+  EXPECT_TRUE(near(pixelAt(r.surface(), 200, 150), 0x703020, 1)) << "the red box at 0.5";
+}
+
+TEST_F(RenderTest, AGlowIsASoftOutlineAroundTheBounds) {
+  scene->getChildByName("box")->filters.push_back(GlowFilter{0x00ff00, 1, 8, 8, 2});
+  Renderer r;
+  r.draw(rt->stage());
+  SDL_Surface* s = r.surface();
+  uint32_t close = pixelAt(s, 98, 150), further = pixelAt(s, 94, 150);
+  EXPECT_GT(channelOf(close, 8), channelOf(kStageFill, 8) + 40) << std::hex << close;
+  EXPECT_GT(channelOf(close, 8), channelOf(further, 8)) << "it fades outward";
+  EXPECT_TRUE(near(pixelAt(s, 60, 150), kStageFill)) << "well away from the box";
+  EXPECT_TRUE(near(pixelAt(s, 200, 150), 0xc04020)) << "the box itself";
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsColourAndClipsWithoutTextGetACaption) {
+  Renderer r;
+  r.draw(rt->stage());
+  SDL_Surface* s = r.surface();
+  // "Play" in black, centred on the green label; no caption there.
+  EXPECT_GT(countPixels(s, {180, 630, 140, 60}, 0x30, true), 100);
+  EXPECT_EQ(countPixels(s, {101, 601, 80, 20}, 0xc0, false), 0);
+  EXPECT_TRUE(near(pixelAt(s, 110, 710), 0x3c8c50));
+  // The named dark clip carries its name at its top left; the unnamed one nothing.
+  EXPECT_GT(countPixels(s, {1000, 600, 80, 24}, 0xc0, false), 10);
+  EXPECT_EQ(countPixels(s, {1400, 600, 80, 24}, 0x08, false), 0);
+}
+
+TEST_F(RenderTest, SavingToAMissingFolderFailsWithTheReason) {
+  std::string why = screenshot(rt->stage(), "/nonexistent-folder/shot.png");
+  EXPECT_NE(why.find("cannot write /nonexistent-folder/shot.png"), std::string::npos) << why;
+}
+
+// ---- text ---------------------------------------------------------------------------
+
+TEST(TextRunsTest, ScriptsSplitIntoRunsWithTheirFacesAndDirections) {
+  struct Case {
+    const char* text;
+    std::vector<TextRun> runs;
+    bool rtl;
+  };
+  for (const Case& c : {
+           Case{"Hello, world", {{Face::Latin, false, "Hello, world"}}, false},
+           Case{"Привет Ελλάδα", {{Face::Latin, false, "Привет Ελλάδα"}}, false},
+           Case{"مرحبا", {{Face::Arabic, true, "مرحبا"}}, true},
+           Case{"المستوى 12", {{Face::Arabic, true, "المستوى "}, {Face::Latin, false, "12"}}, true},
+           Case{"שלום", {{Face::Hebrew, true, "שלום"}}, true},
+           Case{"नमस्ते", {{Face::Devanagari, false, "नमस्ते"}}, false},
+           Case{"สวัสดี", {{Face::Thai, false, "สวัสดี"}}, false},
+           Case{"こんにちは世界", {{Face::Cjk, false, "こんにちは世界"}}, false},
+           Case{"한국어", {{Face::Cjk, false, "한국어"}}, false},
+           Case{"Level 3: 第三关", {{Face::Latin, false, "Level 3: "}, {Face::Cjk, false, "第三关"}}, false},
+           Case{"(42) العربية", {{Face::Latin, false, "(42) "}, {Face::Arabic, true, "العربية"}}, true},
+           Case{"...", {{Face::Latin, false, "..."}}, false},
+           Case{"", {}, false},
+       }) {
+    EXPECT_EQ(splitRuns(c.text), c.runs) << c.text;
+    EXPECT_EQ(rightToLeftLine(c.text), c.rtl) << c.text;
+  }
+}
+
+TEST(TextShapingTest, EachScriptShapesWithAFontThatHasItsLetters) {
+  TextRenderer text;
+  struct Case {
+    const char* text;
+    Face face;
+    char32_t first;
+  };
+  for (Case c : {
+           Case{"مرحبا", Face::Arabic, 0x0645},
+           Case{"नमस्ते", Face::Devanagari, 0x0928},
+           Case{"สวัสดี", Face::Thai, 0x0E2A},
+           Case{"こんにちは", Face::Cjk, 0x3053},
+       }) {
+    ASSERT_FALSE(faceInfo(c.face).file.empty()) << "no font installed for " << c.text;
+    TTF_Font* font = text.font(c.face, 32);
+    ASSERT_NE(font, nullptr) << c.text;
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, c.first)) << c.text;
+    SDL_Surface* s = text.render(c.text, 32);
+    ASSERT_NE(s, nullptr) << c.text;
+    EXPECT_GT(s->w, 20) << c.text;
+    EXPECT_GT(s->h, 20) << c.text;
+    EXPECT_GT(inkedPixels(s), 50) << c.text << " leaves ink";
+    SDL_FreeSurface(s);
+  }
+}
+
+// Shaping joins Arabic letters and builds Devanagari conjuncts, so the shaped
+// word is narrower than its letters set one by one.
+TEST(TextShapingTest, JoinedFormsAreNarrowerThanLoneLetters) {
+  TextRenderer text;
+  auto widthOf = [&](const std::string& s) {
+    SDL_Surface* surface = text.render(s, 48);
+    int w = surface ? surface->w : 0;
+    SDL_FreeSurface(surface);
+    return w;
+  };
+  for (const std::string word : {"سلام", "क्ष"}) {
+    int lone = 0;
+    for (std::size_t i = 0; i < word.size();) {
+      std::size_t j = i + 1;
+      while (j < word.size() && (static_cast<unsigned char>(word[j]) & 0xC0) == 0x80) ++j;
+      lone += widthOf(word.substr(i, j - i));
+      i = j;
+    }
+    EXPECT_LT(widthOf(word), lone * 9 / 10) << word;
+  }
+}
+
+TEST(TextShapingTest, ALetterItsFaceLacksComesFromAFaceThatHasIt) {
+  TextRenderer text;
+  EXPECT_EQ(text.faceWithGlyph(Face::Latin, U'A'), Face::Latin);
+  Face star = text.faceWithGlyph(Face::Thai, U'\u2605');  // ★, not in the Thai face
+  EXPECT_NE(star, Face::Thai);
+  EXPECT_TRUE(TTF_GlyphIsProvided32(text.font(star, 16), U'\u2605'));
+}

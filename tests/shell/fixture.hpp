@@ -1,0 +1,84 @@
+// The game on the headless driver, in-process: a fresh storage folder per
+// test, the shipped packages from the build, and the shell to look into.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/headless/driver.hpp"
+#include "platform/runtime.hpp"
+#include "platform/storage.hpp"
+#include "shell/game_shell.hpp"
+#include "shell/shell_app.hpp"
+
+namespace shell_test {
+
+namespace fs = std::filesystem;
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dataDir = fs::temp_directory_path() / ("vortalis_shell_" + std::to_string(getpid())) / name;
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    storage.emplace(dataDir);
+  }
+  void TearDown() override {
+    driver.reset();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    if (!keepWarnings) {
+      EXPECT_EQ(err.str(), "") << "runtime warnings";
+    }
+  }
+
+  platform::Driver& game() {
+    if (!driver) {
+      platform::LaunchOptions options;
+      options.dataDir = dataDir;
+      options.settings = settings;
+      driver = std::make_unique<platform::Driver>(
+          [] { return std::make_unique<vortalis::ShellApp>(VORTALIS_PACKAGES_DIR); }, options, out, err);
+      driver->launch();
+    }
+    return *driver;
+  }
+  // Runs script lines; fails the test when a line fails.
+  void play(const std::string& script) {
+    out.str("");
+    int rc = game().run(script);
+    EXPECT_EQ(rc, 0) << out.str();
+  }
+  vortalis::GameShell& shell() {
+    auto* app = dynamic_cast<vortalis::ShellApp*>(&game().app());
+    return *app->shell();
+  }
+  platform::Runtime& rt() { return game().runtime(); }
+  platform::Value stored() {
+    auto v = storage->readObject(vortalis::GameShell::kStoreFile);
+    return v ? *v : platform::Value();
+  }
+  // Writes a store file before launch.
+  void writeStore(const platform::Value& store) { ASSERT_TRUE(storage->writeObject(vortalis::GameShell::kStoreFile, store)); }
+  // From launch to the first screen ("LangBg" or "Title").
+  void toFirstScreen(const std::string& label) { play("waitfor label @shell " + label + " 30000\n"); }
+
+  fs::path dataDir;
+  std::optional<platform::Storage> storage;
+  std::map<std::string, std::string> settings;
+  std::ostringstream out, err;
+  std::unique_ptr<platform::Driver> driver;
+  bool keepWarnings = false;
+};
+
+}  // namespace shell_test

@@ -92,7 +92,7 @@ class Renderer {
   // Draws into a window's renderer, which must outlive this object.
   explicit Renderer(SDL_Renderer* target);
   // Draws offscreen, into a surface of its own through SDL's software renderer.
-  Renderer(int width = kStageWidth, int height = kStageHeight);
+  explicit Renderer(int width = kStageWidth, int height = kStageHeight);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

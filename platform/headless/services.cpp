@@ -69,7 +69,10 @@ class HeadlessServices::FakeAdverts : public Adverts {
   }
   void dismiss(AdKind kind) override {
     if (kind == AdKind::Banner) return hide(kind);
-    if (state(kind).showing) close(kind);
+    if (!state(kind).showing) return;
+    // Taken away by the app: it pays nothing.
+    state(kind).rewardOwed = false;
+    close(kind);
   }
   bool showing(AdKind kind) const override {
     const AdState& a = s_.ads_[index(kind)];

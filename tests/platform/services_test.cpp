@@ -32,8 +32,8 @@ TEST(MailtoLink, EncodesEveryFieldAsRfc6068Asks) {
     std::string link;
   };
   const std::vector<Case> cases = {
-      {{{"support@example.org"}, {"a@example.org", "b@example.org"}, "Regarding Issue/Feedback", "Hello,\nGame: X"},
-       "mailto:support@example.org?cc=a@example.org,b@example.org&subject=Regarding%20Issue%2FFeedback"
+      {{{"support@example.org"}, {"a@example.org", "b@example.org"}, "Regarding Feedback/Help", "Hello,\nGame: X"},
+       "mailto:support@example.org?cc=a@example.org,b@example.org&subject=Regarding%20Feedback%2FHelp"
        "&body=Hello%2C%0D%0AGame%3A%20X"},
       // The characters that would end or split a field are escaped, '+' is not a blank.
       {{{"s@x.org"}, {}, "a&b?c#d=e%f+g", "a&b?c#d=e%f+g"},
@@ -612,6 +612,13 @@ TEST_F(DesktopServicesTest, TheLocalAccountKeepsItsSignInScoresAndSavedGamesAcro
   later.signIn({});
   turn();
   EXPECT_EQ(later.player()->id, playerId) << "the same player signs in again";
+
+  later.showLeaderboard("board");
+  auto* panel = dynamic_cast<Clip*>(rt->stage().getChildByName("leaderboardPanel"));
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->txt("score").text, "Local player   7");
+  tapCentreOf(panel->mc("btnClose"));
+  EXPECT_EQ(rt->stage().getChildByName("leaderboardPanel"), nullptr);
 }
 
 TEST_F(DesktopServicesTest, SavedGameNamesMustBePlainFileNames) {

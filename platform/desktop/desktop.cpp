@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop.hpp"
+#include "platform/desktop/services_desktop.hpp"
 
 #include <SDL.h>
 
@@ -112,12 +113,16 @@ class RealTime {
     rt_ = &rt;
     printWarnings(rt);
     rt.sound().setBackend(SdlSound::open());  // none: the game plays silently
+    // The outside services live between the runtime and the app: the app goes first.
+    std::unique_ptr<Services> services = makeDesktopServices(rt, options_.dataDir);
+    LaunchOptions options = options_;
+    options.services = services.get();
     std::unique_ptr<App> app = makeApp_();
     if (!app) {
       std::cerr << "vortalis: the app factory made no app\n";
       return 1;
     }
-    act("launch", [&] { app->launch(rt, options_); });
+    act("launch", [&] { app->launch(rt, options); });
 
     int64_t shownFrame = -1;
     bool dirty = true;

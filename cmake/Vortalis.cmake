@@ -40,14 +40,18 @@ function(vortalis_package_host target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vortalis_platform>")
 endfunction()
 
-# vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>] [TEST])
+# vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>] [TEST]
+#                  [TARGET <target>] [OUTPUT_DIRECTORY <dir>])
 # Builds the package <name>.so. One of its sources uses VORTALIS_PACKAGE()
 # (platform/package_api.hpp); the ART manifest is embedded and registered with
 # it. A shipped package goes to ${CMAKE_BINARY_DIR}/packages, beside the
 # executable, is built with it and installed beside it; a TEST package goes to
-# ${CMAKE_BINARY_DIR}/test_packages and is neither.
+# ${CMAKE_BINARY_DIR}/test_packages and is neither. The build target is named
+# <name> unless TARGET names it otherwise (so that two packages of one name can
+# be built into different folders); OUTPUT_DIRECTORY puts the module into
+# another folder.
 function(vortalis_package)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "TEST" "NAME;ART" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "TEST" "NAME;ART;TARGET;OUTPUT_DIRECTORY" "SOURCES")
   if(NOT arg_NAME MATCHES "^[A-Za-z0-9][A-Za-z0-9_-]*$")
     message(FATAL_ERROR "vortalis_package: '${arg_NAME}' is not a package name")
   endif()
@@ -55,29 +59,37 @@ function(vortalis_package)
     message(FATAL_ERROR "vortalis_package(${arg_NAME}): no SOURCES")
   endif()
   set(name ${arg_NAME})
-  if(arg_TEST)
+  if(arg_TARGET)
+    set(target ${arg_TARGET})
+  else()
+    set(target ${name})
+  endif()
+  if(arg_OUTPUT_DIRECTORY)
+    set(dir "${arg_OUTPUT_DIRECTORY}")
+  elseif(arg_TEST)
     set(dir "${VORTALIS_TEST_PACKAGES_DIR}")
   else()
     set(dir "${VORTALIS_PACKAGES_DIR}")
   endif()
 
-  add_library(${name} MODULE ${arg_SOURCES})
-  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY "${dir}")
+  add_library(${target} MODULE ${arg_SOURCES})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
+                                             LIBRARY_OUTPUT_DIRECTORY "${dir}")
   # The platform's headers only: its code comes from the executable.
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json)
-  target_compile_definitions(${name} PRIVATE VORTALIS_PACKAGE_NAME="${name}")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json)
+  target_compile_definitions(${target} PRIVATE VORTALIS_PACKAGE_NAME="${name}")
   # GNU unique symbols (inline and template statics) would make the module
   # impossible to close; plain weak ones still bind to the executable's copy.
-  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   if(arg_ART)
-    string(MAKE_C_IDENTIFIER "vortalis_art_${name}" art_symbol)
-    vortalis_embed(${name} ${art_symbol} "${arg_ART}")
-    target_compile_definitions(${name} PRIVATE VORTALIS_PACKAGE_ART=${art_symbol})
+    string(MAKE_C_IDENTIFIER "vortalis_art_${target}" art_symbol)
+    vortalis_embed(${target} ${art_symbol} "${arg_ART}")
+    target_compile_definitions(${target} PRIVATE VORTALIS_PACKAGE_ART=${art_symbol})
   endif()
 
   if(NOT arg_TEST)
-    add_dependencies(vortalis_packages ${name})
-    install(TARGETS ${name} LIBRARY DESTINATION "${VORTALIS_INSTALL_DIR}/packages")
+    add_dependencies(vortalis_packages ${target})
+    install(TARGETS ${target} LIBRARY DESTINATION "${VORTALIS_INSTALL_DIR}/packages")
   endif()
 endfunction()

@@ -1,4 +1,9 @@
-// The coin balance and its displays, and the earn-coins panel.
+// The coin balance and its displays, the earn-coins panel, the resume step
+// that finishes a waiting help request, and the payout of a rewarded video.
+#include <cmath>
+#include <string>
+
+#include "economy/economy_util.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game_shell.hpp"
 
@@ -6,59 +11,150 @@ namespace vortalis {
 
 using platform::Clip;
 using platform::Event;
+using platform::Value;
+namespace ev = platform::ev;
+
+// ---- helpers ---------------------------------------------------------------------------
+
+namespace economy {
+
+Clip* clipChild(const Clip* parent, std::string_view name) {
+  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
+}
+
+void setText(platform::DisplayObject* obj, const std::string& text) {
+  if (auto* field = dynamic_cast<platform::TextField*>(obj)) field->text = text;
+}
+
+void setText(platform::DisplayObject* obj, double number) { setText(obj, platform::numberToText(number)); }
+
+Clip* earnPanel(const GameShell& shell) { return clipChild(shell.mcEarnCoins.get(), "mcEarnCoins"); }
+
+std::string pressedChild(const Event& e, const Clip& panel) {
+  for (platform::DisplayObject* o = e.target; o; o = o->parent())
+    if (o->parent() == &panel) return o->name;
+  return {};
+}
+
+void showLanguageOf(const Clip* parent, std::string_view name) {
+  if (Clip* text = clipChild(parent, name)) showLanguage(*text);
+}
+
+}  // namespace economy
+
+using economy::clipChild;
+using economy::earnPanel;
+using economy::setText;
 
 namespace {
 
-void showCoins(platform::DisplayObject* text, double coins) {
-  if (auto* field = dynamic_cast<platform::TextField*>(text)) field->text = platform::numberToText(coins);
+bool runningLabel(const std::string& label) {
+  return label != "add" && label != "start" && label != "cong" && label != "empty";
 }
 
 }  // namespace
 
+// ---- defaults and fields by name ---------------------------------------------------------
+
+void GameShell::economyDefaults() {
+  selectedState = JUST_EARN_COINS;
+  LevelID = 0;
+  videoB = false;
+  UrlSGet1 = "";
+  // Index = level number; entry 0 is never read.
+  SkipArray = Value::array({""});
+  VideoArray = Value::array({""});
+  for (int n = 1; n <= 50; ++n) {
+    int skip = 5, video = 2;
+    if (n <= 4 || n == 14) {
+      skip = 0;
+      video = 0;
+    } else if (n <= 8) {
+      skip = 2;
+      video = 1;
+    } else if (n <= 13) {
+      skip = 3;
+    } else if (n <= 16) {
+      skip = 4;
+    }
+    SkipArray.push(skip);
+    VideoArray.push(video);
+  }
+  GtotalReduce = 86401;
+  GTotalWaitingT = 86401;
+  Addon_ADS = false;
+  GiftInterval = false;
+}
+
+std::optional<Value> GameShell::economyField(const std::string& name) const {
+  if (name == "selectedState") return Value(selectedState);
+  if (name == "clickFinG") return Value(clickFinG);
+  if (name == "SkipArray") return SkipArray;
+  if (name == "VideoArray") return VideoArray;
+  if (name == "REQUIRED_SKIP_PUZZLE_COINS") return Value(REQUIRED_SKIP_PUZZLE_COINS);
+  if (name == "REQUIRED_VIDEO_PUZZLE_COINS") return Value(REQUIRED_VIDEO_PUZZLE_COINS);
+  if (name == "isEnoughCoinAvaiable") return Value(isEnoughCoinAvaiable);
+  if (name == "isEnoughCoinAvaiable1") return Value(isEnoughCoinAvaiable1);
+  if (name == "isHintEnoughCoinAvaiable") return Value(isHintEnoughCoinAvaiable);
+  if (name == "isLevelEnoughCoinAvaiable") return Value(isLevelEnoughCoinAvaiable);
+  if (name == "HpuzzNo") return Value(HpuzzNo);
+  if (name == "BZoomID") return Value(BZoomID);
+  if (name == "SpuzzNo") return Value(SpuzzNo);
+  if (name == "puzzNo") return Value(puzzNo);
+  if (name == "videoB") return Value(videoB);
+  if (name == "GtotalReduce") return Value(GtotalReduce);
+  if (name == "GiftInterval") return Value(GiftInterval);
+  if (name == "Addon_ADS") return Value(Addon_ADS);
+  if (name == "IWantToSeeVideoNow") return Value(IWantToSeeVideoNow);
+  if (name == "appID") return Value(appID);
+  if (name == "banerads") return Value(banerads);
+  if (name == "videoads") return Value(videoads);
+  if (name == "Rewaredvideoads") return Value(Rewaredvideoads);
+  return std::nullopt;
+}
+
+// ---- the balance and its displays ----------------------------------------------------------
+
 void GameShell::updateCoins() {
-  std::string label = currentLabel();
-  if (label == "selectionLevel") showCoins(getChildByName("TtxtCoins1"), TotalHintCount);
-  if (currentFrame() >= 9 && mcEarnCoins) {
-    if (auto* panel = dynamic_cast<Clip*>(mcEarnCoins->getChildByName("mcEarnCoins")))
-      showCoins(panel->getChildByName("txtCoins"), TotalHintCount);
+  // 1.
+  updateCoins1();
+  // 2.
+  Clip* panel = earnPanel(*this);
+  if (currentFrame() >= 9 && panel) setText(panel->getChildByName("TtxtCoins1"), TotalHintCount);
+  // 3.
+  if (LevelBase* l = level()) {
+    std::string label = l->playLabel();
+    if (runningLabel(label)) {
+      l->SupFun();
+      l->updateCoins();
+    } else if (label == "cong") {
+      if (l->mcGameCong) setText(l->mcGameCong->getChildByName("starText"), TotalHintCount);
+      Clip* pan = clipChild(clipChild(this, "rewardpan"), "pan");
+      if (pan) setText(pan->getChildByName("Tcointxt"), TotalHintCount);
+    }
   }
-  if (label == "Title") {
-    if (auto* coins = dynamic_cast<Clip*>(getChildByName("coins_mc")))
-      showCoins(coins->getChildByName("txtCoins"), TotalHintCount);
+  // 4.
+  if (currentLabel() == "Title") {
+    if (Clip* coins = clipChild(this, "coins_mc")) setText(coins->getChildByName("txtCoins"), TotalHintCount);
   }
+  // 5.
   putKey("tcoin");
   putKey("TotalHintCount");
   MainStorage();
 }
 
 void GameShell::updateCoins1() {
-  if (currentLabel() == "selectionLevel") showCoins(getChildByName("TtxtCoins1"), TotalHintCount);
+  if (currentLabel() == "selectionLevel") setText(getChildByName("TtxtCoins1"), TotalHintCount);
 }
 
-void GameShell::earnCoins(int) {}
-
-void GameShell::EarnPanelFun() {
-  LevelID = 0;
-  earnCoins(0);
+void GameShell::CalculateCoinsSpent(int coins) {
+  if (!SpentCount.isArray() || ssst < 0) return;
+  auto n = static_cast<std::size_t>(ssst);
+  SpentCount.setAt(n, SpentCount.at(n).toNumber() + coins);
+  putKey("SpentCount");
 }
 
-void GameShell::onclcikmcearn(Event&) {
-  btnSoundFun();
-  LevelID = 0;
-  earnCoins(0);
-}
-
-void GameShell::onclcikmcearn1(Event&) {
-  btnSoundFun();
-  LevelID = 0;
-  earnCoins(0);
-}
-
-void GameShell::onEarnFun2(Event&) {
-  btnSoundFun();
-  LevelID = 0;
-  earnCoins(0);
-}
+// ---- the earn-coins panel --------------------------------------------------------------------
 
 void GameShell::calEarnPage() {
   auto holder = std::make_shared<Clip>();
@@ -75,5 +171,264 @@ void GameShell::calEarnPage() {
 void GameShell::claimPanel() { ExtraGet = false; }
 
 void GameShell::claimPanel1() {}
+
+void GameShell::earnCoins(int state) {
+  Clip* panel = earnPanel(*this);
+  if (!panel) return;
+  endRequestsOfLeftLevel();
+  // 1.
+  panel->gotoAndStop(1);
+  if (Clip* spinner = clipChild(panel, "pros1")) {
+    spinner->visible = false;
+    spinner->gotoAndStop(1);
+  }
+  // 2.
+  selectedState = LevelID != 0 ? LevelID : state;
+  // 3.
+  showCoinsPanel(true);
+  // 4.
+  panel->addEventListener(ev::mouseDown, this, &GameShell::mcEarnCoinsAction);
+  panel->addEventListener(ev::mouseUp, this, &GameShell::mcEarnCoinsUp);
+  // 5.
+  updateCoins();
+  LanSet();
+}
+
+void GameShell::EarnPanelFun() {
+  LevelID = 0;
+  earnCoins(JUST_EARN_COINS);
+}
+
+void GameShell::onclcikmcearn(Event&) {
+  btnSoundFun();
+  LevelID = 0;
+  earnCoins(JUST_EARN_COINS);
+}
+
+void GameShell::onclcikmcearn1(Event&) {
+  btnSoundFun();
+  LevelID = 0;
+  earnCoins(JUST_EARN_COINS);
+}
+
+void GameShell::onEarnFun2(Event&) {
+  btnSoundFun();
+  LevelID = 0;
+  earnCoins(JUST_EARN_COINS);
+}
+
+void GameShell::showCoinsPanel(bool show) {
+  Clip* panel = earnPanel(*this);
+  if (!panel) return;
+  mcEarnCoins->visible = show;
+  panel->visible = show;
+  if (show)
+    CheckGiftAvailability();
+  else
+    panel->removeEventListener(ev::mouseDown, this, &GameShell::mcEarnCoinsAction);
+  if (Clip* bonus = clipChild(panel, "bonus")) bonus->addEventListener(ev::mouseDown, this, &GameShell::DailyGift);
+}
+
+void GameShell::mcEarnCoinsAction(Event& e) {
+  LanSet();
+  if (clickFinG) return;
+  clickFinG = true;
+  Clip* panel = earnPanel(*this);
+  std::string pressed = panel ? economy::pressedChild(e, *panel) : std::string();
+  if (pressed == "btnClose") {
+    btnSoundFun();
+    showCoinsPanel(false);
+    checkYouHaveEnoughCoins();
+  } else if (pressed == "mcWatchVideo") {
+    btnSoundFun();
+    displayIncentivizedAd();
+  }
+}
+
+void GameShell::mcEarnCoinsUp(Event&) { clickFinG = false; }
+
+// ---- the resume step --------------------------------------------------------------------------
+
+void GameShell::endRequestsOfLeftLevel() {
+  LevelBase* now = level();
+  struct Kind {
+    HelpRequest& request;
+    std::shared_ptr<Clip>& container;
+    int state;
+  };
+  Kind kinds[] = {{HintfunSuccess, mcHintPuzzleContainer, HINT_PUZZLE_EARN_COINS},
+                  {funSuccess, mcSkipPuzzleContainer, SKIP_PUZZLE_EARN_COINS},
+                  {funSuccess1, mcVideoPuzzleContainer, VIDEO_PUZZLE_EARN_COINS},
+                  {funSuccesslevel, mcSkiplevelContainer, SKIP_LEVEL_EARN_COINS}};
+  for (Kind& k : kinds) {
+    if (!k.request.stale(now)) continue;
+    // The level that asked has gone: its request ends with it.
+    k.request.clear();
+    economy::hide(k.container);
+    if (LevelID == k.state) LevelID = 0;
+    if (selectedState == k.state || (k.state == HINT_PUZZLE_EARN_COINS && selectedState == 99))
+      selectedState = JUST_EARN_COINS;
+  }
+}
+
+void GameShell::checkYouHaveEnoughCoins() {
+  endRequestsOfLeftLevel();
+  // 1.
+  if (LevelID != 0) selectedState = LevelID;
+  // 2.
+  updateCoins();
+  // 3.
+  if (economy::isShown(mcHintPuzzleContainer)) selectedState = 99;
+  // 4.
+  if (selectedState == SKIP_LEVEL_EARN_COINS) selectedState = JUST_EARN_COINS;
+  // 5.
+  if (selectedState == 99 && TotalHintCount >= REQUIRED_HINT_PUZZLE_COINS) {
+    selectedState = JUST_EARN_COINS;
+    economy::hide(mcSkiplevelContainer);
+    economy::hide(mcHintPuzzleContainer);
+    economy::hide(mcSkipPuzzleContainer);
+    MainStorage();
+    HintdeductCoins();
+    return;
+  }
+  // 6.
+  switch (selectedState) {
+    case JUST_EARN_COINS:
+      updateCoins();
+      if (LevelBase* l = level()) {
+        l->pausevar = false;
+        l->SupFun();
+      }
+      if (LevelID != 0) selectedState = LevelID;
+      break;
+    case HINT_PUZZLE_EARN_COINS:
+      if (TotalHintCount >= REQUIRED_HINT_PUZZLE_COINS) {
+        HintupdatePanel();
+        showCoinsPanel(false);
+        LevelID = 0;
+      }
+      break;
+    case SKIP_PUZZLE_EARN_COINS:
+      REQUIRED_SKIP_PUZZLE_COINS = SkipArray.at(static_cast<std::size_t>(std::max(ssst, 0))).toInt();
+      if (TotalHintCount >= REQUIRED_SKIP_PUZZLE_COINS) {
+        updatePanel();
+        showCoinsPanel(false);
+        LevelID = 0;
+      }
+      break;
+    default:
+      break;
+  }
+  // 7.
+  MainStorage();
+}
+
+// ---- the payout of a rewarded video -------------------------------------------------------------
+
+void GameShell::doWatchVideoAction() {
+  endRequestsOfLeftLevel();
+  auto pay = [this](double coins) {
+    TotalHintCount += coins;
+    putKey("TotalHintCount");
+    MainStorage();
+    updateCoins();
+  };
+  auto price = [this](const Value& table) { return table.at(static_cast<std::size_t>(std::max(ssst, 0))).toNumber(); };
+  Clip& box = mc("BonusBox");
+  if (economy::isShown(mcVideoPuzzleContainer)) {
+    pay(5);
+    checkYouHaveEnoughCoins();
+    REQUIRED_VIDEO_PUZZLE_COINS = static_cast<int32_t>(price(VideoArray));
+    if (TotalHintCount >= REQUIRED_VIDEO_PUZZLE_COINS) {
+      updatePanel1();
+      showCoinsPanel(false);
+      LevelID = 0;
+    }
+  } else if (economy::isShown(mcHintPuzzleContainer)) {
+    pay(5);
+    checkYouHaveEnoughCoins();
+    if (TotalHintCount >= REQUIRED_HINT_PUZZLE_COINS) {
+      HintupdatePanel();
+      showCoinsPanel(false);
+      LevelID = 0;
+    }
+  } else if (economy::isShown(mcSkipPuzzleContainer)) {
+    pay(5);
+    checkYouHaveEnoughCoins();
+    if (TotalHintCount >= price(SkipArray)) {
+      updatePanel();
+      showCoinsPanel(false);
+      LevelID = 0;
+    }
+  } else if (economy::isShown(mcSkiplevelContainer)) {
+    pay(5);
+    checkYouHaveEnoughCoins();
+    if (TotalHintCount >= REQUIRED_SKIP_LEVEL_COINS) {
+      updatelevelPanel();
+      showCoinsPanel(false);
+      LevelID = 0;
+    }
+  } else if (box.visible && Addon_ADS) {
+    Addon_ADS = false;
+    TotalHintCount += RandomBonus + VIDEO_ADDON_COINS;
+    box.visible = false;
+    AddBonusCoins_ADS();
+  } else {
+    WatchVideoSuccess();
+  }
+}
+
+void GameShell::WatchVideoSuccess() {
+  TotalHintCount += 5;
+  putKey("TotalHintCount");
+  MainStorage();
+  updateCoins();
+  checkYouHaveEnoughCoins();
+  CheckNetBeforeSave();
+}
+
+// ---- the floating coin text in the level ------------------------------------------------------------
+
+void GameShell::floatCoins(int coins, bool forVideo) {
+  LevelBase* l = level();
+  if (!l) return;
+  economy::hide(mcSkiplevelContainer);
+  economy::hide(mcHintPuzzleContainer);
+  economy::hide(mcSkipPuzzleContainer);
+  Clip* blocker = clipChild(l->playClip(), "HideMc");
+  Clip* text = clipChild(l->mcGamePlayUI.get(), "num_text");
+  platform::Handle<GameShell> self(this);
+  platform::Handle<Clip> blockerH(blocker), textH(text);
+  auto done = [self, blockerH, textH, forVideo] {
+    GameShell* s = self.get();
+    if (!s) return;
+    if (Clip* t = textH.get()) {
+      t->visible = false;
+      t->y = 400;
+    }
+    if (Clip* b = blockerH.get()) b->visible = false;
+    economy::hide(s->mcSkiplevelContainer);
+    economy::hide(s->mcHintPuzzleContainer);
+    economy::hide(s->mcSkipPuzzleContainer);
+    if (forVideo) s->funSuccess1.answer(true, s->level());
+  };
+  if (blocker) blocker->visible = true;
+  if (!text) {
+    done();
+    return;
+  }
+  text->y = 400;
+  text->visible = true;
+  text->alpha = 1;
+  setText(text->getChildByName("txt"), coins);
+  platform::TweenTo to;
+  to.y = 260;
+  to.alpha = 0.5;
+  platform::tween(*text, 1000, to, platform::Ease::QuadOut, done);
+}
+
+void GameShell::TweencoinDecrese(int coins) { floatCoins(coins, false); }
+
+void GameShell::TweencoinDecreseV(int coins) { floatCoins(coins, true); }
 
 }  // namespace vortalis

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 #include <typeinfo>
 
@@ -54,6 +55,18 @@ std::string httpsFolder(const std::string& url, std::string& base) {
   while (base.size() > 8 && base.back() == '/') base.pop_back();
   if (base.size() <= 8 || base[8] == '/') return "refused: no host in " + url;
   return {};
+}
+
+// The whole of a regular file of at most maxBytes; nullopt otherwise.
+std::optional<std::vector<uint8_t>> readSmallFile(const fs::path& path, uint64_t maxBytes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  auto size = fs::file_size(path, ec);
+  if (ec || size > maxBytes) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
 }
 
 std::string describeObject(const Tracked& t) {
@@ -223,6 +236,41 @@ void PackageLoader::runShipped(uint64_t id) {
       why = "cannot load package " + name + ": " + path.string() + " not found";
     else
       why = open(name, path);
+  }
+  finish(id, {why.empty(), name, why}, false);
+  closeModules(false);
+}
+
+void PackageLoader::loadVerified(const std::string& name, const fs::path& moduleFile, const fs::path& signatureFile,
+                                 PackageDone done) {
+  collectModules();
+  std::string why = refusal(name);
+  if (why.empty() && !publicKey_) why = "no package public key is set";
+  uint64_t id = newOp(name, std::move(done), {});
+  if (!why.empty()) return finish(id, {false, name, "cannot load package " + name + ": " + why}, true);
+  Runtime::ContextScope scope(rt_, 0);
+  findOp(id)->posted = rt_.loop().post(
+      [this, id, moduleFile, signatureFile] { runVerified(id, moduleFile, signatureFile); }, Guard(this));
+}
+
+void PackageLoader::runVerified(uint64_t id, const fs::path& moduleFile, const fs::path& signatureFile) {
+  Op* op = findOp(id);
+  if (!op) return;
+  op->posted = 0;
+  std::string name = op->name;
+  std::string why;
+  auto bytes = readSmallFile(moduleFile, kMaxPackageBytes);
+  auto sig = readSmallFile(signatureFile, kMaxSignatureBytes);
+  if (!bytes || !sig) {
+    why = "cannot load package " + name + ": " + moduleFile.string() + " or its signature cannot be read";
+  } else if (!publicKey_ || !verifySignature(*bytes, *sig, *publicKey_)) {
+    why = "package " + name + ": the signature of " + moduleFile.string() + " does not verify; it was not opened";
+  } else {
+    closeModules(false);
+    bool earlierOpen =
+        std::any_of(closing_.begin(), closing_.end(), [&](const Closing& c) { return c.module.path == moduleFile; });
+    why = earlierOpen ? "cannot load package " + name + ": its earlier copy is still in use (objects of it are held)"
+                      : open(name, moduleFile);
   }
   finish(id, {why.empty(), name, why}, false);
   closeModules(false);

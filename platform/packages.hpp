@@ -81,6 +81,12 @@ class PackageLoader : public Tracked {
   // verifies the signature, writes the module to the cache folder and opens
   // it from there. onProgress follows the module's download.
   void fetch(const std::string& folderUrl, const std::string& name, PackageProgress onProgress, PackageDone done);
+  // Opens a module already on disk (a download the caller keeps in a cache of
+  // its own) as package `name`, only when `signatureFile` holds an Ed25519
+  // signature of exactly its bytes by the loader's public key. A file that is
+  // missing, too large or unsigned is not opened; the answer says why.
+  void loadVerified(const std::string& name, const std::filesystem::path& moduleFile,
+                    const std::filesystem::path& signatureFile, PackageDone done);
 
   // Ends everything the package owns (see the .cpp) and forgets its names at
   // once; its ended objects are freed and its module closed once the current
@@ -142,6 +148,7 @@ class PackageLoader : public Tracked {
   std::string refusal(const std::string& name) const;
 
   void runShipped(uint64_t id);
+  void runVerified(uint64_t id, const std::filesystem::path& moduleFile, const std::filesystem::path& signatureFile);
   void progressed(uint64_t id, const HttpProgress& progress);
   void fetched(uint64_t id, bool isModule, const HttpResult& result);
   // Opens and registers a module; "" on success, else why it failed (and

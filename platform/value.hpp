@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -157,6 +158,9 @@ class Value {
 };
 
 inline std::size_t ObjectData::size() const { return entries_.size(); }
+
+// Readable values in test failure messages.
+inline void PrintTo(const Value& v, std::ostream* os) { *os << v.kindName() << " " << v.describe(); }
 
 // Number to text the way the game prints numbers: integers without a fraction,
 // shortest round-trip digits, exponent form outside 1e-7 .. 1e21.

@@ -133,6 +133,7 @@ std::optional<Value> GameShell::field(const std::string& name) const {
   if (name == "commonObj") return Value(commonObj != nullptr);
   for (const NamedField& f : extraFields())
     if (name == f.name) return readField(*this, f.field);
+  if (auto v = economyField(name)) return v;
   if (const StoreKey* k = findStoreKey(name); k && k->target == Target::Field && name != "tcoin")
     return readField(*this, k->field);
   return std::nullopt;
@@ -140,7 +141,9 @@ std::optional<Value> GameShell::field(const std::string& name) const {
 
 // ---- helpers ------------------------------------------------------------------------
 
-void GameShell::after(double ms, std::function<void()> fn) { platform::setTimeout(ms, std::move(fn), this); }
+platform::TimerId GameShell::after(double ms, std::function<void()> fn) {
+  return platform::setTimeout(ms, std::move(fn), this);
+}
 
 void GameShell::takeInput(bool on) {
   mouseEnabled = on;
@@ -198,8 +201,8 @@ void GameShell::deActivate(Event*) {
 
 void GameShell::Activate(Event&) {
   // The stage is always landscape here.
-  if (BannerAdFailed && currentFrame() >= 13 && !isNetworkFailed && !isBannerAdLoaded) LoadBannerAD();
   _isAppInBackground = false;
+  if (BannerAdFailed && currentFrame() >= 13 && !isNetworkFailed && !isBannerAdLoaded) LoadBannerAD();
 }
 
 void GameShell::continueFun(Event*) {

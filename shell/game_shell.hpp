@@ -11,8 +11,12 @@
 //   shell/packages.cpp     the content packages and the class lookup
 //   shell/sound.cpp        shell sound and music, and the clips that play it
 //   shell/title.cpp        the title and the other screen frames
-//   shell/selection.cpp    the level selection and the start of a level load
+//   shell/selection.cpp    the level selection
+//   shell/level_road.cpp   loading a level, handing it over, leaving it
+//   shell/level_end.cpp    the level-end bookkeeping and the completion screen
 //   shell/panels.cpp       the settings panel, the language screen, the back key
+//   shell/popups.cpp       rate-us, contact and privacy popups, link confirmation,
+//                          update check, and the shell's small clip classes
 //   economy/*.cpp          coins, earn panel, help panels, gift box, adverts
 //   services/*.cpp         game services, analytics, push, promotions, mail
 #pragma once
@@ -27,14 +31,22 @@
 
 #include "platform/display.hpp"
 #include "platform/errors.hpp"
+#include "platform/net.hpp"
+#include "platform/netmonitor.hpp"
 #include "platform/events.hpp"
 #include "platform/sound.hpp"
 #include "platform/storage.hpp"
 #include "platform/time.hpp"
 #include "platform/value.hpp"
+#include "shell/level_contract.hpp"
 #include "shell/settings.hpp"
+#include "economy/help_request.hpp"
 
 namespace platform {
+class Adverts;
+enum class AdKind;
+class Http;
+class XmlDocument;
 class PackageLoader;
 struct Services;
 }  // namespace platform
@@ -50,7 +62,10 @@ struct ShellContext {
   std::filesystem::path dataDir;
   platform::PackageLoader* packages = nullptr;
   platform::Services* services = nullptr;  // the outside services the front end made
+  platform::Http* http = nullptr;          // requests to the asset server
 };
+
+class InterfaceBridge;
 
 // A volume setting for a channel.
 struct SoundTransform {
@@ -163,9 +178,56 @@ class GameShell : public platform::Clip {
   void removeLis2();
   void onclcikHomebtn2(platform::Event& e);
   void onclcikHomebtn(platform::Event& e);
-  void GameLoadfun();
   // Level N is on the unlock list.
   bool isUnlocked(int n) const;
+
+  // ======== level loading, hand-over and leaving ========
+  void GameLoadfun();
+  void Llod();
+  void jusDisplay();
+  void loadComple();
+  void ErrorOnLoading1(const std::string& why);
+  void jusDisplayprogress(const platform::HttpProgress& p);
+  void jusDisplayloadComple();
+  void jusDisplayError(const std::string& why);
+  void myDelayedFunction();
+  void refFun1(platform::Event& e);
+  void refFun(platform::Event& e);
+  void responseFun() {}
+  void cloudFun(int) {}
+  void MainMenu();
+  void homebtn_fun(platform::Event& e);
+  // The loaded level's host and level class, or nullptr.
+  LevelHostBase* levelHost() const;
+  LevelBase* level() const;
+  // The label of the loaded level's play clip, "" without one.
+  std::string levelLabel() const;
+  // A level is loaded and its play clip is on a running label.
+  bool levelInPlay() const;
+
+  // ======== level end and the completion screen ========
+  void ClearShar();
+  void shared_object(int level, int score);
+  void promouter();
+  void starnewfun();
+  void Home_btnCong(platform::Event& e);
+  void onclikFFFunNextlevel(platform::Event& e);
+  void onclikFFFunNextmore(platform::Event& e);
+  void Nstorefun(platform::Event& e);
+  void Nplayagnfn(platform::Event& e);
+  void onclikFFFun1(platform::Event& e);
+  void calimclosefun(platform::Event& e);
+  void EmailQuenlo(platform::Event& e);
+  void FbQuenlo(platform::Event& e);
+  void InstaQuenlo(platform::Event& e);
+  void TweetQuenlo(platform::Event& e);
+  void WappFQuenlo(platform::Event& e);
+  void coinanimStart1();
+  void coinanimStop();
+  void NcoinanimStart1();
+  void NcoinanimStop();
+  // The one-time reward mark of level n in ZSarrShownHint.
+  std::string rewardMark(int n) const;
 
   // ======== settings panel, language screen, back key ========
   void settingFFun();
@@ -177,9 +239,46 @@ class GameShell : public platform::Clip {
   void onShare(platform::Event& e);
   void onClikt(platform::Event& e);
   void privacyfun(platform::Event& e);
+  void quit_it_fun(platform::Event& e);
+  void serverchanger(platform::Event& e);
+  void checkpath();
+  void bgsoundvarcheck();
+  void effectsoundvarcheck();
   void Titlecontinuefun1(platform::Event& e);
+  void langfun();
+  void main_langfun();
   void LanSet();
   void buttonPressed(platform::Event& e);
+  void quitFun(platform::Event& e);
+  void Enter_in(platform::Event& e);
+
+  // ======== popups and the link confirmation ========
+  void rateuspanell();
+  void ratefunnn(platform::Event& e);
+  void maillatrclk(platform::Event& e);
+  void ratfunnn(platform::Event& e);
+  void closefun(platform::Event& e);
+  void contactfunnew();
+  void rateusFun();
+  void Ratingfun1();
+  void ShowPrivacyPop();
+  void AddPrivacyPopListeners();
+  void LangChange();
+  void NextPage(platform::Event& e);
+  void NxtComplete();
+  void PrevPage(platform::Event& e);
+  void PrevComplete();
+  void PrivacyCtFun(platform::Event& e);
+  void ClsPopup(platform::Event& e);
+  void removeListeners();
+  // The feedback mail for the current texts, built as a mailto: link.
+  std::string feedbackMailLink() const;
+  void askFun();
+  void onclickyes(platform::Event& e);
+  void askFun1();
+  void onclickyes1(platform::Event& e);
+  // Yes of the link confirmation: the action the last opener armed.
+  void askYes(platform::Event& e);
 
   // ======== coin economy and adverts (economy/) ========
   void updateCoins();
@@ -202,6 +301,79 @@ class GameShell : public platform::Clip {
   void LoadBannerAD();
   void funCalGoogleVideo();
   void onConnection(bool available);
+  void deductHintPuzzleCoins(HelpAnswer answer, int level, int helpId, int list);
+  void deductSkipPuzzleCoins(HelpAnswer answer, int level, int helpId);
+  void reduceSkip(HelpAnswer answer, int level, int helpId);
+  void deductvideoPuzzleCoins(HelpAnswer answer, int level, int helpId);
+  void reduceWalk(HelpAnswer answer, int level, int helpId);
+  void deductSkiplevelkeys(int count, HelpAnswer answer);
+  void NativerUrl(const std::string& address);
+  void askFun2();
+  void Ponclickyes1(platform::Event& e);
+  // Frame 2's defaults of the economy, and its fields by name for checks.
+  void economyDefaults();
+  std::optional<platform::Value> economyField(const std::string& name) const;
+  // Coins and the earn-coins panel (economy/coins.cpp).
+  void CalculateCoinsSpent(int coins);
+  void showCoinsPanel(bool show);
+  void mcEarnCoinsAction(platform::Event& e);
+  void mcEarnCoinsUp(platform::Event& e);
+  void checkYouHaveEnoughCoins();
+  void doWatchVideoAction();
+  void WatchVideoSuccess();
+  void TweencoinDecrese(int coins);
+  void TweencoinDecreseV(int coins);
+  // Ends the help requests of a level that has been left.
+  void endRequestsOfLeftLevel();
+  // Hints, skips, videos and the level skip (economy/help.cpp).
+  void HintdeductCoins();
+  void HintupdatePanel();
+  void mcHintPuzzleAction(platform::Event& e);
+  void deductCoins();
+  void updatePanel();
+  void mcSkipPuzzleAction(platform::Event& e);
+  void deductCoins1();
+  void puzzleVideSeeFun();
+  void updatePanel1();
+  void mcVideoPuzzleAction(platform::Event& e);
+  void updatelevelPanel();
+  void LeveldeductCoins();
+  void mcSkiplevelAction(platform::Event& e);
+  // The daily gift box (economy/gift.cpp).
+  void GwaitingTimeFun(double now);
+  void GstimerT();
+  void GiftNotFoundClose(platform::Event& e);
+  void openGift();
+  void FinboxFun();
+  void ClaimYourGift(platform::Event& e);
+  void newcoinAniforGift();
+  void AddBonusCoins();
+  void getCoinFromGiftBox(int coins);
+  void LookInToRewardArr();
+  void DoubleUp(platform::Event& e);
+  void AddBonusCoins_ADS();
+  // Adverts (economy/adverts.cpp).
+  void startNetworkMonitor();
+  void InitBanner();
+  void InitInterstitials();
+  void InitRewarded();
+  void LoadInterstitials();
+  void ShowInterstitials();
+  void displayIncentivizedAd();
+  void ShowRewarded();
+  void LoadRewarded();
+  void B_loadedHandler();
+  void B_errorHandler();
+  void I_loadedHandler();
+  void I_errorHandler();
+  void I_openedHandler();
+  void I_leftApplicationHandler();
+  void I_closedHandler();
+  void R_loadedHandler();
+  void R_errorHandler();
+  void R_openedHandler();
+  void R_closedHandler();
+  void rewardHandler();
 
   // ======== online services and promotions (services/) ========
   void outerfalse();
@@ -220,6 +392,66 @@ class GameShell : public platform::Clip {
   void setupPushNotifications();
   void ContactDetails();
   void CheckNetBeforeSave();
+  void submitScore();
+  void ChangeOrder();
+  void CheckPromoArea();
+  void ShowFullPromotion();
+  void logLevelStartEvent(const std::string& level);
+  void logLevelEndEvent(const std::string& level);
+  void logSpendCoinsEvent(const std::string& coins, const std::string& level);
+  void logRatingEvent(const std::string& item);
+  void logLanguageEvent(const std::string& code);
+  // Game services are on the device and available.
+  bool gamesAvailable() const;
+  // Game services: sign-in and the leaderboard (services/games.cpp).
+  void initialisedHandler();
+  void signInSuccessHandler();
+  void signInFailedHandler();
+  void signIn();
+  void CheckPlayGamesIntalled();
+  void signout();
+  void signOutSuccessHandler();
+  void ShowNotiPop();
+  // Shows the sign-in popup with its texts in the current language.
+  void showLoginPopup();
+  // The cloud saved game (services/cloud.cpp).
+  void CheckNetBeforeAutoSave();
+  void AutoSave();
+  void AutoCheckSnapShot();
+  void LoadSavedGames();
+  void OpenSaveGame();
+  void CreateSaveGame();
+  void UpdateSavedGames();
+  void ShowSyncPop(int frame);
+  void loadMyProgressFromCloud(platform::Event& e);
+  void loadMyProgressFromLocal(platform::Event& e);
+  void proceed(platform::Event& e);
+  void abort(platform::Event& e);
+  void ShowRetrievePop();
+  void RestoreSuccess();
+  void CheckTimeToSave();
+  void CheckTimeToSaveEnd();
+  // Analytics (services/analytics.cpp).
+  void logNewReleaseEvent(const std::string& name);
+  void logRewardVideoOpenedEvent(const std::string& place);
+  void logFullVideoRequestEvent();
+  void logFullVideoSuccessEvent();
+  void logFullVideoRequestFailed();
+  // Push notifications (services/push.cpp).
+  void authorisationChangedHandler();
+  void registeringHandler();
+  void registerSuccessHandler();
+  void registrationChangedHandler();
+  void registerFailedHandler();
+  void errorHandler();
+  void notificationHandler();
+  void actionHandler();
+  void groupSelectedHandler();
+  // Promotions (services/promotions.cpp).
+  void navToPromotion(platform::Event& e);
+  void CheckPromoNumFull();
+  void navToPromotionFull(platform::Event& e);
+  void clsPromotion(platform::Event& e);
 
   // Opens an address outside the app.
   void openLink(const std::string& address);
@@ -239,7 +471,7 @@ class GameShell : public platform::Clip {
   int32_t walkNO = 0;
   int32_t WalkThrough_url_no = 0;
   platform::Value obj;
-  std::shared_ptr<platform::Tracked> commonObj;
+  std::shared_ptr<InterfaceBridge> commonObj;
   double starCount = 0;
   int32_t offlinecount = 11;
   std::string srcUrl;
@@ -248,6 +480,8 @@ class GameShell : public platform::Clip {
   static constexpr int32_t LEVEL_REWARD_COINS = 20;
   std::string urlstr, strUrl;
   platform::TimerId drive = 0;
+  std::string UrlGet;  // the pending link of the link confirmation; "" for none
+  bool videoB = false;
   int32_t caseLevel = 1;
   std::shared_ptr<platform::Clip> levePanel;
   int32_t FE1 = 0, FE2 = 0;
@@ -307,7 +541,8 @@ class GameShell : public platform::Clip {
   bool isLevelEnoughCoinAvaiable = false, isEnoughCoinAvaiable = false, isEnoughCoinAvaiable1 = false,
        isHintEnoughCoinAvaiable = false, comeEnter = false, hintCHeck = false, ExtraGet = false;
   int32_t SpuzzNo = 0, puzzNo = 0, HpuzzNo = 0, BZoomID = 0, LevelID = 0;
-  int32_t GidT2T = 0, GGNo = 1, LevelID1 = 0, stateNo1 = 0;
+  platform::TimerId GidT2T = 0;
+  int32_t GGNo = 1, LevelID1 = 0, stateNo1 = 0;
   bool clickFinG = false;
   int32_t RewardStance = 1;
   bool GofferTimeFinish = true, isGiftBoxAvaiable = false;
@@ -315,14 +550,40 @@ class GameShell : public platform::Clip {
   platform::Value BonusRewards;
   double RandomBonus = 0;
   bool isNetworkFailed = false, isBannerAdLoaded = false, BannerAdFailed = false, IWantToSeeVideoNow = false;
-  std::string bannerAdId, interstitialAdId, rewardedAdId;
+  std::string banerads, videoads, Rewaredvideoads, appID;
+  // Resume states of the earn-coins panel (99, a waiting hint, has no name).
+  static constexpr int32_t JUST_EARN_COINS = 0, SKIP_PUZZLE_EARN_COINS = 1, HINT_PUZZLE_EARN_COINS = 7,
+                           VIDEO_PUZZLE_EARN_COINS = 11, SKIP_LEVEL_EARN_COINS = 18;
+  static constexpr int32_t REQUIRED_HINT_PUZZLE_COINS = 5, REQUIRED_SKIP_LEVEL_COINS = 5, VIDEO_ADDON_COINS = 10;
+  int32_t selectedState = 0;
+  int32_t REQUIRED_SKIP_PUZZLE_COINS = 5, REQUIRED_VIDEO_PUZZLE_COINS = 0;
+  platform::Value SkipArray, VideoArray;  // puzzle-skip thresholds and video prices by level
+  HelpRequest HintfunSuccess, funSuccess, funSuccess1, funSuccesslevel;
+  platform::Handle<platform::Clip> mcHintPuzzle, mcSkipPuzzle, mcVideoPuzzle, mcSkiplevel;
+  double GtotalReduce = 86401, GTotalWaitingT = 86401;
+  bool GiftInterval = false, Addon_ADS = false;
+  std::unique_ptr<platform::NetworkMonitor> monitor;
+  bool adsMade = false;     // InitAdverts made the advert objects of this run
+  bool rewardOwed = false;  // the rewarded video on show has not paid yet
 
   // ---- online services and promotions ----
   std::string GameID;
   bool isSignInFailed = true, isConnectedToGames = false, leaderclick = false, isAutoCheck = false;
   int32_t oncecheck = 1;
   bool LoadAndSave = false, MailSignIn = false, isSaving = false, isLoading = false;
-  int32_t CloudCoinCount = 0, CloudLevelCount = 0, CloudOrLocal = 0;
+  double CloudCoinCount = 0, CloudLevelCount = 0;
+  uint32_t CloudOrLocal = 0;
+  bool logcheck = false;
+  std::optional<std::string> savedGame;  // the name of the cloud snapshot in use
+  platform::Value sharedobj4;             // the last cloud copy parsed
+  std::unique_ptr<platform::NetworkMonitor> CloudMonitor, CloudMonitor2;
+  platform::TimerId DelayDrive = 0, DelayDrive2 = 0, SaveDrive = 0, RetDrive = 0;
+  std::string ChangeID, PromoURL, PromoFilePath;
+  double PromNumFull = 0;
+  std::string ChangeIDFull, PromoURLFull, PromoFilePathFull;
+  bool isFullXmlComplete = false;
+  bool analyticsStarted = false;  // the analytics service was started in this run
+  bool gamesInitialised = false;  // the game-services account has answered its initialisation
   platform::Value sharedobj2;
   int32_t LastShownPromo = 0;
   std::string CurChange = "1", CurChangeFull = "1";
@@ -331,6 +592,9 @@ class GameShell : public platform::Clip {
   std::string PromoGameName, PromoAirID, UrlSGet1;
   bool isXmlComplete = false, noPromotion = false, onetime = false;
   std::string MyOS, MyManufacturer, MyModel, MyMess, GameName, subj, MySpecs;
+  // The promotion packages' roots once opened, and the parsed promotion files.
+  std::shared_ptr<platform::Clip> PromoteLoader, PromoteLoaderFull;
+  std::shared_ptr<platform::XmlDocument> PromoteXML, PromoteXMLFull;
 
  private:
   // The frame scripts, one per frame of the timeline.
@@ -354,6 +618,21 @@ class GameShell : public platform::Clip {
   void frameScript18();
   void frameScript19();
 
+  // The economy's inner steps.
+  void hintRequest();
+  void skipRequest();
+  void videoRequest();
+  void levelSkipRequest();
+  void floatCoins(int coins, bool forVideo);
+  platform::Clip* titleGift(const char* name) const;
+  platform::Clip* levelPanelGift(const char* name) const;
+  void showNextReward();
+  void showGiftTimers(bool on, bool earnPanelAlways);
+  void startGiftTicks();
+  void giftReady();
+  void rewardSpinners(bool on);
+  // The advert service when it offers that kind in this run, else nullptr.
+  platform::Adverts* adverts(platform::AdKind kind) const;
   // Frame script 2's defaults and its reading of the four files.
   void setDefaults();
   void readFilesAtStart();
@@ -362,7 +641,25 @@ class GameShell : public platform::Clip {
   // Hides the banner, the update reward panel and the new-release promotion.
   void hideScreenExtras();
   // A one-shot delay owned by the shell.
-  void after(double ms, std::function<void()> fn);
+  platform::TimerId after(double ms, std::function<void()> fn);
+  // The level load under way: its number, whether it is fetched and its
+  // generation (answers of an older generation are ignored).
+  struct LevelLoad {
+    uint64_t generation = 0;
+    std::string package;
+    bool fetched = false;
+    bool active = false;
+  };
+  void startLevelLoad();
+  void showLoadFailure();
+  void handOver(bool fetched);
+  void leaveLoadedLevel();
+  void setSwitch(platform::Clip* sw, bool on);
+  void openMail();
+  // The Yes action the link confirmation will run.
+  enum class AskAction { None, Link, TextLink, Video };
+  AskAction askArmed_ = AskAction::None;
+  LevelLoad load_;
   // Both the root and its children take (or ignore) the pointer.
   void takeInput(bool on);
   void onDeactivateEvent(platform::Event& e) { deActivate(&e); }

@@ -1,10 +1,12 @@
 // The host contract between the shell and a level package Tessor_<N>.
 //
-// A level package registers one root symbol whose linkage name is the package
-// name ("Tessor_7"; levelRootName(7)) and whose class derives from LevelHost.
-// That host carries, placed by its art on frame 1, the level class instance
-// (derived from LevelContainer) under the instance name "gamecontainer"; the
-// level class owns the play clip, its art child "gameMc".
+// A level package registers one root symbol, linkage name "LevelHost"
+// (kLevelRootSymbol; one level is loaded at a time), whose class derives from
+// LevelHostBase. That host carries, placed by its art on frame 1, the level
+// class instance (derived from LevelBase) under the instance name
+// "gamecontainer"; the level class owns the play clip that playClip() returns.
+// The level engine's LevelHost and level base class derive from these two and
+// keep the fields below in the bases (they are what the shell reads).
 //
 // The shell (GameShell, shell/game_shell.hpp) creates the root by name once the
 // package has loaded, adds it to its holder MC1 and then, in this order:
@@ -15,8 +17,10 @@
 //   - for a shipped level, copies its sound switches into the level class's
 //     bgsoundon and effctsound.
 // It calls getAccess again, with the new language, after a language change
-// while the level is loaded. When the level is left it removes the host from
-// MC1 and unloads the package, which ends everything the package started.
+// while the level is loaded (the level class is hidden while the language
+// panel shows and shown again before the call). When the level is left it
+// removes the host from MC1 and unloads the package, which ends everything
+// the package started.
 //
 // The level reaches the shell through the host's parentContainer (the
 // GameShell): the fields Language, str3, WalkThrough_url_no, walkNO,
@@ -42,20 +46,23 @@
 
 namespace vortalis {
 
-// The linkage name of level N's root symbol, which is also its package name.
-inline std::string levelRootName(int n) { return "Tessor_" + std::to_string(n); }
+// The package of level N.
+inline std::string levelPackageName(int n) { return "Tessor_" + std::to_string(n); }
+// The linkage name of every level package's root symbol.
+inline constexpr const char* kLevelRootSymbol = "LevelHost";
 
 // The answer of a coin-priced help call: true when granted or already owned.
 using HelpAnswer = std::function<void(bool)>;
 
 // The level class Mgamecontainer<N>: what the shell and the interface bridge
 // use of it. The level engine's base class derives from this one.
-class LevelContainer : public platform::Clip {
+class LevelBase : public platform::Clip {
  public:
-  ~LevelContainer() override;
+  ~LevelBase() override;
 
-  // The play clip (the art child "gameMc"); nullptr while it is absent.
-  platform::Clip* gameMc() const { return dynamic_cast<platform::Clip*>(getChildByName("gameMc")); }
+  // The play clip gameMc; nullptr while it is absent. By default the art
+  // child of that name.
+  virtual platform::Clip* playClip() const { return dynamic_cast<platform::Clip*>(getChildByName("gameMc")); }
   // The current label of the play clip, "" without one.
   std::string playLabel() const;
 
@@ -90,8 +97,8 @@ class LevelContainer : public platform::Clip {
   // The play listeners. The level attaches them to gameMc (press, release,
   // pointer leaving the stage) and to its inventory slots (press) with this
   // class as their identity, so that the shell can remove and re-add them:
-  //   gameMc()->addEventListener(ev::mouseDown, static_cast<LevelContainer*>(this),
-  //                              &LevelContainer::zoomFun);
+  //   playClip()->addEventListener(ev::mouseDown, static_cast<LevelBase*>(this),
+  //                              &LevelBase::zoomFun);
   virtual void zoomFun(platform::Event&) {}
   virtual void upFun(platform::Event&) {}
   virtual void upFun1(platform::Event&) {}
@@ -103,13 +110,13 @@ class LevelContainer : public platform::Clip {
 };
 
 // The package's root clip.
-class LevelHost : public platform::Clip {
+class LevelHostBase : public platform::Clip {
  public:
-  ~LevelHost() override;
+  ~LevelHostBase() override;
 
   // The level class placed by the art (the child "gamecontainer").
-  LevelContainer* gamecontainer() const {
-    return dynamic_cast<LevelContainer*>(getChildByName("gamecontainer"));
+  LevelBase* gamecontainer() const {
+    return dynamic_cast<LevelBase*>(getChildByName("gamecontainer"));
   }
 
   platform::Handle<platform::Clip> parentContainer;  // the shell (the host itself when standalone)
@@ -120,7 +127,7 @@ class LevelHost : public platform::Clip {
 
   // Keeps the four values, calls the shell's responseFun, takes the shell's
   // record "Game" + N into bbj and sends the play clip to "empty".
-  virtual void getAccess(platform::Clip* parentContainer, platform::Value obj, const std::string& Language,
+  virtual void getAccess(platform::Clip* parentContainer, const platform::Value& obj, const std::string& Language,
                          int32_t WalkThrough_url_no) = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/embedded.hpp"
 #include "platform/packages.hpp"
 #include "platform/runtime.hpp"
+#include "services/clips.hpp"
+#include "economy/gift_box.hpp"
 #include "shell/clips.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/ui_host_base.hpp"
@@ -21,11 +23,34 @@ void registerShell(platform::ClassSpace& classes) {
   classes.registerClip<Symbol1copy27_283>("Symbol1copy27_283", GameShell::kPackage);
   classes.registerClip<vasdfascopy2_215>("vasdfascopy2_215", GameShell::kPackage);
   classes.registerClip<vdsfgdscopy2_217>("vdsfgdscopy2_217", GameShell::kPackage);
+  classes.registerClip<Symbol11copy12_69>("Symbol11copy12_69", GameShell::kPackage);
+  classes.registerClip<Symbol11copy7_85>("Symbol11copy7_85", GameShell::kPackage);
+  classes.registerClip<Symbol13_265>("Symbol13_265", GameShell::kPackage);
+  classes.registerClip<Symbol1copy22_157>("Symbol1copy22_157", GameShell::kPackage);
+  classes.registerClip<Symbol5_244>("Symbol5_244", GameShell::kPackage);
+  classes.registerClip<Symbol5copy5_92>("Symbol5copy5_92", GameShell::kPackage);
+  classes.registerClip<Symbol5copy12_186>("Symbol5copy12_186", GameShell::kPackage);
+  classes.registerClip<Symbol8copy68_123>("Symbol8copy68_123", GameShell::kPackage);
+  classes.registerClip<Symbol20copy4_42>("Symbol20copy4_42", GameShell::kPackage);
+  classes.registerClip<Symbol8copy16_56>("Symbol8copy16_56", GameShell::kPackage);
+  classes.registerClip<Tween1_136>("Tween1_136", GameShell::kPackage);
+  classes.registerClip<Symbol1copy_75>("Symbol1copy_75", GameShell::kPackage);
+  classes.registerClip<Symbol1copy29_29>("Symbol1copy29_29", GameShell::kPackage);
+  classes.registerClip<Symbol22_126>("Symbol22_126", GameShell::kPackage);
+  classes.registerClip<mcSeverNotConnectcopy9_141>("mcSeverNotConnectcopy9_141", GameShell::kPackage);
+  classes.registerClip<Symbol6copy5_152>("Symbol6copy5_152", GameShell::kPackage);
+  classes.registerClip<Symbol18copy8_34>("Symbol18copy8_34", GameShell::kPackage);
+  classes.registerClip<Symbol6copy3_185>("Symbol6copy3_185", GameShell::kPackage);
+  classes.registerClip<Symbol14copy4_122>("Symbol14copy4_122", GameShell::kPackage);
+  classes.registerClip<Symbol14copy2_133>("Symbol14copy2_133", GameShell::kPackage);
+  registerServices(classes);
+  registerEconomy(classes, GameShell::kPackage);
   classes.registerArt(shell_art, GameShell::kPackage);
 }
 
 std::shared_ptr<platform::Tracked> GameShell::getClass(const std::string& name) {
-  // Every package loads into the one class space, which sndAD stands for.
+  // Every package loads into the one class space, which sndAD stands for; a
+  // name no package defines raises the class space's lookup error.
   return platform::getClass(name);
 }
 

@@ -1,5 +1,4 @@
-// The level selection (frame 16): pages of ten level cards, and the start of a
-// level load from a card.
+// The level selection (frame 16): pages of ten level cards.
 #include <string>
 
 #include "platform/runtime.hpp"
@@ -170,16 +169,6 @@ void GameShell::onclcikHomebtn2(Event&) {
 void GameShell::onclcikHomebtn(Event&) {
   btnSoundFun();
   gotoAndStop("Title");
-}
-
-void GameShell::GameLoadfun() {
-  levelComplete = false;
-  putKey("levelComplete");
-  btnSoundFun();
-  std::string file = "Tessor_" + std::to_string(ssst) + ".so";
-  urlstr = ssst <= offlinecount ? file : srcUrl + file;
-  MainStorage();
-  gotoAndStop("game page");
 }
 
 }  // namespace vortalis

@@ -30,26 +30,39 @@ const std::map<std::string, std::string>& defaults() {
       {"levelFolderProduction", "https://assets.vortalis.example/levels-live/"},
       {"levelFolderLocal", "https://192.168.1.10/vortalis/levels/"},
       {"promoFolder", "https://assets.vortalis.example/promo/"},
+      {"promoFolderFull", "https://offers.vortalis.example/"},
       {"promoCachePath", "promo"},
       {"probeAddress", "https://assets.vortalis.example/ping"},
       // Stores, pages and mail.
       {"storePage", "https://play.example/store/apps/details?id=org.vortalis.game"},
       {"developerPage", "https://play.example/store/apps/developer?id=Vortalis+Games"},
       {"promoFallbackLink", "https://play.example/store/apps/developer?id=Vortalis+Games"},
+      {"promoFallbackName", "Vortalis Games"},
       {"feedbackMail", "support@vortalis.example"},
       {"feedbackMailCc1", "team@vortalis.example"},
       {"feedbackMailCc2", "qa@vortalis.example"},
       {"privacyPage", "https://vortalis.example/privacy"},
+      {"facebookPage", "https://facebook.example/vortalis"},
+      {"instagramPage", "https://instagram.example/vortalis"},
+      {"twitterPage", "https://twitter.example/vortalis"},
+      {"whatsappChat", "https://wa.example/vortalis"},
+      // The store pages of the three games the design panel's tiles promote.
+      {"promoTile1", "https://play.example/store/apps/details?id=org.vortalis.tile1"},
+      {"promoTile2", "https://play.example/store/apps/details?id=org.vortalis.tile2"},
+      {"promoTile3", "https://play.example/store/apps/details?id=org.vortalis.tile3"},
       // Outside services.
       {"bannerAdId", "banner-test"},
       {"interstitialAdId", "interstitial-test"},
       {"rewardedAdId", "rewarded-test"},
+      {"advertAppId", "advert-app-test"},
       {"leaderboardId", "levels-completed"},
       // Shows the developer controls (the coin reset, the asset-server switch).
       {"developer", "false"},
       // Only from the build or the command line.
       {"packagePublicKey", VORTALIS_PACKAGE_PUBLIC_KEY},
       {"caFile", VORTALIS_CA_FILE},
+      // Where the shipped packages lie; "" for packages/ beside the executable.
+      {"packagesFolder", ""},
   };
   return table;
 }
@@ -58,7 +71,9 @@ const std::map<std::string, std::string>& defaults() {
 
 Settings::Settings() : values_(defaults()) {}
 
-bool Settings::commandLineOnly(const std::string& key) { return key == "packagePublicKey" || key == "caFile"; }
+bool Settings::commandLineOnly(const std::string& key) {
+  return key == "packagePublicKey" || key == "caFile" || key == "packagesFolder";
+}
 
 Settings Settings::load(const platform::Storage& storage, const std::map<std::string, std::string>& commandLine) {
   Settings s;

@@ -1,6 +1,7 @@
 #include "shell/shell_app.hpp"
 
 #include "platform/runtime.hpp"
+#include "platform/signing.hpp"
 #include "platform/storage.hpp"
 #include "shell/clips.hpp"
 
@@ -17,6 +18,7 @@ ShellApp::~ShellApp() {
   }
   shell_.reset();
   packages_.reset();
+  http_.reset();
 }
 
 void ShellApp::launch(platform::Runtime& rt, const platform::LaunchOptions& options) {
@@ -24,8 +26,18 @@ void ShellApp::launch(platform::Runtime& rt, const platform::LaunchOptions& opti
   context_.settings = Settings::load(storage, options.settings);
   context_.dataDir = options.dataDir;
   context_.services = options.services;
-  packages_ = std::make_unique<platform::PackageLoader>(rt);
-  if (!packagesFolder_.empty()) packages_->setShippedFolder(packagesFolder_);
+  http_ = std::make_unique<platform::Http>(rt, context_.settings.get("caFile"));
+  context_.http = http_.get();
+  packages_ = std::make_unique<platform::PackageLoader>(rt, http_.get());
+  // The command line may name another folder of shipped packages (tests).
+  if (std::string folder = context_.settings.get("packagesFolder"); !folder.empty())
+    packages_->setShippedFolder(folder);
+  else if (!packagesFolder_.empty())
+    packages_->setShippedFolder(packagesFolder_);
+  // Fetched levels are cached in the storage folder and opened only when
+  // signed with the key of the build or the command line.
+  packages_->setCacheFolder(options.dataDir / "packages");
+  if (auto key = platform::parsePublicKeyHex(context_.settings.get("packagePublicKey"))) packages_->setPublicKey(*key);
   context_.packages = packages_.get();
 
   registerShell(rt.classes());
@@ -46,6 +58,25 @@ void ShellApp::launch(platform::Runtime& rt, const platform::LaunchOptions& opti
 std::optional<platform::Value> ShellApp::shellField(const std::string& name) {
   if (!shell_) return std::nullopt;
   return shell_->field(name);
+}
+
+platform::Clip* ShellApp::levelRoot() {
+  LevelBase* level = shell_ ? shell_->level() : nullptr;
+  return level ? level->playClip() : nullptr;
+}
+
+std::optional<platform::Value> ShellApp::levelField(const std::string& name) {
+  LevelBase* level = shell_ ? shell_->level() : nullptr;
+  if (!level) return std::nullopt;
+  return level->field(name);
+}
+
+std::optional<platform::Value> ShellApp::recordKey(const std::string& key) {
+  LevelBase* level = shell_ ? shell_->level() : nullptr;
+  if (!level || !level->sharedobj.isObject()) return std::nullopt;
+  platform::Value record = level->sharedobj.get("data");
+  if (!record.isObject() || !record.has(key)) return std::nullopt;
+  return record.get(key);
 }
 
 std::optional<platform::Value> ShellApp::storeKey(const std::string& key) {

@@ -9,6 +9,7 @@
 
 #include "platform/app.hpp"
 #include "platform/display.hpp"
+#include "platform/net.hpp"
 #include "platform/packages.hpp"
 #include "shell/game_shell.hpp"
 
@@ -25,6 +26,9 @@ class ShellApp : public platform::App {
   platform::Clip* shellRoot() override { return shell_.get(); }
   std::optional<platform::Value> shellField(const std::string& name) override;
   std::optional<platform::Value> storeKey(const std::string& key) override;
+  platform::Clip* levelRoot() override;
+  std::optional<platform::Value> levelField(const std::string& name) override;
+  std::optional<platform::Value> recordKey(const std::string& key) override;
 
   GameShell* shell() const { return shell_.get(); }
   platform::PackageLoader* packages() const { return packages_.get(); }
@@ -32,6 +36,7 @@ class ShellApp : public platform::App {
  private:
   std::filesystem::path packagesFolder_;
   ShellContext context_;
+  std::unique_ptr<platform::Http> http_;
   std::unique_ptr<platform::PackageLoader> packages_;
   std::shared_ptr<GameShell> shell_;
 };

@@ -97,6 +97,7 @@ void GameShell::setDefaults() {
   IsUpdateClicked = false;
   ULrateusstar = false;
   CloudCheck1 = false;
+  economyDefaults();
   LastShownPromo = 0;
   CurChange = "1";
   CurChangeFull = "1";
@@ -177,13 +178,15 @@ void GameShell::frameScript4() {
 // ---- step 5: network monitor and adverts ---------------------------------------------------
 
 void GameShell::frameScript5() {
+  startNetworkMonitor();
   isNetworkFailed = false;
   isBannerAdLoaded = false;
   IWantToSeeVideoNow = false;
   BannerAdFailed = false;
-  bannerAdId = ctx_.settings.get("bannerAdId");
-  interstitialAdId = ctx_.settings.get("interstitialAdId");
-  rewardedAdId = ctx_.settings.get("rewardedAdId");
+  banerads = ctx_.settings.get("bannerAdId");
+  videoads = ctx_.settings.get("interstitialAdId");
+  Rewaredvideoads = ctx_.settings.get("rewardedAdId");
+  appID = ctx_.settings.get("advertAppId");
   InitAdverts();
   after(2000, [this] { gotoAndStop("promote"); });
 }

@@ -62,6 +62,9 @@ void GameShell::frameScript10() {
   panel.mc("rate_mc").addEventListener(ev::mouseDown, this, &GameShell::onClikt);
   panel.mc("Contact_Us").addEventListener(ev::mouseDown, this, &GameShell::onShare);
   panel.mc("LangBtn").addEventListener(ev::mouseDown, this, &GameShell::gotoLanguage);
+  // The developer asset-server switch, for developers only.
+  panel.mc("server").addEventListener(ev::mouseDown, this, &GameShell::serverchanger);
+  panel.child("server").visible = ctx_.settings.flag("developer");
   mc("privacy").visible = false;
   panel.visible = false;
   panel.mc("btnMute").stop();
@@ -163,8 +166,6 @@ void GameShell::frameScript11() {
   nextBtnClick = false;
   nextstop = false;
 }
-
-void GameShell::frameScript12() {}
 
 void GameShell::frameScript13() { hideScreenExtras(); }
 

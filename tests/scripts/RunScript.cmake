@@ -1,15 +1,20 @@
 # Runs one script headless on a fresh storage folder and judges the outcome.
 #   -DVORTALIS=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> [-DEXPECT=<FAIL line ...>]
+#   [-DPACKAGES=<folder>]: the shipped packages to play instead of the game's
 # Without EXPECT the run must exit 0; with it, exit 1 and print that text.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
+set(extra "")
+if(PACKAGES)
+  set(extra --set "packagesFolder=${PACKAGES}")
+endif()
 execute_process(
-  COMMAND "${VORTALIS}" --headless --data-dir "${DATA_DIR}" --script "${SCRIPT}"
+  COMMAND "${VORTALIS}" --headless --data-dir "${DATA_DIR}" --script "${SCRIPT}" ${extra}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
 message("${output}")
-if(EXPECT STREQUAL "")
+if("${EXPECT}" STREQUAL "")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the script exited with ${rc}, not 0")
   endif()

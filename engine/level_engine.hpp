@@ -1,0 +1,333 @@
+// The level engine: the machinery every level class Mgamecontainer<N> carries.
+// A level derives from LevelEngine, declares its own state fields and scene
+// scripts in its constructor, sets its level data (progress step, music,
+// tables) and overrides the routines it does differently; everything else is
+// the engine's.
+//
+// Members are defined across files by concern:
+//
+//   engine/level_host.cpp   the host and the hand-over
+//   engine/state.cpp        state fields, save record, scene dispatch, shell access
+//   engine/title.cpp        the title page, the coin refresh and the Earn button
+//   engine/tasks.cpp        the task panel
+//   engine/play.cpp         the clock, pause, progress and the scene navigation
+//   engine/screen.cpp       the play screen build and the coin displays
+//   engine/puzzle.cpp       the puzzle panel, its skips and videos, the level skip
+//   engine/support.cpp      sound, inventory set-up, hint clearing, input lock and
+//                           the stop of play that the routines above rely on
+//
+// Scene scripts: the script of a frame label L of the play clip `gameMc` is
+// the handler registered for L with scene() (the engine registers "add",
+// "empty", "start" and "game"); a label with no handler gets no script.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+
+#include "platform/classes.hpp"
+#include "platform/display.hpp"
+#include "platform/fields.hpp"
+#include "platform/scrollbar.hpp"
+#include "platform/sound.hpp"
+#include "platform/time.hpp"
+#include "platform/value.hpp"
+#include "shell/level_contract.hpp"
+
+namespace vortalis {
+
+class GameShell;
+class LevelHost;
+
+class LevelEngine : public LevelBase {
+ public:
+  LevelEngine();
+  ~LevelEngine() override;
+
+  // ======== links ========
+  // The shell reads and writes the fields of LevelBase: pausevar, pcount, id,
+  // timeCount, min, sec, the sound flags, objCommon, sharedobj ({data: the
+  // LevelSaveRecord, clear: clean}) and the play screen's clips.
+  platform::Handle<platform::Clip> gameMc;  // the play clip placed by the art
+
+  LevelHost* host() const;
+  // The shell through the host's parentContainer; nullptr when run alone.
+  GameShell* shell() const;
+
+  // ======== state and save record ========
+  virtual void init();
+  virtual void addHandler();
+  std::shared_ptr<platform::Tracked> getClass(const std::string& name);
+  std::shared_ptr<platform::Clip> getClip(const std::string& name);
+  virtual void resets();
+  virtual void fcall();
+  virtual void sharedfun();
+  virtual void clean();
+  virtual void saveCloud();
+
+  // The live record (`data` of `sharedobj`); undefined before it is bound.
+  platform::Value data() const { return sharedobj.get("data"); }
+  // A game is in progress: the record has a `saved` value.
+  bool gameSaved() const { return data().get("saved").present(); }
+  // Writes a key into the live record (nothing before it is bound).
+  void store(const std::string& key, const platform::Value& v);
+  // State fields by name: the field and the record key of that name at once.
+  int32_t var(const std::string& name) const { return vars.getInt(name); }
+  bool flag(const std::string& name) const { return vars.getBoolean(name); }
+  void setVar(const std::string& name, const platform::Value& v);
+  // The scene script convention: the scene becomes the resume scene; a
+  // close-up also names where its back button leads.
+  void enterScene();
+  void enterZoom(const std::string& back = "main1");
+
+  // Registers the script of a label of the play clip (replacing one).
+  void scene(const std::string& label, std::function<void()> handler);
+  bool hasScene(const std::string& label) const { return scenes_.count(label) != 0; }
+
+  // ======== title page ========
+  virtual void emptyHandler();
+  virtual void startHandler();
+  virtual void Titlemcfun1();
+  virtual void Titlemcfun2();
+  virtual void Titlemcfun3();
+  virtual void Titlemcfun4();
+  virtual void Titlemcendfun();
+  virtual void stopbtnContinue();
+  virtual void btnContinueclickfun(platform::Event& e);
+  virtual void btnPlayclickfun(platform::Event& e);
+  virtual void btnPlayclickfun1(platform::Event& e);
+  void SupFun() override;
+  virtual void walkCountFun();
+  virtual void Earn_btnfun(platform::Event& e);
+  virtual void puzzle_congssFun1();
+
+  // ======== task panel ========
+  virtual void taskappearfun();
+  virtual void tasknewfun(platform::Event& e);
+  virtual void taskclosefun(platform::Event& e);
+  virtual void mtasktickfun1();
+  virtual void mtasktickfun2();
+  virtual void ntasktickfun1();
+  virtual void ntasktickfun2();
+  virtual void otasktickfun1();
+  virtual void otasktickfun2();
+  virtual void Atasktickfun1();
+  virtual void Atasktickfun2();
+  virtual void Btasktickfun1();
+  virtual void Btasktickfun2();
+  virtual void Ctasktickfun1();
+  virtual void Ctasktickfun2();
+  // The state clip's frame for the current task states (1, 2 or 3).
+  virtual int taskStateFrame() const;
+  // Shows and starts the level-complete animation.
+  void armLevelComplete();
+
+  // ======== clock, pause, progress and navigation ========
+  virtual void startgame();
+  virtual void interaction();
+  void timerfun() override;
+  virtual void pauseGame(platform::Event& e);
+  virtual void repausefun(platform::Event& e);
+  void zoomFun(platform::Event& e) override;
+  virtual void inerwindowfun();
+  virtual void NProgresscheck();
+  virtual void NProgresscheck1();
+  // The level's final condition: the progress bar shows its last frame.
+  virtual bool progressFinal() const;
+  // Items used up in an item view, removed when the view closes.
+  virtual void closeViewRemovals() {}
+
+  // ======== play screen ========
+  virtual void gameHandler();
+  void updateCoins() override;
+  virtual void updateCoinsPuzzle();
+  virtual void mcHintAdd();
+
+  // ======== puzzle panel ========
+  virtual void add_skip1fun(platform::Event& e);
+  virtual void add_skip2fun(platform::Event& e);
+  virtual void add_skip3fun(platform::Event& e);
+  virtual void yes_skip11();
+  virtual void yes_skip21();
+  virtual void yes_skip31();
+  virtual void funskip1Puzzle_1(bool granted);
+  virtual void funskip2Puzzle_1(bool granted);
+  virtual void funskip3Puzzle_1(bool granted);
+  virtual void add_video1fun(platform::Event& e);
+  virtual void add_video2fun(platform::Event& e);
+  virtual void add_video3fun(platform::Event& e);
+  virtual void yes_video11();
+  virtual void yes_video21();
+  virtual void yes_video31();
+  virtual void funvideo1Puzzle_2(bool granted);
+  virtual void funvideo2Puzzle_2(bool granted);
+  virtual void funvideo3Puzzle_2(bool granted);
+  void countValue();
+  void countValue1();
+  void countValue2();
+  void countValue3();
+  void countValue5();
+  void countValue6();
+  virtual void UR_Link1();
+  virtual void UR_Link2();
+  virtual void UR_Link3();
+  virtual void levelskipfun(platform::Event& e);
+  virtual void level_skipfun(bool granted);
+  virtual void taskfun(platform::Event& e);
+  virtual void identyFun(platform::Event& e);
+  // Opening a puzzle, for the level's puzzle scenes: the panel takes the HUD's
+  // place with the slot's skip (and video, when offered) and the level's reset
+  // and hint handlers.
+  void openPuzzlePanel(int slot, const std::string& back, bool video, platform::Listener reset);
+  // The slot's HelpKey: level number and videoID<slot>.
+  std::string helpKey(int slot) const;
+  int32_t videoID(int slot) const;
+
+  // ======== routines of the rest of the engine that the above relies on ========
+  void gamesound() override;
+  virtual void playsound(const std::string& name);
+  virtual void playsoundk(const std::string& name);
+  virtual void stopSound();
+  virtual void fadeFun() {}
+  virtual void onclickMenu(platform::Event& e);
+  virtual void onclickMenuSET(platform::Event& e);
+  virtual void BghintFun(platform::Event& e);
+  virtual void GlowVisFalseFun();
+  virtual void hintfuncom();
+  virtual void hideHint(platform::Event& e);
+  virtual void hintCountFun();
+  virtual void TYROncompleteFunction();
+  virtual void hideinventary();
+  virtual void ScrollbarContentExampleView();
+  virtual void update(double position);
+  virtual void OncompleteFunctionend();
+  virtual void GroupObjFun() {}
+  virtual void GetLastBox();
+  void downFun(platform::Event& e) override;
+  virtual void mouseOut(platform::Event& e);
+  void upFun(platform::Event& e) override;
+  void upFun1(platform::Event& e) override;
+  virtual void enablefalse();
+  virtual void enabletrue();
+  virtual void startlevel_comps();
+  virtual void stoplevel_comps();
+  void removel() override;
+
+  // Level fields by name, for checks: the state fields and the engine's own.
+  std::optional<platform::Value> field(const std::string& name) const override;
+
+  // ======== fields ========
+  // State fields that routines address by name: the progress counters, the
+  // task states, the stack counters and the level state.
+  platform::FieldSet vars;
+
+  // scene navigation
+  std::string currentlabel = "main1", backFrame, lastFrame, lastobj;
+  // inventory
+  static constexpr int32_t LastFNo = 31;
+  static constexpr int32_t TGobj10 = 10;
+  platform::Value invFrameHint = platform::Value::array();
+  std::array<bool, 35> placed{};  // placed[k]: slot k holds an item
+  int32_t clickBoxFNo = 0;
+  platform::Handle<platform::Clip> globalMc;
+  platform::Value posXarray = platform::Value::array({""}), posYarray = platform::Value::array({""});
+  // hints
+  int32_t HID = 0, GetFinNo = 0;
+  platform::Value arrShownHint = platform::Value::array(), seeHintArr = platform::Value::array(),
+                  seeHintArr3 = platform::Value::array(), main1Arr = platform::Value::array({""}),
+                  main2Arr = platform::Value::array({""});
+  bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
+  // puzzle panel
+  int32_t videoID1 = 0, videoID2 = 0, videoID3 = 0;
+  platform::Handle<platform::Clip> videobtn1, videobtn2;
+  // sound
+  double volumse = 1;
+  bool sounBg = false;
+  std::shared_ptr<platform::SoundChannel> mySoundChanel, mySoundChanel1, mySoundChanelk;
+  double mySoundTransform = 0.2, mySoundTransform1 = 1, mySoundTransformk = 1;
+  // completion
+  double OverAllTime = 600;
+
+  // clips of the title page
+  std::shared_ptr<platform::Clip> titilepage, MSharepopup, btnPlay, btnContinue;
+  // clips of the play screen (made by the build, or taken from the play clip)
+  // (mcGamePlayUI, settingMc and pauseMc are LevelBase's)
+  std::shared_ptr<platform::Clip> tweenbox, textbox, GlowObjMc, invUI_mc, Hand_mc1, hintGlow, hintGlow2, puzzle_design,
+      level_comps, gamezoom, gamezoom1, hintpanel, puzzle_congss;
+  platform::Handle<platform::Clip> _tween, _mcScrollbar, mbase, DownHintpath_mc, InvenHintpath_mc, ZoomHintpath_mc,
+      Hintnot_mc, BGHintpath_mc, FreeZoomHintpath_mc, Invbox, mcContent;
+  std::shared_ptr<platform::ScrollBar> mcScrollbar;
+
+  // ======== level data (set by the level's constructor) ========
+  double progressStep = 1;            // points of one progress step
+  std::string progressFinalField;     // the bar is full once this field is 1 or more ("" for none)
+  std::string musicName;              // the music class; "" for MsoundBg<N>
+  std::string subViewScene = "zoom20", subViewClip = "mc20";  // the close-up with sub-views
+  int32_t taskTextFrame = 5;          // the text container's frame of the task text
+  std::map<std::string, int> instructionFrames;  // puzzle scene -> text container frame
+  double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
+
+  // ======== shell access (defaults when run alone) ========
+  std::string shellLanguage() const;
+  int32_t levelNumber() const;
+  double coins() const;
+  void setCoins(double v);
+  bool shellMusic() const;
+  bool shellEffects() const;
+  // The HelpKey is on the shell's list of that name.
+  bool owned(const char* list, const std::string& key) const;
+
+ protected:
+  // The level's own state fields are declared with vars.declareInt/declareBoolean
+  // in its constructor; resets and sharedfun walk them.
+
+  // A callback for the shell that does nothing once this level is gone.
+  std::function<void(bool)> answer(void (LevelEngine::*method)(bool));
+  // A one-shot delay that does nothing once this level is gone.
+  platform::TimerId after(double ms, std::function<void()> fn);
+  // Mouse-down listener of this level on a child clip.
+  template <typename T>
+  void onPress(platform::DisplayObject& target, void (T::*method)(platform::Event&)) {
+    target.addEventListener(platform::ev::mouseDown, static_cast<T*>(this), method);
+  }
+  template <typename T>
+  void offPress(platform::DisplayObject& target, void (T::*method)(platform::Event&)) {
+    target.removeEventListener(platform::ev::mouseDown, static_cast<T*>(this), method);
+  }
+  // The play clip (raises when the art has none).
+  platform::Clip& game() const;
+  platform::Clip& hud() const { return *mcGamePlayUI.get(); }
+  // The inventory slot k of the strip, or nullptr.
+  platform::Clip* slot(int k) const;
+  // Sends a localized text clip to the frame of the current language.
+  void showLanguage(platform::Clip& text) const;
+
+ private:
+  void dispatch(const std::string& label);
+  platform::Clip* taskRow(int k) const;
+  void rowScript1(int k);
+  void rowScript2(int k);
+  void tickScript1(int k);
+  void tickScript2(int k);
+  void bindSkip(int slot);
+  void skipPay(int slot);
+  void videoPay(int slot);
+  void skipResult(int slot, bool granted);
+  void openVideoPage(int slot);
+
+  std::map<std::string, std::function<void()>> scenes_;
+  bool cutsceneKept_ = false;
+};
+
+// Registers the engine's clip classes and art into a level package. A level
+// package's registration calls it before its own art is registered.
+void registerLevelEngine(platform::ClassSpace& classes, const std::string& package);
+
+// Decimal text with a leading "0" when it has one character.
+std::string twoDigits(int64_t n);
+
+}  // namespace vortalis

@@ -1,0 +1,263 @@
+// Level state, the save record, the scene dispatch and the reach to the shell.
+#include <cmath>
+
+#include "engine/level_engine.hpp"
+#include "engine/level_host.hpp"
+#include "platform/runtime.hpp"
+#include "shell/game_shell.hpp"
+
+namespace vortalis {
+
+using platform::Clip;
+using platform::Value;
+
+std::string twoDigits(int64_t n) {
+  std::string s = std::to_string(n);
+  return s.size() == 1 ? "0" + s : s;
+}
+
+LevelEngine::LevelEngine() {
+  // The template fields, then the level state that levels share; a level
+  // declares its own further fields in its constructor.
+  for (const char* name : {"procount", "incval", "tasvar1", "tasvar2", "tasvar3", "Gobj1", "Gobj2"})
+    vars.declareInt(name);
+  vars.declareInt("puzzle1");
+  vars.declareInt("puzzle1k");
+  for (int k = 2; k <= 32; ++k) vars.declareInt("puzzle" + std::to_string(k));
+  for (int k : {40, 41, 44, 50, 51, 52, 53, 55}) vars.declareInt("puzzle" + std::to_string(k));
+  for (int k = 1; k <= 8; ++k) vars.declareInt("ipuzzle" + std::to_string(k));
+  for (int k = 11; k <= 15; ++k) vars.declareInt("ipuzzle" + std::to_string(k));
+  for (int k = 1; k <= 10; ++k) vars.declareInt("clue" + std::to_string(k));
+  vars.declareInt("task1");
+  for (const char* name : {"collected", "collected1", "instruction", "_cutscenealien"}) vars.declareBoolean(name);
+  vars.set("incval", 7);
+
+  scene("add", [this] { addHandler(); });
+  scene("empty", [this] { emptyHandler(); });
+  scene("start", [this] { startHandler(); });
+  scene("game", [this] { gameHandler(); });
+  init();
+}
+
+LevelEngine::~LevelEngine() = default;
+
+void LevelEngine::init() {
+  auto* play = dynamic_cast<Clip*>(getChildByName("gameMc"));
+  gameMc = play;
+  if (!play) return;
+  play->stop();
+  // Every label gets the dispatcher; the handler is looked up on arrival, so
+  // that the handlers a level registers after this constructor are found and
+  // a label without one does nothing.
+  for (const auto& [frame, label] : play->labels()) {
+    std::string name = label;
+    play->addFrameScript(frame, [this, name] { dispatch(name); });
+  }
+}
+
+void LevelEngine::scene(const std::string& label, std::function<void()> handler) {
+  scenes_[label] = std::move(handler);
+}
+
+void LevelEngine::dispatch(const std::string& label) {
+  auto it = scenes_.find(label);
+  if (it != scenes_.end()) it->second();
+}
+
+void LevelEngine::addHandler() { game().stop(); }
+
+Clip& LevelEngine::game() const {
+  Clip* p = gameMc.get();
+  if (!p) throw platform::RuntimeError("the level has no play clip gameMc");
+  return *p;
+}
+
+LevelHost* LevelEngine::host() const { return dynamic_cast<LevelHost*>(parent()); }
+
+GameShell* LevelEngine::shell() const {
+  LevelHost* h = host();
+  return h ? h->shell() : nullptr;
+}
+
+std::shared_ptr<platform::Tracked> LevelEngine::getClass(const std::string& name) {
+  if (GameShell* s = shell()) return s->getClass(name);
+  return platform::getClass(name);
+}
+
+std::shared_ptr<Clip> LevelEngine::getClip(const std::string& name) {
+  auto clip = std::dynamic_pointer_cast<Clip>(getClass(name));
+  if (!clip) throw platform::RuntimeError("getClass: " + name + " is not a clip");
+  return clip;
+}
+
+// ---- the record ------------------------------------------------------------------
+
+void LevelEngine::store(const std::string& key, const Value& v) {
+  Value record = data();
+  if (record.isObject()) record.set(key, v);
+}
+
+void LevelEngine::setVar(const std::string& name, const Value& v) {
+  vars.set(name, v);
+  store(name, vars.get(name));
+}
+
+void LevelEngine::enterScene() {
+  currentlabel = game().currentLabel();
+  store("labelname", currentlabel);
+  store("saved", "saved");
+}
+
+void LevelEngine::enterZoom(const std::string& back) {
+  enterScene();
+  backFrame = back;
+}
+
+void LevelEngine::resets() {
+  volumse = 1;
+  effctsound = shellEffects();
+  bgsoundon = shellMusic();
+  timeCount = 0;
+  pcount = 0;
+  currentlabel = "main1";
+  removegame = false;
+  invFrameHint = Value::array();
+  arrShownHint = Value::array();
+  // Every state field to 0 or false, but the cut-scene mark stays as it is.
+  bool cutscene = vars.getBoolean("_cutscenealien");
+  vars.reset();
+  vars.set("_cutscenealien", cutscene);
+  vars.set("incval", 7);
+  seeHintArr3 = Value::array();
+}
+
+void LevelEngine::fcall() {
+  std::weak_ptr<bool> life = lifeToken();
+  Value self = Value::object();
+  LevelHost* h = host();
+  self.set("data", h ? h->bbj : Value::object());
+  self.set("clear", Value(platform::Function([this, life](const std::vector<Value>&) {
+             auto alive = life.lock();
+             if (alive && *alive) clean();
+             return Value();
+           })));
+  sharedobj = self;
+  if (!gameSaved()) {
+    resets();
+    if (btnContinue) {
+      btnContinue->alpha = 0.2;
+      offPress(*btnContinue, &LevelEngine::btnContinueclickfun);
+    }
+  } else {
+    sharedfun();
+    stopbtnContinue();
+  }
+}
+
+void LevelEngine::sharedfun() {
+  Value record = data();
+  currentlabel = record.get("labelname").toText();
+  if (record.get("invFrameHint").present()) invFrameHint = record.get("invFrameHint");
+  if (record.get("arrShownHint").present()) arrShownHint = record.get("arrShownHint");
+  vars.restore(record);
+  pcount = record.get("pcount").toInt();
+  timeCount = record.get("timeCount").toInt();
+}
+
+void LevelEngine::clean() {
+  Value fresh = Value::object();
+  if (sharedobj.isObject()) sharedobj.set("data", fresh);
+  if (GameShell* s = shell()) s->storeData1(fresh);
+}
+
+void LevelEngine::saveCloud() {
+  if (GameShell* s = shell()) s->cloudFun(levelNumber());
+}
+
+// ---- shell access ----------------------------------------------------------------
+
+std::string LevelEngine::shellLanguage() const {
+  if (GameShell* s = shell()) return s->Language;
+  LevelHost* h = host();
+  return h && !h->Language.empty() ? h->Language : "english";
+}
+
+int32_t LevelEngine::levelNumber() const {
+  if (GameShell* s = shell()) return s->WalkThrough_url_no;
+  LevelHost* h = host();
+  return h ? h->WalkThrough_url_no : 1;
+}
+
+double LevelEngine::coins() const {
+  GameShell* s = shell();
+  return s ? s->TotalHintCount : 0;
+}
+
+void LevelEngine::setCoins(double v) {
+  if (GameShell* s = shell()) s->TotalHintCount = v;
+}
+
+bool LevelEngine::shellMusic() const {
+  GameShell* s = shell();
+  return s ? s->bgsoundon : false;
+}
+
+bool LevelEngine::shellEffects() const {
+  GameShell* s = shell();
+  return s ? s->effctsound : false;
+}
+
+bool LevelEngine::owned(const char* list, const std::string& key) const {
+  GameShell* s = shell();
+  if (!s) return false;
+  std::optional<Value> arr = s->field(list);
+  return arr && arr->isArray() && arr->indexOf(Value(key)) >= 0;
+}
+
+std::function<void(bool)> LevelEngine::answer(void (LevelEngine::*method)(bool)) {
+  platform::Handle<LevelEngine> self(this);
+  return [self, method](bool granted) {
+    if (LevelEngine* level = self.get()) (level->*method)(granted);
+  };
+}
+
+platform::TimerId LevelEngine::after(double ms, std::function<void()> fn) {
+  return platform::setTimeout(ms, std::move(fn), platform::Guard(this));
+}
+
+Clip* LevelEngine::slot(int k) const {
+  if (!gameMc) return nullptr;
+  auto* container = dynamic_cast<Clip*>(gameMc->find("mcContent.mcContainer"));
+  return container ? dynamic_cast<Clip*>(container->getChildByName("i" + std::to_string(k))) : nullptr;
+}
+
+void LevelEngine::showLanguage(Clip& text) const { text.gotoAndStop(shellLanguage()); }
+
+}  // namespace vortalis
+
+namespace vortalis {
+
+std::optional<Value> LevelEngine::field(const std::string& name) const {
+  if (vars.declared(name)) return vars.get(name);
+  if (name == "currentlabel") return Value(currentlabel);
+  if (name == "backFrame") return Value(backFrame);
+  if (name == "lastFrame") return Value(lastFrame);
+  if (name == "lastobj") return Value(lastobj);
+  if (name == "timeCount") return Value(static_cast<int32_t>(timeCount));
+  if (name == "pausevar") return Value(pausevar);
+  if (name == "pcount") return Value(pcount);
+  if (name == "HID") return Value(HID);
+  if (name == "min") return min;
+  if (name == "sec") return sec;
+  if (name == "invFrameHint") return invFrameHint;
+  if (name == "arrShownHint") return arrShownHint;
+  if (name == "videoID1") return Value(videoID1);
+  if (name == "videoID2") return Value(videoID2);
+  if (name == "videoID3") return Value(videoID3);
+  if (name == "bgsoundon") return Value(bgsoundon);
+  if (name == "effctsound") return Value(effctsound);
+  if (name == "inventaryitemcount") return Value(inventaryitemcount);
+  return LevelBase::field(name);
+}
+
+}  // namespace vortalis

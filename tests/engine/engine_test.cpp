@@ -1,0 +1,221 @@
+// The level engine on the fixture level, handed over by the real shell.
+#include "tests/engine/fixture.hpp"
+
+namespace engine_test {
+namespace {
+
+using platform::Clip;
+
+TEST_F(EngineTest, HandOverShowsTheTitlePageAndAStandaloneHostHasDefaults) {
+  enterLevel();
+  EXPECT_EQ(gameMc().currentLabel(), "start");
+  EXPECT_TRUE(host->parentContainer.refersTo(&shell()));
+  EXPECT_TRUE(host->bbj.sameRef(shell().games[kLevel]));
+  EXPECT_EQ(host->obj.get("ycon"), Value(true));
+
+  std::shared_ptr<vortalis::LevelHost> alone;
+  call([&] { alone = rt().classes().create<vortalis::LevelHost>("LevelHost"); });
+  EXPECT_TRUE(alone->parentContainer.refersTo(alone.get()));
+  EXPECT_TRUE(alone->bbj.isObject());
+  EXPECT_EQ(alone->bbj.keys().size(), 0u);
+  EXPECT_EQ(alone->Language, "english");
+  EXPECT_EQ(alone->WalkThrough_url_no, 1);
+  EXPECT_EQ(alone->engine()->gameMc->currentLabel(), "add");
+}
+
+TEST_F(EngineTest, PlayWithoutAGameStartsAFreshRecordThatTheShellAdopts) {
+  enterLevel();
+  play("waitfor visible @level.btnCon.* 10000\n");
+  EXPECT_DOUBLE_EQ(level().btnContinue->alpha, 0.2);
+  play("tap @level.btnCon.*\n");  // dimmed: does nothing
+  EXPECT_EQ(gameMc().currentLabel(), "start");
+  toPlay();
+  EXPECT_EQ(gameMc().currentLabel(), "main1");
+  Value record = level().data();
+  EXPECT_TRUE(record.sameRef(shell().games[kLevel]));
+  EXPECT_FALSE(record.sameRef(host->bbj));
+  EXPECT_EQ(record.get("saved"), Value("saved"));
+  EXPECT_EQ(record.get("labelname"), Value("main1"));
+  EXPECT_EQ(record.get("inven34").length(), 0u);
+}
+
+TEST_F(EngineTest, ClockCountsOnlyWhileNotPausedAndShowsMinutesAndSeconds) {
+  enterLevel();
+  toPlay();
+  Clip& hud = *level().mcGamePlayUI.get();
+  EXPECT_EQ(hud.txt("timeText").text, "0:0");
+  play("wait 1000\n");
+  EXPECT_EQ(hud.txt("timeText").text, "00:01");
+  EXPECT_EQ(level().data().get("timeCount"), Value(1));
+  play("tap @level.gamebtn.*.pause_btn\nexpect visible @level.pausebtn.*.MC\nwait 3000\n");
+  EXPECT_EQ(level().timeCount, 1);
+  play("tap @level.pausebtn.*.MC\nwait 1000\n");
+  EXPECT_EQ(level().timeCount, 2);
+  EXPECT_FALSE(level().pauseMc->visible);
+  // With the menu panel open the pause button does nothing.
+  hud.child("menuPanel").visible = true;
+  call([&] {
+    platform::Event e;
+    level().pauseGame(e);
+  });
+  EXPECT_FALSE(level().pausevar);
+  hud.child("menuPanel").visible = false;
+  // Long games: minutes grow past two digits.
+  for (auto [seconds, shown] : {std::pair{3599, "60:00"}, std::pair{5999, "100:00"}}) {
+    level().timeCount = seconds;
+    call([&] { level().timerfun(); });
+    EXPECT_EQ(hud.txt("timeText").text, shown);
+  }
+}
+
+TEST_F(EngineTest, NavigationFollowsTheNamesOfWhatWasPressed) {
+  enterLevel();
+  toPlay();
+  play("tap @level.fzoom9\nexpect label @level main1\ntap @level.zoom41\nexpect label @level main1\n");
+  play("tap @level.zoom1\nexpect label @level zoom1\nexpect record labelname \"zoom1\"\n");
+  EXPECT_EQ(level().backFrame, "main1");
+  EXPECT_EQ(level().HID, 5);
+  // At the close-up with sub-views, Back first leaves the sub-view.
+  call([&] { gameMc().mc("mc1").gotoAndStop("a3"); });
+  play("tap @level.downbtn\nexpect label @level zoom1\nexpect label @level.mc1 a1\n");
+  play("tap @level.downbtn\nexpect label @level main1\n");
+  play("tap @level.main2\nexpect label @level main2\ntap @level.main1\nexpect label @level main1\n");
+  // An item view closes back to the scene it was opened from.
+  level().lastFrame = "main2";
+  call([&] { gameMc().gotoAndStop("iner1"); });
+  play("tap @level.closeBtn\nexpect label @level main2\nexpect record labelname \"main2\"\n");
+}
+
+TEST_F(EngineTest, ContinueRestoresTheGameInProgressIntoTheSameRecord) {
+  Value saved = Value::object({{"saved", "saved"},
+                               {"labelname", "main2"},
+                               {"timeCount", 42},
+                               {"tasvar1", 2},
+                               {"puzzle3", 1},
+                               {"invFrameHint", Value::array({5, 2})}});
+  enterLevel(saved);
+  toPlay(true);
+  EXPECT_EQ(gameMc().currentLabel(), "main2");
+  EXPECT_TRUE(level().data().sameRef(saved));
+  EXPECT_EQ(level().timeCount, 42);
+  EXPECT_EQ(level().var("tasvar1"), 2);
+  EXPECT_EQ(level().var("puzzle3"), 1);
+  EXPECT_EQ(level().var("incval"), 0);  // never stored: comes back as 0
+  EXPECT_TRUE(level().invFrameHint.sameRef(saved.get("invFrameHint")));
+  play("expect visible @level.mcContent.mcContainer.i2\nexpect hidden @level.mcContent.mcContainer.i3\n");
+  EXPECT_EQ(gameMc().find("mcContent.mcContainer.i1")->name, "i1");
+  EXPECT_EQ(dynamic_cast<Clip*>(gameMc().find("mcContent.mcContainer.i1"))->currentFrame(), 5);
+  play("wait 1000\n");
+  EXPECT_EQ(saved.get("timeCount"), Value(43));
+}
+
+TEST_F(EngineTest, PlayOnAGameInProgressAsksAndStartOverStoresAnEmptyRecord) {
+  Value saved = Value::object({{"saved", "saved"}, {"labelname", "main2"}, {"timeCount", 9}});
+  enterLevel(saved);
+  toPlay();
+  play("expect visible @level.sharebtn.*\nexpect label @level start\ntap @level.sharebtn.*.btnPlay\n");
+  EXPECT_EQ(gameMc().currentLabel(), "main1");
+  EXPECT_FALSE(level().data().sameRef(saved));
+  EXPECT_TRUE(level().data().sameRef(shell().games[kLevel]));
+  EXPECT_EQ(level().timeCount, 0);
+}
+
+TEST_F(EngineTest, ARepeatedHandOverReturnsToTheTitlePageWithTheSharedRecord) {
+  enterLevel();
+  toPlay();
+  play("tap @level.zoom1\nwait 2000\n");
+  Value record = level().data();
+  call([&] { host->getAccess(&shell(), Value::object(), "french", kLevel); });
+  EXPECT_EQ(gameMc().currentLabel(), "start");
+  EXPECT_EQ(host->Language, "french");
+  toPlay(true);
+  EXPECT_EQ(gameMc().currentLabel(), "zoom1");
+  EXPECT_TRUE(level().data().sameRef(record));
+  EXPECT_EQ(level().timeCount, 2);
+}
+
+TEST_F(EngineTest, TasksTickOnceAndClosingAfterTheFinalTaskStartsTheEnd) {
+  enterLevel();
+  toPlay();
+  call([&] {
+    level().setVar("tasvar1", 1);
+    level().taskappearfun();
+  });
+  Clip& panel = gameMc().mc("taskcompl");
+  EXPECT_TRUE(panel.visible);
+  EXPECT_EQ(dynamic_cast<Clip*>(panel.find("mpan.Tbtn"))->currentFrame(), 2);
+  play("wait 1000\n");
+  EXPECT_EQ(level().var("tasvar1"), 2);
+  EXPECT_EQ(level().data().get("tasvar1"), Value(2));
+  EXPECT_EQ(panel.mc("a1").currentFrame(), 2);
+  EXPECT_EQ(panel.mc("a2").currentFrame(), 1);
+  // Closing before the final task only hides the panel, 300 ms later.
+  play("tap @level.taskcompl.btclose\n");
+  EXPECT_TRUE(panel.visible);
+  play("wait 400\n");
+  EXPECT_FALSE(panel.visible);
+  call([&] {
+    level().setVar("tasvar3", 1);
+    level().taskappearfun();
+  });
+  EXPECT_EQ(dynamic_cast<Clip*>(panel.find("mpan.Tbtn"))->currentFrame(), 3);
+  play("tap @level.taskcompl.btclose\n");
+  EXPECT_FALSE(panel.visible);
+  EXPECT_TRUE(level().level_comps->visible);
+  play("wait 3000\nexpect label @level cong\n");
+}
+
+TEST_F(EngineTest, ProgressStepsMoveTheBarAndTheFinalConditionFillsIt) {
+  enterLevel();
+  toPlay();
+  Clip& bar = level().mcGamePlayUI->mc("progressbar");
+  EXPECT_EQ(bar.currentFrame(), 1);
+  call([&] { level().NProgresscheck(); });
+  EXPECT_EQ(bar.currentFrame(), 6);
+  EXPECT_EQ(bar.txt("Txt").text, "6");
+  EXPECT_EQ(level().data().get("procount"), Value(6));
+  call([&] {
+    level().setVar("puzzle7", 1);
+    level().NProgresscheck1();
+  });
+  EXPECT_EQ(bar.currentFrame(), 100);
+  EXPECT_EQ(bar.txt("Txt").text, "100");
+}
+
+TEST_F(EngineTest, PuzzleSkipAndVideoGoThroughTheShellsHelpCalls) {
+  enterLevel();
+  toPlay();
+  shell().TotalHintCount = 7;
+  play("tap @level.main2\ntap @level.zoom2\nexpect visible @level.puzzlebtn.*\n");
+  EXPECT_EQ(level().videoID1, 7);
+  EXPECT_EQ(level().helpKey(1), "37");
+  EXPECT_EQ(level().puzzle_design->txt("tCoin_txt").text, "7");
+  EXPECT_FALSE(level().mcContent->visible);
+  // Not yet bought: the shell's panel answers; closed, the puzzle stays open.
+  play("tap @level.puzzlebtn.*.skipbtn\nexpect label @level zoom2\nexpect visible @level.puzzlebtn.*\n");
+  EXPECT_EQ(level().var("puzzle3"), 0);
+  // Bought before: granted at once, solved, back to the room.
+  shell().SSKarrShownHint.push(Value("37"));
+  call([&] { level().openPuzzlePanel(1, "main2", true, {}); });
+  EXPECT_FALSE(level().puzzle_design->mc("skipbtn").child("txt").visible);
+  play("tap @level.puzzlebtn.*.skipbtn\nexpect label @level main2\n");
+  EXPECT_EQ(level().var("puzzle3"), 1);
+  EXPECT_EQ(level().data().get("puzzle3"), Value(1));
+  EXPECT_EQ(shell().TotalHintCount, 7);
+}
+
+TEST_F(EngineTest, ALevelSkipGrantedStopsPlayAndTheClock) {
+  enterLevel();
+  toPlay();
+  call([&] { level().level_skipfun(false); });
+  EXPECT_EQ(gameMc().currentLabel(), "main1");
+  call([&] { level().level_skipfun(true); });
+  EXPECT_EQ(gameMc().currentLabel(), "cong");
+  EXPECT_FALSE(gameMc().hasEventListener(platform::ev::mouseDown));
+  int before = level().timeCount;
+  play("wait 2000\n");
+  EXPECT_EQ(level().timeCount, before);
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -1,0 +1,122 @@
+// The fixture level on the real shell: the game launched headless to its
+// title, the level package opened beside the shipped ones and handed over
+// directly, as the shell's level road does once a package has loaded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/level_engine.hpp"
+#include "engine/level_host.hpp"
+#include "platform/headless/driver.hpp"
+#include "platform/packages.hpp"
+#include "platform/runtime.hpp"
+#include "shell/game_shell.hpp"
+#include "shell/shell_app.hpp"
+
+namespace engine_test {
+
+namespace fs = std::filesystem;
+using platform::Value;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr int kLevel = 3;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dataDir = fs::temp_directory_path() / ("vortalis_engine_" + std::to_string(getpid())) / name;
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+  }
+  void TearDown() override {
+    host.reset();
+    if (driver && loader) {
+      if (auto* s = shellPtr(); s && s->MainRefMc) {
+        if (platform::Clip* parent = s->MainRefMc->parent()) parent->removeChild(s->MainRefMc.get());
+      }
+      loader.reset();
+    }
+    driver.reset();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    EXPECT_EQ(err.str(), "") << "runtime warnings";
+  }
+
+  platform::Driver& game() {
+    if (!driver) {
+      platform::LaunchOptions options;
+      options.dataDir = dataDir;
+      driver = std::make_unique<platform::Driver>(
+          [] { return std::make_unique<vortalis::ShellApp>(VORTALIS_PACKAGES_DIR); }, options, out, err);
+      driver->launch();
+    }
+    return *driver;
+  }
+  void play(const std::string& script) {
+    out.str("");
+    int rc = game().run(script);
+    ASSERT_EQ(rc, 0) << out.str();
+  }
+  vortalis::GameShell* shellPtr() {
+    auto* app = dynamic_cast<vortalis::ShellApp*>(&game().app());
+    return app ? app->shell() : nullptr;
+  }
+  vortalis::GameShell& shell() { return *shellPtr(); }
+  platform::Runtime& rt() { return game().runtime(); }
+
+  // From launch to the title, then the fixture opened and handed over with
+  // the record as the shell prepared it.
+  void enterLevel(const Value& record = Value::object()) {
+    play("waitfor label @shell LangBg 30000\n");
+    if (!loader) {
+      loader = std::make_unique<platform::PackageLoader>(rt());
+      loader->setShippedFolder(VORTALIS_TEST_PACKAGES_DIR);
+      bool done = false, ok = false;
+      loader->loadShipped("Tessor_fixture", [&](const platform::PackageResult& r) {
+        done = true;
+        ok = r.ok;
+      });
+      for (int i = 0; i < 100 && !done; ++i) play("wait 10\n");
+      ASSERT_TRUE(ok);
+    }
+    vortalis::GameShell& s = shell();
+    s.ssst = s.walkNO = s.WalkThrough_url_no = kLevel;
+    s.games[kLevel] = record;
+    rt().invoke("hand-over", [&] {
+      host = rt().classes().create<vortalis::LevelHost>("LevelHost");
+      s.mc("MC1").addChild(host);
+      s.MainRefMc = host.get();
+      host->WalkThrough_url_no = kLevel;
+      host->getAccess(&s, Value::object({{"ycon", true}}), s.Language, kLevel);
+    });
+  }
+  vortalis::LevelEngine& level() { return *host->engine(); }
+  platform::Clip& gameMc() { return *level().gameMc.get(); }
+  // Runs code as a callback of the runtime (scripts it attaches then run).
+  template <typename F>
+  void call(F fn) {
+    rt().invoke("test", fn);
+  }
+  // To the title page's end, then Play (or Continue).
+  void toPlay(bool useContinue = false) {
+    play("waitfor visible @level.playbt.* 10000\n");
+    play(useContinue ? "tap @level.btnCon.*\n" : "tap @level.playbt.*\n");
+  }
+
+  fs::path dataDir;
+  std::ostringstream out, err;
+  std::unique_ptr<platform::Driver> driver;
+  std::unique_ptr<platform::PackageLoader> loader;
+  std::shared_ptr<vortalis::LevelHost> host;
+};
+
+}  // namespace engine_test

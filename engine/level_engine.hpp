@@ -13,8 +13,13 @@
 //   engine/play.cpp         the clock, pause, progress and the scene navigation
 //   engine/screen.cpp       the play screen build and the coin displays
 //   engine/puzzle.cpp       the puzzle panel, its skips and videos, the level skip
-//   engine/support.cpp      sound, inventory set-up, hint clearing, input lock and
-//                           the stop of play that the routines above rely on
+//   engine/support.cpp      the inventory's scroll-bar control
+//   engine/menu.cpp         the in-level menu and settings panels, the level's sound
+//   engine/inventory.cpp    the inventory bar: set-up, adds, removals, stacks, scroll
+//   engine/dragdrop.cpp     presses on slots, dragging, dropping and item use
+//   engine/interaction.cpp  the take and click-to-animate routines, the code lock
+//   engine/hints.cpp        the hint engine
+//   engine/completion.cpp   the level-complete animation, the end panel, the stop of play
 //
 // Scene scripts: the script of a frame label L of the play clip `gameMc` is
 // the handler registered for L with scene() (the engine registers "add",
@@ -28,6 +33,8 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/classes.hpp"
 #include "platform/display.hpp"
@@ -205,7 +212,7 @@ class LevelEngine : public LevelBase {
   virtual void ScrollbarContentExampleView();
   virtual void update(double position);
   virtual void OncompleteFunctionend();
-  virtual void GroupObjFun() {}
+  virtual void GroupObjFun();
   virtual void GetLastBox();
   void downFun(platform::Event& e) override;
   virtual void mouseOut(platform::Event& e);
@@ -216,6 +223,98 @@ class LevelEngine : public LevelBase {
   virtual void startlevel_comps();
   virtual void stoplevel_comps();
   void removel() override;
+
+  // ======== in-level menu, settings panel and sound ========
+  virtual void outMenu(platform::Event& e);
+  virtual void MOncompleteFunction2();
+  virtual void MOncompleteFunction3();
+  virtual void outMenuClose(platform::Event& e);
+  virtual void soundActions(platform::Event& e);
+  virtual void soundActions1(platform::Event& e);
+  virtual void glowsound();
+  virtual void glowsound1();
+
+  // ======== inventory bar ========
+  virtual void clickFunction(int32_t Num, const std::string& namestring, int32_t Num1);
+  virtual void TweenAgain(int32_t Num, const std::string& namestring);
+  virtual void OncompleteFunction3(int place, int32_t currentframe, platform::Clip* mc, const std::string& namestring);
+  virtual void OncompleteFunction(int place, int32_t currentframe, platform::Clip* mc, const std::string& namestring);
+  virtual void OncompleteFunction1();
+  virtual void OncompleteFunction2(int place, int32_t currentframe, platform::Clip* mc, const std::string& namestring);
+  // The level's own steps of a landing in slot `place` (before SetFrame); by
+  // default the first item of a stack kind starts its count at 1.
+  virtual void landingSteps(int place, int32_t item);
+  // The level's own follow-ups at the end of an add.
+  virtual void addFollowUps() {}
+  virtual void visiblefalse(int32_t item);
+  virtual void visibletrue(int32_t item);
+  virtual void rearrange();
+  virtual void restore();
+  virtual void SetFrame();
+  virtual void Goreverse();
+  int checkEmpyplace() const;
+  int checkEmpyplace1() const;
+  int checkGroupplace(int32_t item);
+  // The name of an item in the current language.
+  std::string itemName(int32_t item) const;
+  // 1 or 2 for an item of the first or second stack kind, else 0.
+  int stackKind(int32_t item) const;
+
+  // ======== drag and drop and item use ========
+  virtual void hitchecksfun(platform::Event& e);
+  virtual void objectHitFunction(int32_t item, const std::string& vstr, platform::Clip* target, const std::string& label,
+                                 const std::string& sound, int32_t value);
+  virtual void Movieclip_Hit_fun();
+  virtual void GobjectHitFunction(int32_t item, const std::string& vstr, platform::Clip* target, const std::string& label,
+                                  const std::string& sound, int32_t value);
+  virtual void GMovieclip_Hit_fun();
+  void invdis();
+  // The level's item-use rules for the current scene (step 3 of a release);
+  // by default the rows of useRules.
+  virtual void itemUseRules();
+
+  // ======== interaction routines and code lock ========
+  virtual void object_takenfun(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  virtual void object_takenfun2(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  virtual void object_takenfun3(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  virtual void object_takenfun4(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  virtual void object_takenfun5(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  virtual void object_takenfunfalse(platform::Event& e);
+  virtual void object_takenfunfalse22(platform::Event& e);
+  virtual void object_takenfunfalse33(platform::Event& e);
+  virtual void object_takenfunfalse44(platform::Event& e);
+  virtual void object_takenfunfalse55(platform::Event& e);
+  virtual void Click_Movefun(platform::Clip* target, const std::string& vstr, const std::string& label,
+                             const std::string& sound, int32_t value);
+  virtual void Movieclip_clk_fun(platform::Event& e);
+  virtual void openLock(platform::Clip* lock, double dials, const std::string& vstr, const platform::Value& answers,
+                        const std::string& clue, const std::string& label, const std::string& buttonPrefix,
+                        const std::string& sound, platform::Clip* part, int32_t value, const std::string& storedLabel,
+                        const std::string& dialPrefix);
+  virtual void clk_fun(platform::Event& e);
+  virtual void checkfun_open();
+
+  // ======== hint engine ========
+  virtual void HintCountFun1();
+  virtual void conditionCheck() {}
+  // The level's go-to conditions in a room, in its order: true when one of
+  // them chose a hint (or a free pointer) and the decision ends.
+  virtual bool goToHints() { return false; }
+  virtual void ShowHintCheckzoom();
+  virtual void funHintCallBackFunction(bool granted);
+  virtual void showHint();
+  virtual void BGHintGlow();
+  virtual void DownVisible();
+  virtual void DummyHandVis();
+  virtual void InventoryDisplay();
+  virtual void InvenHintVis();
+  virtual void GlowInventory();
+
+  // ======== level completion ========
+  virtual void congHandler();
+  virtual void playagnfn(platform::Event& e);
+  // Stars (5, 4, 3 or 0) and score of a finish after t seconds against the par.
+  static std::pair<int, double> finishOf(double t, double par);
 
   // Level fields by name, for checks: the state fields and the engine's own.
   std::optional<platform::Value> field(const std::string& name) const override;
@@ -249,6 +348,42 @@ class LevelEngine : public LevelBase {
   bool sounBg = false;
   std::shared_ptr<platform::SoundChannel> mySoundChanel, mySoundChanel1, mySoundChanelk;
   double mySoundTransform = 0.2, mySoundTransform1 = 1, mySoundTransformk = 1;
+
+  // inventory bar (working fields and the stack counters' items)
+  int32_t CCnum = 0, obj1 = 0, num1 = 0, num2 = 0;
+  bool EnterTween = false;
+  platform::Handle<platform::Clip> mcObj;
+  std::shared_ptr<platform::Clip> _tween12;  // the pick-up clip, kept while it is off the play clip
+  // drag and drop
+  bool clicked = false;
+  std::string num, lastobj1, numk;
+  int32_t CFrameL = 0;
+  platform::Handle<platform::Clip> hmc;
+  int32_t HPlace = 0, HClk_value = 0, GHPlace = 0, GHClk_value = 0;
+  platform::Handle<platform::Clip> HClk_Mcl, GHClk_Mcl;
+  std::string HClk_curLabel, HSoundstr, HClk_vstr, GHClk_curLabel, GHSoundstr, GHClk_vstr;
+  // take routines 1 to 5
+  platform::Handle<platform::Clip> Object_Mc, Object_Mc22, Object_Mc33, Object_Mc44, Object_Mc55;
+  int32_t Object_curfrm = 0, Object_curfrm22 = 0, Object_curfrm33 = 0, Object_curfrm44 = 0, Object_curfrm55 = 0;
+  int32_t Object_curfrm1 = 0, Object_curfrm122 = 0, Object_curfrm133 = 0, Object_curfrm144 = 0, Object_curfrm155 = 0;
+  std::string Object_vstr, Object_vstr22, Object_vstr33, Object_vstr44, Object_vstr55;
+  // click to animate
+  platform::Handle<platform::Clip> Clk_Mcl;
+  std::string Clk_vstr, Clk_curLabel, Soundstr;
+  int32_t Clk_value = 0;
+  // code lock
+  platform::Handle<platform::Clip> Mc, Llockname;
+  int Nnum = 0;
+  std::string vstr, cluestr, curLabel, Curname, MCurname, Soundname, McurLabel;
+  int32_t vstr1 = 0;
+  platform::Value ansarr = platform::Value::array();
+  platform::GlowFilter glow{.color = 0xFFFF00, .alpha = 1, .blurX = 10, .blurY = 10};
+  // hints
+  int32_t ComeId = 0, zoomID = 0, invDisNo = 0, DummyNo = 0, HitHHno = 0, FHitHHno = 0, kMLL = 0;
+  std::string backGoLabel;
+  bool HEnterCom = false, GetFin = false;
+  platform::Value jArr = platform::Value::array({"", 0, 0, 0, 0});
+  double IMX = 0, IMY = 0;
   // completion
   double OverAllTime = 600;
 
@@ -270,6 +405,25 @@ class LevelEngine : public LevelBase {
   int32_t taskTextFrame = 5;          // the text container's frame of the task text
   std::map<std::string, int> instructionFrames;  // puzzle scene -> text container frame
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
+  // item names per language: strInventoryObject[str3][id] ("" at index 0)
+  std::array<platform::Value, 26> strInventoryObject;
+  std::array<int32_t, 3> stackItems{};  // the item ids of the first and second stack kinds (0: none)
+  std::map<int32_t, std::string> closeupItems;  // item id -> label of its inner view
+  // An item-use rule: in `scene`, `item` released over the play clip's child
+  // `target` standing at `label` uses it; the use is recorded in `vstr`.
+  struct UseRule {
+    std::string scene{};
+    int32_t item = 0;
+    std::string vstr{}, target{}, label{}, sound{};
+    bool stack = false;
+  };
+  std::vector<UseRule> useRules;
+  std::vector<std::string> hintRooms = {"main1", "main2", "main3", "main4"};  // scenes of the hotspot scan
+  int hotspotCount = 0;               // hotspot indexes 1..hotspotCount of the scan
+  bool backPointerWhenNoHint = true;  // the scan found nothing: the back pointer
+  std::map<std::pair<std::string, int32_t>, int> handPaths;  // (scene, item) -> frame of InvenHintpath_mc
+  std::map<std::string, int> hintTextFrames;                 // scene -> text container frame of an instruction hint
+  double glideTime = 900;             // the hand's glide
 
   // ======== shell access (defaults when run alone) ========
   std::string shellLanguage() const;

@@ -36,6 +36,7 @@ LevelEngine::LevelEngine() {
   scene("empty", [this] { emptyHandler(); });
   scene("start", [this] { startHandler(); });
   scene("game", [this] { gameHandler(); });
+  scene("cong", [this] { congHandler(); });
   init();
 }
 

@@ -152,16 +152,23 @@ std::vector<std::shared_ptr<ListenerEntry>> DisplayObject::listenersFor(const st
   return out;
 }
 
-void DisplayObject::runListeners(Event& e, const std::vector<std::shared_ptr<ListenerEntry>>& list) {
+void DisplayObject::runListeners(Event& e, const std::vector<std::shared_ptr<ListenerEntry>>& list,
+                                 const Handle<DisplayObject>* target) {
+  // A listener may destroy this object too; the handle knows without reading it.
+  Handle<DisplayObject> self(this);
   for (const auto& entry : list) {
-    if (destroyed()) return;
+    if (!self) return;
     if (!entry->guard.alive()) continue;
+    // A listener may destroy the target (a goto leaving its frame span); the
+    // listeners after it see no target rather than a dangling one.
+    if (target) e.target = target->get();
     rt().invoke(e.type.c_str(), [&] { entry->fn(e); }, entry->context);
   }
 }
 
 void DisplayObject::dispatchEvent(Event& e, bool bubbles) {
   e.target = this;
+  Handle<DisplayObject> target(this);
   // The path and each object's listeners are fixed before the first one runs.
   std::vector<std::pair<Handle<DisplayObject>, std::vector<std::shared_ptr<ListenerEntry>>>> path;
   for (DisplayObject* o = this; o; o = o->parent_) {
@@ -172,7 +179,7 @@ void DisplayObject::dispatchEvent(Event& e, bool bubbles) {
     DisplayObject* o = h.get();
     if (!o || list.empty()) continue;
     e.currentTarget = o;
-    o->runListeners(e, list);
+    o->runListeners(e, list, &target);
     if (e.propagationStopped()) break;
   }
 }
@@ -545,31 +552,38 @@ namespace {
 
 // The topmost object under p that takes presses, searching o's subtree;
 // nullptr when nothing there does (presses then pass to what lies below).
+// Whether p falls on the own rectangle of o or of a visible descendant, inside
+// every clipping rectangle on the way.
+bool covers(const DisplayObject* o, Point p, const Matrix& parentMatrix) {
+  if (!o->visible) return false;
+  Matrix m = parentMatrix * o->localMatrix();
+  Point local = m.inverse().apply(p);
+  auto* c = dynamic_cast<const Clip*>(o);
+  if (c && c->clipRect && !c->clipRect->contains(local)) return false;
+  if (o->rect.contains(local)) return true;
+  if (c)
+    for (const auto& k : c->children())
+      if (covers(k.get(), p, m)) return true;
+  return false;
+}
+
+// The topmost object of o's subtree under p that takes presses, or nullptr
+// (the press then goes on to what lies below). An object that does not take
+// presses is transparent, though its children may take them; a clip that
+// lets no presses through to its children takes them for its whole content.
 DisplayObject* pick(DisplayObject* o, Point p, const Matrix& parentMatrix) {
   if (!o->visible) return nullptr;
   Matrix m = parentMatrix * o->localMatrix();
   Point local = m.inverse().apply(p);
   auto* c = dynamic_cast<Clip*>(o);
   if (c && c->clipRect && !c->clipRect->contains(local)) return nullptr;
+  if (c && !c->mouseChildren) return o->mouseEnabled && covers(o, p, parentMatrix) ? o : nullptr;
   if (c) {
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (DisplayObject* t = pick(it->get(), p, m)) return t;
   }
-  if (!o->rect.contains(local)) return nullptr;
-  // The nearest object, from this one up, that takes presses: its own
-  // mouseEnabled set and every ancestor letting presses through to children.
-  std::vector<DisplayObject*> chain;
-  for (DisplayObject* a = o; a && a->parent(); a = a->parent()) chain.push_back(a);
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    if (!chain[i]->mouseEnabled) continue;
-    bool through = true;
-    for (std::size_t j = i + 1; j < chain.size() && through; ++j)
-      through = static_cast<Clip*>(chain[j])->mouseChildren;
-    if (through) through = chain.back()->parent()->mouseChildren;
-    if (through) return chain[i];
-  }
-  return nullptr;
+  return o->mouseEnabled && o->rect.contains(local) ? o : nullptr;
 }
 
 }  // namespace

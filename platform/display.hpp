@@ -114,7 +114,9 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
   friend class ClassSpace;
 
   void applyPlacement(const ArtChild& a);
-  void runListeners(Event& e, const std::vector<std::shared_ptr<ListenerEntry>>& list);
+  // Runs the listeners in turn; once `target` is gone, e.target is nullptr.
+  void runListeners(Event& e, const std::vector<std::shared_ptr<ListenerEntry>>& list,
+                    const Handle<DisplayObject>* target = nullptr);
   std::vector<std::shared_ptr<ListenerEntry>> listenersFor(const std::string& type) const;
 
   Clip* parent_ = nullptr;

@@ -191,6 +191,24 @@ void GameShell::deActivate(Event*) {
     mc("popupMc").visible = true;
   }
   _isAppInBackground = true;
+  if (f >= 3 && levelOnStage()) {
+    // The level on stage is paused, stopped while running, and saved.
+    bool running = levelRunning();
+    if (LevelBase* game = level()) {
+      game->pausevar = true;
+      if (running) {
+        platform::clearTimer(game->id);
+        game->id = 0;
+        if (game->pauseMc) game->pauseMc->gotoAndStop(1);
+        game->removel();
+      }
+      if (levelInPlay()) {
+        PROGRESS_COUNT.setAt(static_cast<std::size_t>(ssst), game->pcount);
+        putKey("PROGRESS_COUNT");
+      }
+      if (game->sharedobj.isObject()) storeData1(game->sharedobj.get("data"));
+    }
+  }
   if (f >= 3) {
     putKey("bgsoundon");
     putKey("effctsound");
@@ -223,10 +241,36 @@ void GameShell::continueFun(Event*) {
 
 void GameShell::soundreset() {
   if (currentFrame() < 3) return;
+  if (LevelBase* game = level(); game && levelRunning()) {
+    game->gamesound();
+    platform::DisplayObject* menu = game->mcGamePlayUI ? game->mcGamePlayUI->getChildByName("menuPanel") : nullptr;
+    if (!menu || !menu->visible) game->pausevar = false;
+  }
   MainStorage();
 }
 
-void GameShell::UrateusFun() {}
+void GameShell::UrateusFun() {
+  LevelBase* game = level();
+  if (!game || !levelRunning()) return;
+  auto* self = static_cast<LevelBase*>(game);
+  Clip* play = game->playClip();
+  auto* slots = play ? dynamic_cast<Clip*>(play->find("mcContent.mcContainer")) : nullptr;
+  for (int k = 1; slots && k <= game->inventaryitemcount; ++k)
+    if (auto* slot = slots->getChildByName("i" + std::to_string(k)))
+      slot->addEventListener(ev::mouseDown, self, &LevelBase::downFun);
+  platform::clearTimer(game->id);
+  game->id = platform::setInterval(1000, [game] { game->timerfun(); }, platform::Guard(game));
+  if (play) {
+    play->addEventListener(ev::mouseDown, self, &LevelBase::zoomFun);
+    play->addEventListener(ev::mouseLeave, self, &LevelBase::upFun1);
+    play->addEventListener(ev::mouseUp, self, &LevelBase::upFun);
+  }
+}
+
+bool GameShell::levelRunning() const {
+  std::string label = levelLabel();
+  return levelOnStage() && label != "cong" && label != "add" && label != "start" && label != "empty";
+}
 
 void GameShell::btnSoundFunDF() {
   if (currentFrame() < 3 || currentLabel() != "Title") return;

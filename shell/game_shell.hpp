@@ -204,6 +204,8 @@ class GameShell : public platform::Clip {
   std::string levelLabel() const;
   // A level is loaded and its play clip is on a running label.
   bool levelInPlay() const;
+  // A level on stage whose play clip is on a label of play (the instruction page included).
+  bool levelRunning() const;
 
   // ======== level end and the completion screen ========
   void ClearShar();

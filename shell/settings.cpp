@@ -50,6 +50,9 @@ const std::map<std::string, std::string>& defaults() {
       {"promoTile1", "https://play.example/store/apps/details?id=org.vortalis.tile1"},
       {"promoTile2", "https://play.example/store/apps/details?id=org.vortalis.tile2"},
       {"promoTile3", "https://play.example/store/apps/details?id=org.vortalis.tile3"},
+      // The solution-video pages of the levels' puzzles: the page of level N,
+      // puzzle slot k is solutionVideo.N.k when set, else this followed by "N/k".
+      {"solutionVideoBase", "https://vortalis.example/solutions/"},
       // Outside services.
       {"bannerAdId", "banner-test"},
       {"interstitialAdId", "interstitial-test"},

@@ -84,6 +84,10 @@ TEST_F(EngineTest, NavigationFollowsTheNamesOfWhatWasPressed) {
   level().lastFrame = "main2";
   call([&] { gameMc().gotoAndStop("iner1"); });
   play("tap @level.closeBtn\nexpect label @level main2\nexpect record labelname \"main2\"\n");
+  // A label without a script of the level ("inst") is reached and does nothing.
+  call([&] { gameMc().gotoAndStop("inst"); });
+  EXPECT_EQ(gameMc().currentLabel(), "inst");
+  EXPECT_EQ(level().data().get("labelname"), Value("main2"));
 }
 
 TEST_F(EngineTest, ContinueRestoresTheGameInProgressIntoTheSameRecord) {
@@ -110,7 +114,8 @@ TEST_F(EngineTest, ContinueRestoresTheGameInProgressIntoTheSameRecord) {
 }
 
 TEST_F(EngineTest, PlayOnAGameInProgressAsksAndStartOverStoresAnEmptyRecord) {
-  Value saved = Value::object({{"saved", "saved"}, {"labelname", "main2"}, {"timeCount", 9}});
+  Value saved = Value::object(
+      {{"saved", "saved"}, {"labelname", "main2"}, {"timeCount", 9}, {"puzzle3", 1}, {"_cutscenealien", true}});
   enterLevel(saved);
   toPlay();
   play("expect visible @level.sharebtn.*\nexpect label @level start\ntap @level.sharebtn.*.btnPlay\n");
@@ -118,6 +123,19 @@ TEST_F(EngineTest, PlayOnAGameInProgressAsksAndStartOverStoresAnEmptyRecord) {
   EXPECT_FALSE(level().data().sameRef(saved));
   EXPECT_TRUE(level().data().sameRef(shell().games[kLevel]));
   EXPECT_EQ(level().timeCount, 0);
+  EXPECT_EQ(level().var("puzzle3"), 0);
+  // The cut-scene mark that the restore set survives the new game.
+  EXPECT_TRUE(level().flag("_cutscenealien"));
+  EXPECT_EQ(level().data().get("labelname"), Value("main1"));
+}
+
+TEST_F(EngineTest, ThePopupsContinueResumesAsThePagesContinueDoes) {
+  Value saved = Value::object({{"saved", "saved"}, {"labelname", "main2"}, {"timeCount", 9}});
+  enterLevel(saved);
+  toPlay();
+  play("tap @level.sharebtn.*.btnContinue\nexpect label @level main2\nwait 1000\n");
+  EXPECT_TRUE(level().data().sameRef(saved));
+  EXPECT_EQ(saved.get("timeCount"), Value(10));
 }
 
 TEST_F(EngineTest, ARepeatedHandOverReturnsToTheTitlePageWithTheSharedRecord) {
@@ -144,11 +162,18 @@ TEST_F(EngineTest, TasksTickOnceAndClosingAfterTheFinalTaskStartsTheEnd) {
   Clip& panel = gameMc().mc("taskcompl");
   EXPECT_TRUE(panel.visible);
   EXPECT_EQ(dynamic_cast<Clip*>(panel.find("mpan.Tbtn"))->currentFrame(), 2);
+  // The tick animates; its end moves the state to 2.
+  EXPECT_EQ(level().var("tasvar1"), 1);
+  EXPECT_TRUE(panel.mc("a1").mc("a1").isPlaying());
   play("wait 1000\n");
   EXPECT_EQ(level().var("tasvar1"), 2);
   EXPECT_EQ(level().data().get("tasvar1"), Value(2));
   EXPECT_EQ(panel.mc("a1").currentFrame(), 2);
   EXPECT_EQ(panel.mc("a2").currentFrame(), 1);
+  // A later showing shows the tick still, at once.
+  call([&] { level().taskappearfun(); });
+  EXPECT_EQ(panel.mc("a1").mc("a1").currentLabel(), "a2");
+  EXPECT_FALSE(panel.mc("a1").mc("a1").isPlaying());
   // Closing before the final task only hides the panel, 300 ms later.
   play("tap @level.taskcompl.btclose\n");
   EXPECT_TRUE(panel.visible);
@@ -202,6 +227,68 @@ TEST_F(EngineTest, PuzzleSkipAndVideoGoThroughTheShellsHelpCalls) {
   EXPECT_EQ(level().var("puzzle3"), 1);
   EXPECT_EQ(level().data().get("puzzle3"), Value(1));
   EXPECT_EQ(shell().TotalHintCount, 7);
+}
+
+TEST_F(EngineTest, SolutionVideosOpenTheSlotsPageOnceGranted) {
+  settings["solutionVideo.3.1"] = "https://videos.example/three-one";
+  enterLevel();
+  toPlay();
+  play("tap @level.main2\ntap @level.zoom2\n");
+  EXPECT_TRUE(level().puzzle_design->mc("videobtn").child("txt").visible);
+  // Bought before: granted at once, the page of the level and slot opened.
+  shell().SPVarrShownHint.push(Value("37"));
+  play("mark\ntap @level.puzzlebtn.*.videobtn\nexpect opened https://videos.example/three-one\n");
+  EXPECT_FALSE(level().puzzle_design->mc("videobtn").child("txt").visible);
+  EXPECT_EQ(gameMc().currentLabel(), "zoom2");
+  // Slot 2 with its help id left at 0: the key "30"; no page of its own set,
+  // so the base address followed by level and slot.
+  shell().SPVarrShownHint.push(Value("30"));
+  call([&] { level().openPuzzlePanel(2, "main2", true, {}); });
+  EXPECT_FALSE(level().puzzle_design->mc("videobtn").child("txt").visible);
+  play("mark\ntap @level.puzzlebtn.*.videobtn\nexpect opened https://vortalis.example/solutions/3/2\n");
+}
+
+TEST_F(EngineTest, TheTextContainerShowsTheTaskTextAndThePuzzlesInstructions) {
+  enterLevel();
+  toPlay();
+  Clip& texts = gameMc().mc("mcHintContainer");
+  call([&] {
+    platform::Event e;
+    level().identyFun(e);  // main1 has no instructions
+  });
+  EXPECT_FALSE(texts.visible);
+  call([&] {
+    platform::Event e;
+    level().taskfun(e);
+  });
+  EXPECT_TRUE(texts.visible);
+  EXPECT_EQ(texts.currentFrame(), 5);
+  play("tap @level.mcHintContainer.but\nexpect hidden @level.mcHintContainer\n");
+  play("tap @level.main2\ntap @level.zoom2\ntap @level.puzzlebtn.*.identy\nexpect visible @level.mcHintContainer\n");
+  EXPECT_EQ(texts.currentFrame(), 3);
+  EXPECT_EQ(texts.mc("txt").currentLabel(), shell().Language);
+}
+
+TEST_F(EngineTest, CoinTextsShowTheBalanceInTheirTwoForms) {
+  enterLevel();
+  toPlay();
+  Clip& hud = *level().mcGamePlayUI.get();
+  const struct {
+    double balance;
+    const char *plain, *padded;
+  } cases[] = {{7, "7", "07"}, {0, "0", "00"}, {120, "120", "120"}, {-3, "-3", "-3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plain);
+    shell().TotalHintCount = c.balance;
+    call([&] { level().updateCoins(); });
+    EXPECT_EQ(hud.txt("tCoin_txt").text, c.plain);
+    EXPECT_EQ(hud.mc("starBar").txt("starTxt").text, c.plain);
+    EXPECT_EQ(hud.mc("walk").txt("_txt").text, c.plain);
+    EXPECT_EQ(level().puzzle_design->txt("tCoin_txt").text, c.plain);
+    call([&] { level().SupFun(); });
+    EXPECT_EQ(hud.mc("walk").txt("_txt").text, c.padded);
+    EXPECT_EQ(hud.txt("tCoin_txt").text, c.plain);
+  }
 }
 
 TEST_F(EngineTest, ALevelSkipGrantedStopsPlayAndTheClock) {

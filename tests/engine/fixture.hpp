@@ -1,11 +1,14 @@
 // The fixture level on the real shell: the game launched headless to its
-// title, the level package opened beside the shipped ones and handed over
-// directly, as the shell's level road does once a package has loaded.
+// title, the fixture's package (built as Tessor_1 into a shipped folder of its
+// own) opened and handed over directly as level 3, as the shell's level road
+// does once a package has loaded. The level's number is the shell's, never
+// the package's.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,6 +58,7 @@ class EngineTest : public ::testing::Test {
     if (!driver) {
       platform::LaunchOptions options;
       options.dataDir = dataDir;
+      options.settings = settings;
       driver = std::make_unique<platform::Driver>(
           [] { return std::make_unique<vortalis::ShellApp>(VORTALIS_PACKAGES_DIR); }, options, out, err);
       driver->launch();
@@ -79,9 +83,9 @@ class EngineTest : public ::testing::Test {
     play("waitfor label @shell LangBg 30000\n");
     if (!loader) {
       loader = std::make_unique<platform::PackageLoader>(rt());
-      loader->setShippedFolder(VORTALIS_TEST_PACKAGES_DIR);
+      loader->setShippedFolder(VORTALIS_FIXTURE_SHIPPED_DIR);
       bool done = false, ok = false;
-      loader->loadShipped("Tessor_fixture", [&](const platform::PackageResult& r) {
+      loader->loadShipped("Tessor_1", [&](const platform::PackageResult& r) {
         done = true;
         ok = r.ok;
       });
@@ -113,6 +117,7 @@ class EngineTest : public ::testing::Test {
   }
 
   fs::path dataDir;
+  std::map<std::string, std::string> settings;  // --set KEY=VALUE at launch
   std::ostringstream out, err;
   std::unique_ptr<platform::Driver> driver;
   std::unique_ptr<platform::PackageLoader> loader;

@@ -44,7 +44,13 @@ TEST_F(EventsTest, TargetRuleFollowsMouseEnabledMouseChildrenVisibilityAndClippi
   };
   std::vector<Case> cases = {
       {"plain", [] {}, "back"},
-      {"child disabled: its parent is the target", [&] { back.mouseEnabled = false; }, "holder"},
+      {"child disabled: transparent, the press goes below", [&] { back.mouseEnabled = false; }, "below"},
+      {"child disabled over its parent's own area: the parent",
+       [&] {
+         back.mouseEnabled = false;
+         holder->rect = Rect{0, 0, 60, 60};
+       },
+       "holder"},
       {"holder lets no presses through to children", [&] { holder->mouseChildren = false; }, "holder"},
       {"child and holder disabled: passes through",
        [&] {
@@ -65,6 +71,7 @@ TEST_F(EventsTest, TargetRuleFollowsMouseEnabledMouseChildrenVisibilityAndClippi
     holder->mouseChildren = true;
     holder->visible = true;
     holder->clipRect.reset();
+    holder->rect = Rect{};
     below->visible = true;
     c.setup();
     DisplayObject* t = rt->stage().hitTarget(50, 50);

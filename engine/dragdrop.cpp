@@ -1,0 +1,252 @@
+// Pressing a slot selects its item and shows its name for a second; a close-up
+// item opens its inner view; any other item follows the pointer until it is
+// cancelled over the HUD or released, when the level's item-use rules for the
+// scene run. The slot always goes home.
+#include <string>
+
+#include "engine/level_engine.hpp"
+#include "platform/runtime.hpp"
+
+namespace vortalis {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::Event;
+using platform::Value;
+
+namespace ev = platform::ev;
+
+namespace {
+
+void allCells(const std::shared_ptr<Clip>& cells, int frame) {
+  if (!cells) return;
+  for (int k = 1; k <= 34; ++k)
+    if (auto* cell = dynamic_cast<Clip*>(cells->getChildByName("cell" + std::to_string(k)))) cell->gotoAndStop(frame);
+}
+
+Clip* cellNamed(const std::shared_ptr<Clip>& cells, const std::string& number) {
+  return cells ? dynamic_cast<Clip*>(cells->getChildByName("cell" + number)) : nullptr;
+}
+
+void goHome(DisplayObject* s, const Value& xs, const Value& ys, const std::string& number) {
+  if (!s || number.empty()) return;
+  std::size_t k = static_cast<std::size_t>(std::stoi(number));
+  if (k >= xs.length() || k >= ys.length()) return;
+  s->x = xs.at(k).toNumber();
+  s->y = ys.at(k).toNumber();
+}
+
+}  // namespace
+
+void LevelEngine::downFun(Event& e) {
+  // 1.
+  if (!mcGamePlayUI || hud().child("menuPanel").visible) return;
+  // 2.
+  GlowVisFalseFun();
+  reomvFin = false;
+  // 3.
+  if (clicked) return;
+  auto* s = dynamic_cast<Clip*>(e.currentTarget);
+  if (!s || s->name.size() < 2) return;
+  int32_t item = s->currentFrame();
+  Clip& play = game();
+  Clip& ui = hud();
+  // 3.1 the item's name for 1000 ms
+  if (item != LastFNo) {
+    platform::TextField& line = ui.txt("txtObject1");
+    line.visible = true;
+    line.text = itemName(item);
+    platform::Handle<platform::TextField> held(&line);
+    after(1000, [held] {
+      if (platform::TextField* l = held.get()) {
+        l->text = "";
+        l->visible = false;
+      }
+    });
+  }
+  // 3.2
+  allCells(invUI_mc, 1);
+  // 3.3
+  globalMc = s;
+  clicked = true;
+  num = lastobj1 = s->name.substr(1);
+  if (Clip* strip = s->parent()) strip->addChild(s);
+  CFrameL = item;
+  if (Invbox) Invbox->gotoAndStop(CFrameL);
+  if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(2);
+  auto closeup = closeupItems.find(item);
+  if (closeup != closeupItems.end()) {
+    // 3.4 a close-up item opens its inner view (not from inside one)
+    allCells(invUI_mc, 1);
+    if (Invbox) Invbox->gotoAndStop(LastFNo);
+    if (!play.currentLabel().starts_with("iner")) {
+      clicked = false;
+      clickBoxFNo = item;
+      lastFrame = play.currentLabel();
+      s->visible = false;
+      lastobj = s->name;
+      play.gotoAndStop(closeup->second);
+    }
+  } else {
+    // 3.5 any other item follows the pointer
+    if (GetFinNo != 0 && reomvFin1) TYROncompleteFunction();
+    s->startDrag();
+    GlowVisFalseFun();
+    s->child("txtbox").visible = false;
+    addEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
+  }
+  // 3.6
+  GroupObjFun();
+}
+
+void LevelEngine::hitchecksfun(Event&) {
+  if (!mcGamePlayUI) return;
+  Clip& ui = hud();
+  DisplayObject& hintButton = ui.child("hint_btn");
+  offPress(hintButton, &LevelEngine::BghintFun);
+  Clip* s = globalMc.get();
+  if (!s) return;
+  DisplayObject* mj = s->getChildByName("mj");
+  bool overHud = ui.child("hit1").hitTestObject(*s) || ui.child("hit2").hitTestObject(*s) ||
+                 ui.child("hit3").hitTestObject(*s) || (mj && ui.child("hit4").hitTestObject(*mj));
+  if (!overHud) return;
+  removeEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
+  onPress(hintButton, &LevelEngine::BghintFun);
+  s->stopDrag();
+  clicked = false;
+  goHome(s, posXarray, posYarray, num);
+}
+
+void LevelEngine::upFun(Event&) {
+  if (!clicked) return;
+  // 1.
+  hmc = globalMc;
+  numk = num;
+  if (Clip* s = hmc.get()) s->stopDrag();
+  clicked = false;
+  // 2.
+  removeEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
+  if (mcGamePlayUI) onPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
+  // 3.
+  itemUseRules();
+  // 4.
+  goHome(hmc.get(), posXarray, posYarray, numk);
+}
+
+void LevelEngine::upFun1(Event&) {
+  if (!clicked) return;
+  if (Clip* s = globalMc.get()) s->stopDrag();
+  clicked = false;
+}
+
+void LevelEngine::itemUseRules() {
+  if (!gameMc) return;
+  Clip& play = game();
+  const std::string scene = play.currentLabel();
+  for (const UseRule& rule : useRules) {
+    if (rule.scene != scene) continue;
+    auto* target = dynamic_cast<Clip*>(play.find(rule.target));
+    if (!target) continue;
+    if (rule.stack)
+      GobjectHitFunction(rule.item, rule.vstr, target, rule.label, rule.sound, var(rule.vstr));
+    else
+      objectHitFunction(rule.item, rule.vstr, target, rule.label, rule.sound, var(rule.vstr));
+  }
+}
+
+// ---- the use routines -------------------------------------------------------------------
+
+void LevelEngine::objectHitFunction(int32_t item, const std::string& vstr_, Clip* target, const std::string& label,
+                                    const std::string& sound, int32_t value) {
+  GlowVisFalseFun();
+  HPlace = item;
+  HClk_Mcl = target;
+  HClk_value = value + 1;
+  HClk_vstr = vstr_;
+  HClk_curLabel = label;
+  HSoundstr = sound;
+  Movieclip_Hit_fun();
+}
+
+void LevelEngine::Movieclip_Hit_fun() {
+  Clip* target = HClk_Mcl.get();
+  Clip* dragged = hmc.get();
+  if (!target || !dragged) return;
+  DisplayObject* mj = dragged->getChildByName("mj");
+  if (CFrameL != HPlace || target->currentLabel() != HClk_curLabel || !mj || !target->hitTestObject(*mj)) return;
+  invDisNo = HPlace;
+  invdis();
+  GlowVisFalseFun();
+  enablefalse();
+  int k = std::stoi(num);
+  if (Clip* s = slot(k)) {
+    s->visible = false;
+    s->gotoAndStop(LastFNo);
+  }
+  placed[k] = false;
+  if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
+  if (!HSoundstr.empty()) playsoundk(HSoundstr);
+  setVar(HClk_vstr, HClk_value);
+  target->gotoAndPlay(HClk_curLabel);
+  NProgresscheck();
+  if (Invbox) Invbox->gotoAndStop(LastFNo);
+  reomvFin1 = false;
+  visiblefalse(HPlace);
+  rearrange();
+  GroupObjFun();
+}
+
+void LevelEngine::GobjectHitFunction(int32_t item, const std::string& vstr_, Clip* target, const std::string& label,
+                                     const std::string& sound, int32_t value) {
+  GHPlace = item;
+  GHClk_Mcl = target;
+  GHClk_value = value + 1;
+  GHClk_vstr = vstr_;
+  GHClk_curLabel = label;
+  GHSoundstr = sound;
+  GMovieclip_Hit_fun();
+}
+
+void LevelEngine::GMovieclip_Hit_fun() {
+  Clip* target = GHClk_Mcl.get();
+  Clip* dragged = hmc.get();
+  if (!target || !dragged) return;
+  if (CFrameL != GHPlace || target->currentLabel() != GHClk_curLabel || !target->hitTestObject(*dragged)) return;
+  invDisNo = GHPlace;
+  invdis();
+  GlowVisFalseFun();
+  enablefalse();
+  if (!GHSoundstr.empty()) playsound(GHSoundstr);
+  setVar(GHClk_vstr, GHClk_value);
+  target->gotoAndPlay(GHClk_curLabel);
+  NProgresscheck();
+  int kind = stackKind(GHPlace);
+  if (!kind) return;
+  const char* counter = kind == 1 ? "Gobj1" : "Gobj2";
+  setVar(counter, var(counter) - 1);
+  GroupObjFun();
+  if (var(counter) <= 0) {
+    int k = std::stoi(num);
+    if (Clip* s = slot(k)) {
+      s->visible = false;
+      s->gotoAndStop(LastFNo);
+    }
+    placed[k] = false;
+    if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
+    if (Invbox) Invbox->gotoAndStop(LastFNo);
+    rearrange();
+  }
+  GroupObjFun();
+}
+
+void LevelEngine::invdis() {
+  for (int k = 34; k >= 1; --k) {
+    Clip* s = slot(k);
+    if (s && s->currentFrame() == invDisNo) {
+      num = std::to_string(k);
+      return;
+    }
+  }
+}
+
+}  // namespace vortalis

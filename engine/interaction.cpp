@@ -1,0 +1,261 @@
+// The routines scene scripts arm on their clips: five take routines, the
+// click-to-animate routine and the code lock. Each records the player's action
+// in a level state variable (the value handed in plus 1, field and record) and
+// counts one progress step.
+#include <string>
+
+#include "engine/level_engine.hpp"
+#include "platform/runtime.hpp"
+
+namespace vortalis {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::Event;
+using platform::Value;
+
+// ---- take routines --------------------------------------------------------------------
+
+namespace {
+
+using Press = void (LevelEngine::*)(Event&);
+
+}  // namespace
+
+void LevelEngine::object_takenfun(Clip* mc, int32_t item, const std::string& name, int32_t value) {
+  Object_Mc = mc;
+  Object_curfrm = item;
+  Object_vstr = name;
+  Object_curfrm1 = value;
+  if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse);
+}
+
+void LevelEngine::object_takenfun2(Clip* mc, int32_t item, const std::string& name, int32_t value) {
+  Object_Mc22 = mc;
+  Object_curfrm22 = item;
+  Object_vstr22 = name;
+  Object_curfrm122 = value;
+  if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse22);
+}
+
+void LevelEngine::object_takenfun3(Clip* mc, int32_t item, const std::string& name, int32_t value) {
+  Object_Mc33 = mc;
+  Object_curfrm33 = item;
+  Object_vstr33 = name;
+  Object_curfrm133 = value;
+  if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse33);
+}
+
+void LevelEngine::object_takenfun4(Clip* mc, int32_t item, const std::string& name, int32_t value) {
+  Object_Mc44 = mc;
+  Object_curfrm44 = item;
+  Object_vstr44 = name;
+  Object_curfrm144 = value;
+  if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse44);
+}
+
+void LevelEngine::object_takenfun5(Clip* mc, int32_t item, const std::string& name, int32_t value) {
+  Object_Mc55 = mc;
+  Object_curfrm55 = item;
+  Object_vstr55 = name;
+  Object_curfrm155 = value;
+  if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse55);
+  setVar("collected1", true);
+}
+
+namespace {
+
+// Routine k (1 to 5) takes its object.
+void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std::string& name, int32_t value,
+          Press self) {
+  if (!mc) return;
+  // The bar has room for the item (a held stack kind always has).
+  int kind = level.stackKind(item);
+  bool stackHeld = kind && level.var(kind == 1 ? "Gobj1" : "Gobj2") >= 1 && level.checkGroupplace(item) != 0;
+  bool freed = k == 1 && level.var("ipuzzle1") == 3 && level.checkGroupplace(1) != 0;
+  if (!stackHeld && !freed && level.checkEmpyplace() == 0) return;
+  Clip& play = *level.gameMc.get();
+  // 1. the sparkle at the tap point
+  if ((k == 1 || k == 2) && level.GlowObjMc) {
+    Clip& glow = *level.GlowObjMc;
+    play.addChild(level.GlowObjMc);
+    platform::Point at = play.globalToLocal({e.stageX, e.stageY});
+    glow.x = at.x;
+    glow.y = at.y;
+    glow.visible = true;
+    platform::Handle<Clip> held(&glow);
+    platform::setTimeout(
+        150,
+        [held] {
+          if (Clip* g = held.get()) g->visible = false;
+        },
+        platform::Guard(&level));
+  }
+  // 2.
+  level.playsound(k == 1 ? "Minventory" : "Mitemcollect");
+  // 3.
+  level.GlowVisFalseFun();
+  // 4.
+  mc->visible = false;
+  // 5.
+  if (k == 1 && level.var("ipuzzle1") == 3) level.visiblefalse(1);
+  // 6.
+  if (k != 3) level.NProgresscheck();
+  // 7.
+  level.clickFunction(item, name, value);
+  // 8.
+  mc->removeEventListener(platform::ev::mouseDown, &level, self);
+  // 9.
+  if (k == 3) {
+    level.setVar("collected", true);
+    level.NProgresscheck();
+  }
+}
+
+}  // namespace
+
+void LevelEngine::object_takenfunfalse(Event& e) {
+  take(*this, 1, e, Object_Mc.get(), Object_curfrm, Object_vstr, Object_curfrm1, &LevelEngine::object_takenfunfalse);
+}
+void LevelEngine::object_takenfunfalse22(Event& e) {
+  take(*this, 2, e, Object_Mc22.get(), Object_curfrm22, Object_vstr22, Object_curfrm122,
+       &LevelEngine::object_takenfunfalse22);
+}
+void LevelEngine::object_takenfunfalse33(Event& e) {
+  take(*this, 3, e, Object_Mc33.get(), Object_curfrm33, Object_vstr33, Object_curfrm133,
+       &LevelEngine::object_takenfunfalse33);
+}
+void LevelEngine::object_takenfunfalse44(Event& e) {
+  take(*this, 4, e, Object_Mc44.get(), Object_curfrm44, Object_vstr44, Object_curfrm144,
+       &LevelEngine::object_takenfunfalse44);
+}
+void LevelEngine::object_takenfunfalse55(Event& e) {
+  take(*this, 5, e, Object_Mc55.get(), Object_curfrm55, Object_vstr55, Object_curfrm155,
+       &LevelEngine::object_takenfunfalse55);
+}
+
+// ---- click to animate --------------------------------------------------------------------
+
+void LevelEngine::Click_Movefun(Clip* target, const std::string& name, const std::string& label,
+                                const std::string& sound, int32_t value) {
+  // One target at a time: arming another disarms the last one.
+  if (Clip* old = Clk_Mcl.get(); old && old != target) offPress(*old, &LevelEngine::Movieclip_clk_fun);
+  Clk_Mcl = target;
+  Clk_value = value + 1;
+  Clk_vstr = name;
+  Clk_curLabel = label;
+  Soundstr = sound;
+  if (target) onPress(*target, &LevelEngine::Movieclip_clk_fun);
+}
+
+void LevelEngine::Movieclip_clk_fun(Event&) {
+  Clip* target = Clk_Mcl.get();
+  if (!target) return;
+  enablefalse();
+  if (!Soundstr.empty()) playsoundk(Soundstr);
+  setVar(Clk_vstr, Clk_value);
+  GlowVisFalseFun();
+  offPress(*target, &LevelEngine::Movieclip_clk_fun);
+  target->gotoAndPlay(Clk_curLabel);
+  NProgresscheck();
+}
+
+// ---- the code lock -----------------------------------------------------------------------
+
+namespace {
+
+Clip* partOf(const platform::Handle<Clip>& lock, const std::string& name) {
+  return lock ? dynamic_cast<Clip*>(lock->getChildByName(name)) : nullptr;
+}
+
+}  // namespace
+
+void LevelEngine::openLock(Clip* lock, double dials, const std::string& name, const Value& answers,
+                           const std::string& clue, const std::string& label, const std::string& buttonPrefix,
+                           const std::string& sound, Clip* part, int32_t value, const std::string& storedLabel,
+                           const std::string& dialPrefix) {
+  if (!lock) return;
+  // 1.
+  lock->stop();
+  Mc = lock;
+  Nnum = static_cast<int>(dials);
+  vstr = name;
+  ansarr = answers;
+  cluestr = clue;
+  curLabel = label;
+  Curname = buttonPrefix;
+  Soundname = sound;
+  Llockname = part;
+  vstr1 = value + 1;
+  McurLabel = storedLabel;
+  MCurname = dialPrefix;
+  // 2.
+  for (int k = 1; k <= Nnum; ++k) {
+    Clip* button = partOf(Mc, Curname + std::to_string(k));
+    if (Clip* dial = partOf(Mc, MCurname + std::to_string(k))) dial->stop();
+    if (!button) continue;
+    button->stop();
+    onPress(*button, &LevelEngine::clk_fun);
+  }
+  // 3.
+  if (part) part->stop();
+}
+
+void LevelEngine::clk_fun(Event& e) {
+  // 1.
+  GlowVisFalseFun();
+  playsound("Marrowsnd");
+  // 2.
+  DisplayObject* button = e.currentTarget;
+  if (!button || button->name.size() < 2) return;
+  int k = std::atoi(button->name.c_str() + 1);
+  Clip* dial = partOf(Mc, MCurname + std::to_string(k));
+  if (!dial) return;
+  // 3.
+  enablefalse();
+  dial->filters = {glow};
+  platform::Handle<Clip> held(dial);
+  platform::Handle<LevelEngine> self(this);
+  after(200, [held, self] {
+    if (Clip* d = held.get()) d->filters.clear();
+    if (LevelEngine* level = self.get()) level->enabletrue();
+  });
+  // 4.
+  if (dial->currentFrame() >= dial->totalFrames())
+    dial->gotoAndStop(1);
+  else
+    dial->gotoAndStop(dial->currentFrame() + 1);
+  // 5.
+  checkfun_open();
+}
+
+void LevelEngine::checkfun_open() {
+  Clip* lock = Mc.get();
+  if (!lock) return;
+  // 1.
+  for (int k = 1; k <= Nnum; ++k) {
+    Clip* dial = partOf(Mc, MCurname + std::to_string(k));
+    if (!dial || dial->currentFrame() != ansarr.at(static_cast<std::size_t>(k)).toInt()) return;
+  }
+  // 2. a lock with a clue opens only once its clue has been found
+  if (!cluestr.empty() && var(cluestr) == 0) return;
+  for (int k = 1; k <= Nnum; ++k)
+    if (Clip* button = partOf(Mc, Curname + std::to_string(k))) offPress(*button, &LevelEngine::clk_fun);
+  if (!Soundname.empty()) playsound(Soundname);
+  enablefalse();
+  setVar(vstr, vstr1);
+  if (Clip* part = Llockname.get()) {
+    if (cluestr.empty())
+      part->gotoAndStop(2);
+    else
+      part->visible = false;
+  }
+  platform::Handle<Clip> held(lock);
+  std::string label = curLabel;
+  after(500, [held, label] {
+    if (Clip* l = held.get()) l->gotoAndPlay(label);
+  });
+  NProgresscheck();
+}
+
+}  // namespace vortalis

@@ -1,0 +1,177 @@
+// The in-level menu panel (HUD) and settings panel (puzzle panel), both
+// pausing the clock while open, and the level's sound: the music loop and two
+// effect players, each gated by the shell's switches at the moment of the call.
+#include <climits>
+
+#include "engine/level_engine.hpp"
+#include "platform/runtime.hpp"
+#include "platform/tween.hpp"
+
+namespace vortalis {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::Event;
+
+namespace {
+
+std::shared_ptr<platform::Sound> librarySound(const std::string& name) {
+  if (!platform::rt().classes().has(name)) return nullptr;
+  return std::dynamic_pointer_cast<platform::Sound>(platform::getClass(name));
+}
+
+// Moves the panel at once (a tween of no duration) and then runs `done`.
+void jump(DisplayObject& panel, const DisplayObject& mark, double scale, std::function<void()> done) {
+  platform::tween(panel, 0, platform::TweenTo{.x = mark.x, .y = mark.y, .scaleX = scale, .scaleY = scale},
+                  platform::Ease::QuadOut, std::move(done));
+}
+
+}  // namespace
+
+// ---- the menu panel ----------------------------------------------------------------
+
+void LevelEngine::onclickMenu(Event&) {
+  if (!mcGamePlayUI) return;
+  GlowVisFalseFun();
+  reomvFin = false;
+  playsound("Marrowsnd");
+  Clip& ui = hud();
+  Clip& panel = ui.mc("menuPanel");
+  platform::Handle<LevelEngine> self(this);
+  if (!panel.visible) {
+    game().child("HideMc").visible = true;
+    pausevar = true;
+    onPress(panel.child("cbtn"), &LevelEngine::outMenu);
+    onPress(panel.child("skip_btn"), &LevelEngine::levelskipfun);
+    onPress(panel.child("taskbtn"), &LevelEngine::taskfun);
+    DisplayObject& menu = ui.child("Menu");
+    panel.x = menu.x;
+    panel.y = menu.y;
+    panel.scaleX = panel.scaleY = 0.2;
+    bgsoundon = shellMusic();
+    effctsound = shellEffects();
+    panel.visible = true;
+    enablefalse();
+    jump(panel, ui.child("cen"), 3, [self] {
+      if (LevelEngine* level = self.get()) level->MOncompleteFunction2();
+    });
+  } else {
+    game().child("HideMc").visible = false;
+    enablefalse();
+    jump(panel, ui.child("Menu"), 0.2, [self] {
+      if (LevelEngine* level = self.get()) level->MOncompleteFunction3();
+    });
+  }
+}
+
+void LevelEngine::MOncompleteFunction2() {
+  enabletrue();
+  SupFun();
+  if (!mcGamePlayUI) return;
+  Clip& panel = hud().mc("menuPanel");
+  onPress(panel.child("cbtn"), &LevelEngine::outMenu);
+  if (gameMc) game().child("HideMc").visible = true;
+  onPress(panel.child("btnMute"), &LevelEngine::soundActions);
+  onPress(panel.child("btnMute1"), &LevelEngine::soundActions1);
+}
+
+void LevelEngine::outMenu(Event&) {
+  if (!mcGamePlayUI) return;
+  playsound("Mclosebtn");
+  game().child("HideMc").visible = false;
+  enablefalse();
+  platform::Handle<LevelEngine> self(this);
+  jump(hud().child("menuPanel"), hud().child("Menu"), 0.2, [self] {
+    if (LevelEngine* level = self.get()) level->MOncompleteFunction3();
+  });
+}
+
+void LevelEngine::MOncompleteFunction3() {
+  enabletrue();
+  pausevar = false;
+  if (mcGamePlayUI) hud().child("menuPanel").visible = false;
+}
+
+// ---- the settings panel -------------------------------------------------------------
+
+void LevelEngine::onclickMenuSET(Event&) {
+  GlowVisFalseFun();
+  reomvFin = false;
+  playsound("Marrowsnd");
+  SupFun();
+  if (!settingMc) return;
+  Clip& panel = *settingMc.get();
+  if (!panel.visible) {
+    pausevar = true;
+    onPress(panel.child("cbtn"), &LevelEngine::outMenuClose);
+    onPress(panel.child("taskbtn"), &LevelEngine::taskfun);
+    bgsoundon = shellMusic();
+    effctsound = shellEffects();
+    panel.visible = true;
+    SupFun();
+    onPress(panel.child("btnMute"), &LevelEngine::soundActions);
+    onPress(panel.child("btnMute1"), &LevelEngine::soundActions1);
+  } else {
+    enabletrue();
+    pausevar = false;
+    panel.visible = false;
+  }
+}
+
+void LevelEngine::outMenuClose(Event&) {
+  playsound("Mclosebtn");
+  enabletrue();
+  pausevar = false;
+  if (settingMc) settingMc->visible = false;
+}
+
+// ---- the level's own toggles ----------------------------------------------------------
+
+void LevelEngine::soundActions(Event&) {
+  if (bgsoundon) {
+    bgsoundon = false;
+  } else {
+    bgsoundon = true;
+    gamesound();
+    if (pauseMc) pauseMc->gotoAndStop(1);
+  }
+  SupFun();
+}
+
+void LevelEngine::soundActions1(Event&) {
+  effctsound = !effctsound;
+  SupFun();
+  playsound("Mclosebtn");
+}
+
+// ---- sound ------------------------------------------------------------------------------
+
+void LevelEngine::gamesound() {
+  if (shellMusic()) {
+    std::string name = musicName.empty() ? "MsoundBg" + std::to_string(levelNumber()) : musicName;
+    if (auto music = librarySound(name)) mySoundChanel = music->play(0, INT_MAX, mySoundTransform);
+  } else if (mySoundChanel) {
+    mySoundChanel->stop();
+  }
+}
+
+void LevelEngine::playsound(const std::string& name) {
+  if (!shellEffects()) return;
+  if (!platform::rt().classes().has(name)) return;
+  if (auto s = std::dynamic_pointer_cast<platform::Sound>(getClass(name)))
+    mySoundChanel1 = s->play(0, 0, mySoundTransform1);
+}
+
+void LevelEngine::playsoundk(const std::string& name) {
+  if (!shellEffects()) return;
+  if (auto s = librarySound(name)) mySoundChanelk = s->play(0, 0, mySoundTransformk);
+}
+
+void LevelEngine::stopSound() {
+  if (mySoundChanelk) mySoundChanelk->stop();
+}
+
+void LevelEngine::glowsound() { playsound("Mglowsnd1"); }
+void LevelEngine::glowsound1() { playsound("Mglowsnd2"); }
+
+}  // namespace vortalis

@@ -55,6 +55,9 @@ void GameShell::frameScript10() {
   panel.mc("LoadcloudSave").addEventListener(ev::click, this, &GameShell::CheckSnapShots);
   panel.mc("switchAcc").addEventListener(ev::click, this, &GameShell::SwitchBetweenAccounts);
   panel.mc("gplayLogin").addEventListener(ev::click, this, &GameShell::login);
+  // The next sign-in on this title screen checks the cloud copy again (the
+  // field only: the stored mark keeps the start-up sign-in from checking).
+  CloudCheck1 = false;
   panel.mc("privacy").addEventListener(ev::click, this, &GameShell::privacyfun);
   panel.mc("btnMute").addEventListener(ev::mouseDown, this, &GameShell::effectfun);
   panel.mc("btnMute1").addEventListener(ev::mouseDown, this, &GameShell::effectfun1);

@@ -89,6 +89,16 @@ TEST_F(CloudTest, AStoredCloudCheckSkipsTheFirstSignInCheck) {
   EXPECT_TRUE(services().cloudUploads().empty());
 }
 
+TEST_F(CloudTest, EnteringTheTitleClearsTheCheckMarkButNotItsStoredKey) {
+  signedInStart(1, 100, true, R"({"tcoin": 0, "LearderValue": 6, "TotalHintCount": 40})");
+  settle();
+  EXPECT_TRUE(shell().CloudCheck1);
+  play("waitfor label @shell Title 30000\n");
+  EXPECT_FALSE(shell().CloudCheck1) << "the next sign-in on this title screen checks the cloud copy";
+  EXPECT_TRUE(stored().get("CloudCheck1").toBoolean()) << "a later start still skips the start-up check";
+  EXPECT_EQ(shell().LearderValue, 1);
+}
+
 TEST_F(CloudTest, AutomaticSaveUploadsUnlessTheCloudIsAhead) {
   signedInStart(3, 100, true, R"({"tcoin": 0, "LearderValue": 3, "TotalHintCount": 50})");
   settle();

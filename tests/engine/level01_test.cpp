@@ -1,0 +1,213 @@
+// Level 1 (the shipped package Tessor_1) reached through the game's level
+// road: its tables, its state fields and its room rebuilt from them.
+#include <string>
+
+#include "engine/level_host.hpp"
+#include "fixture.hpp"
+
+namespace engine_test {
+namespace {
+
+class Level01Test : public EngineTest {
+ protected:
+  // Launch, the selection's card 1, the title page, Play.
+  void toRoom() {
+    play(R"(
+      waitfor label @shell LangBg 30000
+      tap @shell.Lmc.LangPanel.Titlecontinue
+      waitfor visible @shell.start_mc 5000
+      tap @shell.start_mc
+      waitfor label @shell selectionLevel 5000
+      tap @shell.mMc2.levePanel.levels.a1
+      waitfor exists @shell.MC1.* 10000
+      waitfor label @level start 2000
+      waitfor visible @level.playbt.* 10000
+      tap @level.playbt.*
+      expect label @level main1
+    )");
+  }
+  vortalis::LevelEngine& room() {
+    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
+    EXPECT_NE(host, nullptr);
+    return *host->engine();
+  }
+  platform::Clip& playClip() { return *room().gameMc.get(); }
+  // Sets state fields, then enters the room again from a close-up.
+  void reenter(std::initializer_list<std::pair<const char*, int>> values) {
+    call([&] {
+      for (const auto& [name, value] : values) room().setVar(name, value);
+      room().gameMc->gotoAndStop("zoom1");
+      room().gameMc->gotoAndStop("main1");
+    });
+  }
+};
+
+TEST_F(Level01Test, ItemNamesFollowTheShellsLanguage) {
+  toRoom();
+  struct Row {
+    int32_t str3;
+    const char* item1;
+    const char* item2;
+  };
+  for (const Row& r : {Row{1, "Opener", "Screw Driver"}, Row{2, "فتاحة", "مفك براغي"},
+                       Row{4, "Öffner", "Schraubendreher"}, Row{7, "otwieracz", "Srubokret"},
+                       Row{12, "開瓶器", "螺絲刀"}, Row{15, "여는 사람", "나사 운전사"},
+                       Row{19, "cái m?", "Cái v?n vít"}, Row{22, "सलामी बल्लेबाज", "पेंचकस"},
+                       Row{25, "pembuka", "Obeng"}}) {
+    shell().str3 = r.str3;
+    EXPECT_EQ(room().itemName(1), r.item1) << "str3 " << r.str3;
+    EXPECT_EQ(room().itemName(2), r.item2) << "str3 " << r.str3;
+  }
+  // Every language has its own array: an empty text at 0 and the two items.
+  for (int k = 1; k <= 25; ++k) {
+    const Value& names = room().strInventoryObject[k];
+    ASSERT_TRUE(names.isArray()) << k;
+    EXPECT_EQ(names.length(), 3u) << k;
+    EXPECT_EQ(names.at(0).asText(), "") << k;
+    EXPECT_NE(names.at(1).asText(), "") << k;
+    EXPECT_NE(names.at(2).asText(), "") << k;
+  }
+}
+
+TEST_F(Level01Test, LevelDataAndStateFields) {
+  toRoom();
+  vortalis::LevelEngine& level = room();
+  EXPECT_EQ(level.progressStep, 6);
+  EXPECT_EQ(level.OverAllTime, 600);
+  EXPECT_EQ(level.progressFinalField, "puzzle7");
+  ASSERT_EQ(level.useRules.size(), 2u);
+  EXPECT_EQ(level.useRules[0].scene, "zoom2");
+  EXPECT_EQ(level.useRules[0].item, 1);
+  EXPECT_EQ(level.useRules[0].target, "mc2");
+  EXPECT_EQ(level.useRules[0].label, "a1");
+  EXPECT_EQ(level.useRules[0].vstr, "puzzle2");
+  EXPECT_EQ(level.useRules[0].sound, "Mlocker_open");
+  EXPECT_EQ(level.useRules[1].scene, "zoom3");
+  EXPECT_EQ(level.useRules[1].item, 2);
+  EXPECT_EQ(level.useRules[1].target, "mc3");
+  EXPECT_EQ(level.useRules[1].vstr, "puzzle3");
+  EXPECT_EQ(level.useRules[1].sound, "Mtool_boxopen");
+  for (const char* name : {"puzzle29", "puzzle40", "task1", "puzzle8", "puzzle9", "task2", "puzzle1", "puzzle2",
+                           "puzzle3", "puzzle44", "puzzle50", "puzzle45", "puzzle4", "puzzle41", "puzzle49",
+                           "puzzle5", "puzzle27", "puzzle6", "puzzle7", "tasvar1", "tasvar2", "tasvar3"}) {
+    ASSERT_TRUE(level.vars.declared(name)) << name;
+    EXPECT_EQ(level.vars.typeOf(name), platform::FieldSet::Type::Int) << name;
+    EXPECT_EQ(level.var(name), 0) << name;
+  }
+  EXPECT_EQ(level.vars.typeOf("_cutscenealien"), platform::FieldSet::Type::Boolean);
+  // A state field changes in the live record at once.
+  call([&] { level.setVar("puzzle8", 2); });
+  EXPECT_EQ(level.data().get("puzzle8").toInt(), 2);
+}
+
+TEST_F(Level01Test, TheRoomIsRebuiltFromTheState) {
+  toRoom();
+  reenter({{"puzzle1", 1}, {"puzzle2", 2}, {"puzzle3", 1}, {"puzzle5", 1}});
+  play(R"(
+    expect hidden @level.mc1
+    expect label @level.mc2 a2
+    expect hidden @level.mc2.oc
+    expect label @level.mc3 a2
+    expect label @level.mc5 a2
+    expect hidden @level.zoom1
+  )");
+  // The character met: the object hotspots open, the caption hotspots go.
+  reenter({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}, {"puzzle3", 2}, {"puzzle50", 1}, {"puzzle5", 4}});
+  play(R"(
+    expect label @level.Man a3
+    expect visible @level.zoom1
+    expect visible @level.zoom7
+    expect hidden @level.zoom8
+    expect hidden @level.zoom41
+    expect label @level.mc3 a3
+    expect label @level.mc5 a4
+    expect hidden @level.Light4
+    expect hidden @level.Light9
+  )");
+}
+
+TEST_F(Level01Test, TheCharacterEntersOnceAndGivesTheTasks) {
+  toRoom();
+  reenter({{"puzzle8", 2}});
+  play(R"(
+    wait 1000
+    expect label @level.Man a2
+    expect hidden @level.zoom1
+    tap @level.Man.cbtn
+    expect label @level.Man a3
+    expect var puzzle9 1
+    expect record puzzle9 1
+    expect var task2 1
+    expect visible @level.taskcompl
+    expect visible @level.zoom1
+    expect visible @level.zoom7
+    expect hidden @level.zoom41
+    expect played MTaskpanelSnd
+  )");
+  // Every later entry shows the met state at once, with no task panel.
+  play("tap @level.taskcompl.btclose\nwait 400\n");
+  reenter({});
+  play(R"(
+    expect label @level.Man a3
+    expect visible @level.zoom1
+    expect hidden @level.taskcompl
+  )");
+}
+
+TEST_F(Level01Test, TheLightsGoOutOnceAfterTheTilePuzzle) {
+  toRoom();
+  reenter({{"puzzle3", 2}});
+  EXPECT_EQ(room().var("puzzle50"), 1);
+  play(R"(
+    expect visible @level.Light4
+    expect hidden @level.Light5
+    wait 900
+    expect hidden @level.Light4
+    expect hidden @level.Light9
+  )");
+}
+
+TEST_F(Level01Test, TheRoomsHintDecision) {
+  toRoom();
+  struct Row {
+    std::initializer_list<std::pair<const char*, int>> state;
+    const char* list;  // where the payment is recorded ("" for none)
+    const char* key;
+    int frame;  // of the room's glow marker
+  };
+  const Row rows[] = {
+      // before the character is met: nothing, nothing paid
+      {{}, "", "", 0},
+      // met: the scan's only index, the Opener's close-up
+      {{{"puzzle8", 2}, {"puzzle9", 1}}, "SarrShownHint", "11", 1},
+      // the Opener held: to the locker; then the Screw Driver held: to the toolbox
+      {{{"puzzle1", 1}}, "ZSarrShownHint", "14", 4},
+      {{{"puzzle2", 2}}, "ZSarrShownHint", "15", 5},
+      // the dial puzzle done: to the monitor; the clue read: to the lock
+      {{{"puzzle3", 2}, {"puzzle50", 1}, {"puzzle4", 2}}, "ZSarrShownHint", "12", 2},
+      {{{"puzzle5", 4}, {"puzzle27", 1}}, "ZSarrShownHint", "13", 3},
+  };
+  for (const Row& r : rows) {
+    reenter(r.state);
+    double coins = shell().TotalHintCount;
+    play("tap @level.gamebtn.*.hint_btn\n");
+    platform::Clip& glow = playClip().mc("BGHintpath_mc");
+    if (r.frame == 0) {
+      EXPECT_EQ(shell().TotalHintCount, coins);
+      EXPECT_FALSE(glow.visible);
+      continue;
+    }
+    const Value& paid = std::string(r.list) == "SarrShownHint" ? shell().SarrShownHint : shell().ZSarrShownHint;
+    EXPECT_GE(paid.indexOf(Value(r.key)), 0) << r.key;
+    EXPECT_EQ(shell().TotalHintCount, coins - 5) << r.key;
+    EXPECT_EQ(playClip().currentLabel(), "main1");
+    EXPECT_TRUE(glow.visible) << r.key;
+    EXPECT_EQ(glow.currentFrame(), r.frame) << r.key;
+    // The same hint again is free.
+    play("tap @level.gamebtn.*.hint_btn\n");
+    EXPECT_EQ(shell().TotalHintCount, coins - 5) << r.key;
+  }
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -2,10 +2,17 @@
 // cloud choice popup, and the registration of that art.
 #pragma once
 
+#include <string_view>
+
 #include "platform/classes.hpp"
 #include "platform/display.hpp"
 
 namespace vortalis {
+
+// The clip at a dotted path of instance names below root, or nullptr.
+inline platform::Clip* clipAt(const platform::Clip& root, std::string_view path) {
+  return dynamic_cast<platform::Clip*>(root.find(path));
+}
 
 // The sign-in popup: hidden until the shell shows it; its button signs the
 // player in, its close button hides it.

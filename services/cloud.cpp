@@ -11,6 +11,7 @@
 #include "platform/netmonitor.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services.hpp"
+#include "services/clips.hpp"
 #include "shell/game_shell.hpp"
 
 namespace vortalis {
@@ -40,18 +41,6 @@ bool signedIn(const GameShell& shell) {
   return games && games->supported() && games->signedIn();
 }
 
-// The clip at a dotted path below root, or nullptr.
-Clip* clipAt(const Clip& root, std::string_view path) {
-  const Clip* at = &root;
-  while (at) {
-    std::size_t dot = path.find('.');
-    auto* next = dynamic_cast<Clip*>(at->getChildByName(path.substr(0, dot)));
-    if (dot == std::string_view::npos) return next;
-    at = next;
-    path.remove_prefix(dot + 1);
-  }
-  return nullptr;
-}
 
 void toLanguage(const Clip& root, std::string_view path) {
   if (Clip* c = clipAt(root, path)) showLanguage(*c);

@@ -18,6 +18,7 @@
 #include "platform/signing.hpp"
 #include "platform/storage.hpp"
 #include "platform/xml.hpp"
+#include "services/clips.hpp"
 #include "shell/game_shell.hpp"
 
 namespace vortalis {
@@ -64,17 +65,6 @@ platform::Storage cache(const GameShell& s) { return platform::Storage(cacheFold
 
 std::string sigName(const char* file) { return std::string(file) + ".sig"; }
 
-Clip* clipAt(const Clip& root, std::string_view path) {
-  const Clip* at = &root;
-  while (at) {
-    std::size_t dot = path.find('.');
-    auto* next = dynamic_cast<Clip*>(at->getChildByName(path.substr(0, dot)));
-    if (dot == std::string_view::npos) return next;
-    at = next;
-    path.remove_prefix(dot + 1);
-  }
-  return nullptr;
-}
 
 void toLanguage(const Clip* root, std::string_view path) {
   if (!root) return;

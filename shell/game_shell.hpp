@@ -185,6 +185,7 @@ class GameShell : public platform::Clip {
   void GameLoadfun();
   void Llod();
   void jusDisplay();
+  void fetchLevel();
   void loadComple();
   void ErrorOnLoading1(const std::string& why);
   void jusDisplayprogress(const platform::HttpProgress& p);

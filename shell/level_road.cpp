@@ -134,8 +134,9 @@ void GameShell::Llod() {
   });
 }
 
-void GameShell::jusDisplay() {
-  drive = after(30000, [this] { myDelayedFunction(); });
+// Fetches the package of the level being loaded from the folder of strUrl;
+// answers of an abandoned or superseded load are dropped.
+void GameShell::fetchLevel() {
   if (!ctx_.packages) return;
   uint64_t generation = load_.generation;
   std::string folder = strUrl.substr(0, strUrl.size() - (load_.package.size() + 3));
@@ -151,6 +152,11 @@ void GameShell::jusDisplay() {
         else
           jusDisplayError(r.error);
       });
+}
+
+void GameShell::jusDisplay() {
+  drive = after(30000, [this] { myDelayedFunction(); });
+  fetchLevel();
 }
 
 void GameShell::jusDisplayprogress(const platform::HttpProgress& p) {
@@ -213,21 +219,7 @@ void GameShell::refFun(Event&) {
   mc("refresBtn").removeEventListener(ev::mouseDown, this, &GameShell::refFun);
   retryShown(*this);
   strUrl = urlstr;
-  if (!ctx_.packages) return;
-  uint64_t generation = load_.generation;
-  std::string folder = strUrl.substr(0, strUrl.size() - (load_.package.size() + 3));
-  ctx_.packages->fetch(
-      folder, load_.package,
-      [this, generation](const platform::HttpProgress& p) {
-        if (generation == load_.generation && load_.active) jusDisplayprogress(p);
-      },
-      [this, generation](const platform::PackageResult& r) {
-        if (generation != load_.generation || !load_.active) return;
-        if (r.ok)
-          jusDisplayloadComple();
-        else
-          jusDisplayError(r.error);
-      });
+  fetchLevel();
 }
 
 // ---- the hand-over -------------------------------------------------------------------

@@ -324,14 +324,7 @@ void GameShell::deductCoins1() {
   askFun2();
 }
 
-void GameShell::askFun2() {
-  Clip& popup = mc("askpanel");
-  popup.visible = true;
-  Clip& message = popup.mc("txt1");
-  if (!videoB) message.gotoAndStop(1);
-  showLanguage(message.mc("txt1"));
-  askArmed_ = AskAction::Video;
-}
+void GameShell::askFun2() { showAsk(AskAction::Video); }
 
 void GameShell::Ponclickyes1(Event&) {
   mc("askpanel").visible = false;

@@ -662,6 +662,8 @@ class GameShell : public platform::Clip {
   // The Yes action the link confirmation will run.
   enum class AskAction { None, Link, TextLink, Video };
   AskAction askArmed_ = AskAction::None;
+  // Shows the link confirmation in the current language, armed for that action.
+  void showAsk(AskAction action);
   LevelLoad load_;
   // Both the root and its children take (or ignore) the pointer.
   void takeInput(bool on);

@@ -216,13 +216,17 @@ void GameShell::removeListeners() {
 
 // ---- the outgoing-link confirmation ------------------------------------------------------
 
-void GameShell::askFun() {
+void GameShell::showAsk(AskAction action) {
   Clip& popup = mc("askpanel");
   popup.visible = true;
   Clip& message = popup.mc("txt1");
   if (!videoB) message.gotoAndStop(1);
   showLanguage(message.mc("txt1"));
-  askArmed_ = AskAction::Link;
+  askArmed_ = action;
+}
+
+void GameShell::askFun() {
+  showAsk(AskAction::Link);
   videoB = false;
 }
 

@@ -7,12 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/level_engine.hpp"
 #include "engine/level_host.hpp"
@@ -21,25 +17,16 @@
 #include "platform/runtime.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/shell_app.hpp"
+#include "tests/shell/fixture.hpp"
 
 namespace engine_test {
 
-namespace fs = std::filesystem;
 using platform::Value;
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public shell_test::ShellTest {
  protected:
   static constexpr int kLevel = 3;
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = fs::temp_directory_path() / ("vortalis_engine_" + std::to_string(getpid())) / name;
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-  }
   void TearDown() override {
     host.reset();
     if (driver && loader) {
@@ -48,34 +35,15 @@ class EngineTest : public ::testing::Test {
       }
       loader.reset();
     }
-    driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-    EXPECT_EQ(err.str(), "") << "runtime warnings";
+    ShellTest::TearDown();
   }
 
-  platform::Driver& game() {
-    if (!driver) {
-      platform::LaunchOptions options;
-      options.dataDir = dataDir;
-      options.settings = settings;
-      driver = std::make_unique<platform::Driver>(
-          [] { return std::make_unique<vortalis::ShellApp>(VORTALIS_PACKAGES_DIR); }, options, out, err);
-      driver->launch();
-    }
-    return *driver;
-  }
+  // Runs script lines; a failing line ends the test.
   void play(const std::string& script) {
     out.str("");
     int rc = game().run(script);
     ASSERT_EQ(rc, 0) << out.str();
   }
-  vortalis::GameShell* shellPtr() {
-    auto* app = dynamic_cast<vortalis::ShellApp*>(&game().app());
-    return app ? app->shell() : nullptr;
-  }
-  vortalis::GameShell& shell() { return *shellPtr(); }
-  platform::Runtime& rt() { return game().runtime(); }
 
   // From launch to the title, then the fixture opened and handed over with
   // the record as the shell prepared it.
@@ -116,10 +84,6 @@ class EngineTest : public ::testing::Test {
     play(useContinue ? "tap @level.btnCon.*\n" : "tap @level.playbt.*\n");
   }
 
-  fs::path dataDir;
-  std::map<std::string, std::string> settings;  // --set KEY=VALUE at launch
-  std::ostringstream out, err;
-  std::unique_ptr<platform::Driver> driver;
   std::unique_ptr<platform::PackageLoader> loader;
   std::shared_ptr<vortalis::LevelHost> host;
 };

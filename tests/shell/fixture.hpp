@@ -59,10 +59,11 @@ class ShellTest : public ::testing::Test {
     int rc = game().run(script);
     EXPECT_EQ(rc, 0) << out.str();
   }
-  vortalis::GameShell& shell() {
+  vortalis::GameShell* shellPtr() {
     auto* app = dynamic_cast<vortalis::ShellApp*>(&game().app());
-    return *app->shell();
+    return app ? app->shell() : nullptr;
   }
+  vortalis::GameShell& shell() { return *shellPtr(); }
   platform::Runtime& rt() { return game().runtime(); }
   platform::Value stored() {
     auto v = storage->readObject(vortalis::GameShell::kStoreFile);

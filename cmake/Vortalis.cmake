@@ -40,18 +40,20 @@ function(vortalis_package_host target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vortalis_platform>")
 endfunction()
 
-# vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>] [TEST]
+# vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>...] [TEST]
 #                  [TARGET <target>] [OUTPUT_DIRECTORY <dir>])
 # Builds the package <name>.so. One of its sources uses VORTALIS_PACKAGE()
 # (platform/package_api.hpp); the ART manifest is embedded and registered with
-# it. A shipped package goes to ${CMAKE_BINARY_DIR}/packages, beside the
+# it. Several manifests are merged into one first (cmake/MergeArt.cmake): the
+# first is the base, the others add symbols and sounds and may place children
+# into its clips. A shipped package goes to ${CMAKE_BINARY_DIR}/packages, beside the
 # executable, is built with it and installed beside it; a TEST package goes to
 # ${CMAKE_BINARY_DIR}/test_packages and is neither. The build target is named
 # <name> unless TARGET names it otherwise (so that two packages of one name can
 # be built into different folders); OUTPUT_DIRECTORY puts the module into
 # another folder.
 function(vortalis_package)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "TEST" "NAME;ART;TARGET;OUTPUT_DIRECTORY" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "TEST" "NAME;TARGET;OUTPUT_DIRECTORY" "SOURCES;ART")
   if(NOT arg_NAME MATCHES "^[A-Za-z0-9][A-Za-z0-9_-]*$")
     message(FATAL_ERROR "vortalis_package: '${arg_NAME}' is not a package name")
   endif()
@@ -84,7 +86,24 @@ function(vortalis_package)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   if(arg_ART)
     string(MAKE_C_IDENTIFIER "vortalis_art_${target}" art_symbol)
-    vortalis_embed(${target} ${art_symbol} "${arg_ART}")
+    list(LENGTH arg_ART art_count)
+    if(art_count GREATER 1)
+      set(manifests "")
+      foreach(file IN LISTS arg_ART)
+        get_filename_component(file "${file}" ABSOLUTE)
+        list(APPEND manifests "${file}")
+      endforeach()
+      set(art "${CMAKE_CURRENT_BINARY_DIR}/art/${target}.json")
+      add_custom_command(
+        OUTPUT "${art}"
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${art} "-DINPUTS=${manifests}" -P "${PROJECT_SOURCE_DIR}/cmake/MergeArt.cmake"
+        DEPENDS ${manifests} "${PROJECT_SOURCE_DIR}/cmake/MergeArt.cmake"
+        COMMENT "Merging the art of ${name}"
+        VERBATIM)
+    else()
+      set(art "${arg_ART}")
+    endif()
+    vortalis_embed(${target} ${art_symbol} "${art}")
     target_compile_definitions(${target} PRIVATE VORTALIS_PACKAGE_ART=${art_symbol})
   endif()
 

@@ -2,45 +2,10 @@
 // road: its tables, its state fields and its room rebuilt from them.
 #include <string>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "level01_fixture.hpp"
 
 namespace engine_test {
 namespace {
-
-class Level01Test : public EngineTest {
- protected:
-  // Launch, the selection's card 1, the title page, Play.
-  void toRoom() {
-    play(R"(
-      waitfor label @shell LangBg 30000
-      tap @shell.Lmc.LangPanel.Titlecontinue
-      waitfor visible @shell.start_mc 5000
-      tap @shell.start_mc
-      waitfor label @shell selectionLevel 5000
-      tap @shell.mMc2.levePanel.levels.a1
-      waitfor exists @shell.MC1.* 10000
-      waitfor label @level start 2000
-      waitfor visible @level.playbt.* 10000
-      tap @level.playbt.*
-      expect label @level main1
-    )");
-  }
-  vortalis::LevelEngine& room() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
-  }
-  platform::Clip& playClip() { return *room().gameMc.get(); }
-  // Sets state fields, then enters the room again from a close-up.
-  void reenter(std::initializer_list<std::pair<const char*, int>> values) {
-    call([&] {
-      for (const auto& [name, value] : values) room().setVar(name, value);
-      room().gameMc->gotoAndStop("zoom1");
-      room().gameMc->gotoAndStop("main1");
-    });
-  }
-};
 
 TEST_F(Level01Test, ItemNamesFollowTheShellsLanguage) {
   toRoom();
@@ -112,7 +77,7 @@ TEST_F(Level01Test, TheRoomIsRebuiltFromTheState) {
     expect hidden @level.zoom1
   )");
   // The character met: the object hotspots open, the caption hotspots go.
-  reenter({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}, {"puzzle3", 2}, {"puzzle50", 1}, {"puzzle5", 4}});
+  reenter({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}, {"puzzle3", 2}, {"puzzle50", 1}, {"puzzle5", 4}, {"tutovar", 1}});
   play(R"(
     expect label @level.Man a3
     expect visible @level.zoom1
@@ -128,7 +93,7 @@ TEST_F(Level01Test, TheRoomIsRebuiltFromTheState) {
 
 TEST_F(Level01Test, TheCharacterEntersOnceAndGivesTheTasks) {
   toRoom();
-  reenter({{"puzzle8", 2}});
+  reenter({{"puzzle8", 2}, {"tutovar", 1}});
   play(R"(
     wait 1000
     expect label @level.Man a2

@@ -218,8 +218,11 @@ void Mgamecontainer1::callFFun() {
   });
 }
 
+// The lights are children of the room's frame only: a delay that ends in
+// another scene finds none.
 void Mgamecontainer1::lightsOut() {
-  for (const char* name : {"Light4", "Light5", "Light6", "Light9"}) game().child(name).visible = false;
+  for (const char* name : {"Light4", "Light5", "Light6", "Light9"})
+    if (platform::DisplayObject* light = game().getChildByName(name)) light->visible = false;
 }
 
 // ---- the settings panel in place of the menu, the task text ---------------------------

@@ -34,11 +34,11 @@ class Level01Test : public EngineTest {
     return *host->engine();
   }
   platform::Clip& playClip() { return *room().gameMc.get(); }
-  // Sets state fields, then enters the room again from a close-up.
+  // Sets state fields, then enters the room again from a plain close-up.
   void reenter(std::initializer_list<std::pair<const char*, int>> values) {
     call([&] {
       for (const auto& [name, value] : values) room().setVar(name, value);
-      room().gameMc->gotoAndStop("zoom1");
+      room().gameMc->gotoAndStop("zoom10");
       room().gameMc->gotoAndStop("main1");
     });
   }

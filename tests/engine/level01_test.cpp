@@ -57,7 +57,8 @@ TEST_F(Level01Test, LevelDataAndStateFields) {
                            "puzzle5", "puzzle27", "puzzle6", "puzzle7", "tasvar1", "tasvar2", "tasvar3"}) {
     ASSERT_TRUE(level.vars.declared(name)) << name;
     EXPECT_EQ(level.vars.typeOf(name), platform::FieldSet::Type::Int) << name;
-    EXPECT_EQ(level.var(name), 0) << name;
+    // A new game has only started the intro.
+    EXPECT_EQ(level.var(name), std::string(name) == "puzzle29" ? 1 : 0) << name;
   }
   EXPECT_EQ(level.vars.typeOf("_cutscenealien"), platform::FieldSet::Type::Boolean);
   // A state field changes in the live record at once.
@@ -134,6 +135,7 @@ TEST_F(Level01Test, TheLightsGoOutOnceAfterTheTilePuzzle) {
 
 TEST_F(Level01Test, TheRoomsHintDecision) {
   toRoom();
+  reenterPlaying({});
   struct Row {
     std::initializer_list<std::pair<const char*, int>> state;
     const char* list;  // where the payment is recorded ("" for none)
@@ -149,7 +151,7 @@ TEST_F(Level01Test, TheRoomsHintDecision) {
       {{{"puzzle1", 1}}, "ZSarrShownHint", "14", 4},
       {{{"puzzle2", 2}}, "ZSarrShownHint", "15", 5},
       // the dial puzzle done: to the monitor; the clue read: to the lock
-      {{{"puzzle3", 2}, {"puzzle50", 1}, {"puzzle4", 2}}, "ZSarrShownHint", "12", 2},
+      {{{"puzzle3", 2}, {"puzzle50", 1}, {"puzzle4", 2}, {"puzzle49", 1}, {"puzzle45", 1}}, "ZSarrShownHint", "12", 2},
       {{{"puzzle5", 4}, {"puzzle27", 1}}, "ZSarrShownHint", "13", 3},
   };
   for (const Row& r : rows) {
@@ -172,6 +174,101 @@ TEST_F(Level01Test, TheRoomsHintDecision) {
     play("tap @level.gamebtn.*.hint_btn\n");
     EXPECT_EQ(shell().TotalHintCount, coins - 5) << r.key;
   }
+}
+
+
+TEST_F(Level01Test, TheMenuButtonOpensTheSettingsPanel) {
+  toRoom();
+  reenterPlaying({});
+  play(R"(
+    mark
+    tap @level.gamebtn.*.Menu
+    expect visible @level.S_mc.*
+    expect var pausevar true
+    expect played Marrowsnd
+    tap @level.S_mc.*.taskbtn
+    expect visible @level.mcHintContainer
+    expect frame @level.mcHintContainer 5
+    tap @level.gamebtn.*.Menu
+    expect hidden @level.S_mc.*
+    expect var pausevar false
+  )");
+  // The panel's own close button closes it too.
+  play(R"(
+    tap @level.gamebtn.*.Menu
+    expect var pausevar true
+    tap @level.S_mc.*.cbtn
+    expect hidden @level.S_mc.*
+    expect var pausevar false
+  )");
+}
+
+TEST_F(Level01Test, CaptionsStayFourSecondsAndTheFirstDelayEndsTheSecond) {
+  toRoom();
+  reenterPlaying({});
+  play(R"(
+    mark
+    tap @level.zoom81
+    expect played Mtouchh
+    expect visible @level.Mtxt
+    expect frame @level.Mtxt 19
+    expect label @level main1
+    wait 3000
+    tap @level.zoom41
+    expect frame @level.Mtxt 17
+    wait 1100
+    expect hidden @level.Mtxt
+  )");
+  // A light shows its caption while the tile puzzle is unsolved; clearing the
+  // hint displays hides a caption at once.
+  play(R"(
+    tap @level.Light4
+    expect visible @level.Mtxt
+    expect frame @level.Mtxt 8
+    tap @level.gamebtn.*.hint_btn
+    expect hidden @level.Mtxt
+  )");
+}
+
+TEST_F(Level01Test, TheExitDoorOpensAfterTheNineDotPanelAndEndsTheLevel) {
+  toRoom();
+  play("mark\n");
+  reenter({{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1},
+           {"puzzle7", 1}});
+  play(R"(
+    expect played door
+    expect hidden @level.zoom5
+    expect var tutovar true
+    expect hidden @level.tutorial
+    waitfor label @level.door2 a3 2000
+    expect var tasvar3 1
+    expect record tasvar3 1
+    expect visible @level.taskcompl
+  )");
+  // Closing the task panel brings the door to its open state with its button.
+  play(R"(
+    tap @level.taskcompl.btclose
+    wait 400
+    expect label @level.door2 a2
+    mark
+    tap @level.door2.cbtn
+    expect played Mdoor_open
+    waitfor visible @level.level_comp.* 2000
+    waitfor label @level cong 10000
+    expect exists @level.congUI.*.playagnbtn1
+  )");
+}
+
+TEST_F(Level01Test, TheOpenDoorStaysOpenOnEveryEntry) {
+  toRoom();
+  reenterPlaying({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}, {"puzzle7", 1}, {"tasvar3", 1}});
+  play(R"(
+    mark
+    expect label @level.door2 a2
+    expect silent door
+    expect hidden @level.taskcompl
+    expect visible @level.door2.cbtn
+  )");
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ void LevelEngine::GlowInventory() {
   noPointer(*holder);
   IMX = holder->x;
   IMY = holder->y;
-  if (mcGamePlayUI) offPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
+  glideStarts();
   if (Hand_mc1) holder->addChild(Hand_mc1);
   Clip* mj = childClip(slot(GetFinNo), "mj");
   if (mj && hintGlow2) mj->addChild(hintGlow2);
@@ -253,6 +253,14 @@ void LevelEngine::TYROncompleteFunction() {
     }
     if (Clip* mj = childClip(slot(GetFinNo), "mj")) mj->visible = false;
   }
+  glideEnds();
+}
+
+void LevelEngine::glideStarts() {
+  if (mcGamePlayUI) offPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
+}
+
+void LevelEngine::glideEnds() {
   if (mcGamePlayUI) onPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
 }
 

@@ -309,6 +309,9 @@ class LevelEngine : public LevelBase {
   virtual void InventoryDisplay();
   virtual void InvenHintVis();
   virtual void GlowInventory();
+  // While the hand glides the hint button is off; a level may lock its input instead.
+  virtual void glideStarts();
+  virtual void glideEnds();
 
   // ======== level completion ========
   virtual void congHandler();

@@ -26,7 +26,6 @@ namespace {
 // and 3.
 constexpr int32_t kHandFrames[] = {10, 15, 6};
 
-Clip* childClip(Clip& parent, const char* name) { return dynamic_cast<Clip*>(parent.getChildByName(name)); }
 
 struct StateScript {
   const char* label;
@@ -199,7 +198,7 @@ void Mgamecontainer1::mc4fun2() {
   box.stop();
   enabletrue();
   for (int k = 1; k <= 6; ++k)
-    if (Clip* dial = childClip(box, ("N" + std::to_string(k)).c_str())) dial->stop();
+    if (Clip* dial = childClip(&box, "N" + std::to_string(k))) dial->stop();
   if (var("puzzle4") == 1) {
     if (inScene("zoom4")) game().gotoAndStop("zoom52");
   } else if (var("puzzle4") == 2) {
@@ -268,7 +267,7 @@ void Mgamecontainer1::mc6fun2() {
   panel.stop();
   enabletrue();
   for (const char* text : {"txt", "txt1"})
-    if (Clip* t = childClip(panel, text)) showLanguage(*t);
+    if (Clip* t = childClip(&panel, text)) showLanguage(*t);
   if (var("puzzle27") < 1) MFun70();
   for (const char* pointer : {"hint", "handmc"})
     if (DisplayObject* p = panel.getChildByName(pointer)) p->visible = false;
@@ -279,7 +278,7 @@ void Mgamecontainer1::mc6fun2() {
     // Three dials that are their own buttons; the code is taken only once
     // the clue on the monitor has been read.
     openLock(&panel, 3, "puzzle6", Value::array({0, 2, 3, 4}), "puzzle27", "a2", "a", "Marrowsnd",
-             childClip(panel, "lock1"), var("puzzle6"), "a2", "a");
+             childClip(&panel, "lock1"), var("puzzle6"), "a2", "a");
   }
 }
 
@@ -302,7 +301,7 @@ void Mgamecontainer1::mc6fun4() {
 void Mgamecontainer1::mc6fun5() {
   Clip& panel = stateClip("mc6");
   panel.stop();
-  if (Clip* text = childClip(panel, "txt")) showLanguage(*text);
+  if (Clip* text = childClip(&panel, "txt")) showLanguage(*text);
   enabletrue();
   if (var("puzzle6") != 4) setVar("puzzle6", 4);
   if (inScene("zoom6")) hintnewvar = true;
@@ -316,7 +315,7 @@ void Mgamecontainer1::clk_fun(Event& e) {
   if (!hand) return;
   bool marked = true;
   for (int k = 1; k <= 3; ++k) {
-    Clip* dial = childClip(*panel, ("a" + std::to_string(k)).c_str());
+    Clip* dial = childClip(panel, "a" + std::to_string(k));
     marked = marked && dial && dial->currentFrame() == kHandFrames[k - 1];
   }
   hand->visible = marked;
@@ -344,7 +343,7 @@ void Mgamecontainer1::mc8fun1() {
     slide.gotoAndStop("a2");
   else
     Click_Movefun(&slide, "puzzle8", "a1", "Mslide", var("puzzle8"));
-  if (Clip* text = childClip(slide, "txt")) showLanguage(*text);
+  if (Clip* text = childClip(&slide, "txt")) showLanguage(*text);
 }
 
 // Slid open: 200 ms later back to the room, where the character enters.
@@ -353,7 +352,7 @@ void Mgamecontainer1::mc8fun2() {
   slide.stop();
   enabletrue();
   if (DisplayObject* marker = game().getChildByName("Fmc1")) marker->visible = false;
-  if (Clip* text = childClip(slide, "txt")) showLanguage(*text);
+  if (Clip* text = childClip(&slide, "txt")) showLanguage(*text);
   if (var("puzzle8") != 1) return;
   enablefalse();
   after(200, [this] {

@@ -66,29 +66,8 @@ void Mgamecontainer1::mc52fun3() {
 
 void Mgamecontainer1::startpuzz52() {
   if (!puzzle_design) return;
-  // 1.
-  puzzle_design->visible = true;
-  updateCoinsPuzzle();
-  // 2. only the puzzle on screen answers the panel's buttons
-  Clip& skip = puzzle_design->mc("skipbtn");
-  Clip& video = puzzle_design->mc("videobtn");
-  Clip& reset = puzzle_design->mc("resetbtn");
-  offPress(skip, &LevelEngine::add_skip1fun);
-  offPress(video, &LevelEngine::add_video1fun);
-  offPress(reset, &Mgamecontainer1::resetbtnfun3);
-  onPress(skip, &LevelEngine::add_skip2fun);
-  onPress(video, &LevelEngine::add_video2fun);
-  videobtn2 = &video;
-  reset.visible = true;
-  onPress(reset, &Mgamecontainer1::resetbtnfun4);
-  // 3.
-  puzzle_design->child("identy").visible = true;
-  onPress(puzzle_design->child("identy"), &LevelEngine::identyFun);
-  onPress(puzzle_design->child("hint_btn"), &Mgamecontainer1::NBghintFun);
-  // 4.
-  skip.child("txt").visible = !owned("SSKarrShownHint", helpKey(2));
-  video.child("txt").visible = !owned("SPVarrShownHint", helpKey(2));
-  // 5.
+  armPuzzlePanel(2);
+  puzzle_design->mc("videobtn").child("txt").visible = !owned("SPVarrShownHint", helpKey(2));
   puzzleFun52();
 }
 

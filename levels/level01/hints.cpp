@@ -18,14 +18,7 @@ using platform::Event;
 
 namespace {
 
-Clip* childClip(const Clip* parent, const std::string& name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
 
-void noPointer(DisplayObject& o) {
-  o.mouseEnabled = false;
-  if (auto* c = dynamic_cast<Clip*>(&o)) c->mouseChildren = false;
-}
 
 // The text container's frame of an instruction hint, by scene.
 int instructionHintFrame(const std::string& scene) {
@@ -45,7 +38,6 @@ int instructionsFrame(const std::string& scene) {
   return 0;
 }
 
-constexpr double kGlideTime = 500;
 
 }  // namespace
 
@@ -279,43 +271,9 @@ void Mgamecontainer1::DownVisible() {
   LevelEngine::DownVisible();
 }
 
-// The hand glides from the item's slot to its use in 0.5 s, with the input of
-// the level locked meanwhile.
-void Mgamecontainer1::GlowInventory() {
-  reomvFin1 = true;
-  Clip* marker = childClip(gameMc.get(), "InvenHintpath_mc");
-  Clip* holder = childClip(marker, "ImcHintVis" + std::to_string(FHitHHno));
-  Clip* end = childClip(marker, "mcHintVis1");
-  if (!holder || !end) return;
-  noPointer(*holder);
-  IMX = holder->x;
-  IMY = holder->y;
-  enablefalse();
-  if (Hand_mc1) holder->addChild(Hand_mc1);
-  Clip* mj = childClip(slot(GetFinNo), "mj");
-  if (mj && hintGlow2) mj->addChild(hintGlow2);
-  holder->visible = true;
-  if (mj) mj->visible = true;
-  glowsound1();
-  platform::Handle<Mgamecontainer1> self(this);
-  platform::tween(*holder, kGlideTime, platform::TweenTo{.x = end->x, .y = end->y}, platform::Ease::QuadOut, [self] {
-    if (Mgamecontainer1* level = self.get()) level->TYROncompleteFunction();
-  });
-}
-
-void Mgamecontainer1::TYROncompleteFunction() {
-  if (!reomvFin && reomvFin1) {
-    Clip* marker = childClip(gameMc.get(), "InvenHintpath_mc");
-    if (Clip* holder = childClip(marker, "ImcHintVis" + std::to_string(FHitHHno))) {
-      holder->visible = false;
-      platform::rt().tweens().cancelOf(*holder);
-      holder->x = IMX;
-      holder->y = IMY;
-    }
-    if (Clip* mj = childClip(slot(GetFinNo), "mj")) mj->visible = false;
-  }
-  enabletrue();
-}
+// The hand glides with the input of the level locked.
+void Mgamecontainer1::glideStarts() { enablefalse(); }
+void Mgamecontainer1::glideEnds() { enabletrue(); }
 
 // ---- the puzzle panel's instructions and hint buttons -----------------------------------------------
 

@@ -20,9 +20,6 @@ using platform::Event;
 
 namespace {
 
-Clip* childClip(const Clip* parent, const char* name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
 
 }  // namespace
 

@@ -73,6 +73,7 @@ Mgamecontainer1::Mgamecontainer1() {
   hotspotCount = 7;
   backPointerWhenNoHint = false;
   hintRooms = {"main1"};
+  glideTime = 500;
 
   scene("main1", [this] { main1Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });

@@ -27,6 +27,17 @@
 
 namespace level01 {
 
+// The named child of a clip when it is a clip, else nullptr (also for no parent).
+inline platform::Clip* childClip(const platform::Clip* parent, const std::string& name) {
+  return parent ? dynamic_cast<platform::Clip*>(parent->getChildByName(name)) : nullptr;
+}
+
+// An object that lets presses through, with its content.
+inline void noPointer(platform::DisplayObject& o) {
+  o.mouseEnabled = false;
+  if (auto* c = dynamic_cast<platform::Clip*>(&o)) c->mouseChildren = false;
+}
+
 class Mgamecontainer1 : public vortalis::LevelEngine {
  public:
   Mgamecontainer1();
@@ -202,6 +213,7 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void mc51fun3();
   void puzzleFun1();
   void startpuzz();
+  void armPuzzlePanel(int slot);
   void onclickFFun1(platform::Event& e);
   void onclickFFun222(platform::Event& e);
   void onclickFFun22233(platform::Event& e);
@@ -313,8 +325,8 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void DownVisible() override;
   void DummyHandVis() override;
   void InvenHintVis() override;
-  void GlowInventory() override;
-  void TYROncompleteFunction() override;
+  void glideStarts() override;
+  void glideEnds() override;
   // The hint shapes: a go-to hint to the room's hotspot of that index, an
   // item hint, an instruction hint, a free pointer, the back pointer, the
   // tutorial's hint clip inside a close-up's clip.

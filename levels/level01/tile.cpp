@@ -96,27 +96,31 @@ void Mgamecontainer1::puzzleFun1() {
 
 void Mgamecontainer1::startpuzz() {
   if (!puzzle_design) return;
-  // 1.
+  armPuzzlePanel(1);
+  // the video's price tag stays as it is
+}
+
+// The panel in the HUD's place for the puzzle of slot 1 (tiles) or 2 (dials):
+// only the puzzle on screen answers its skip, video and reset buttons.
+void Mgamecontainer1::armPuzzlePanel(int slot) {
+  const bool tiles = slot == 1;
   puzzle_design->visible = true;
   updateCoinsPuzzle();
-  // 2. only the puzzle on screen answers the panel's buttons
   Clip& skip = puzzle_design->mc("skipbtn");
   Clip& video = puzzle_design->mc("videobtn");
   Clip& reset = puzzle_design->mc("resetbtn");
-  offPress(skip, &LevelEngine::add_skip2fun);
-  offPress(video, &LevelEngine::add_video2fun);
-  offPress(reset, &Mgamecontainer1::resetbtnfun4);
-  onPress(skip, &LevelEngine::add_skip1fun);
-  onPress(video, &LevelEngine::add_video1fun);
-  videobtn1 = &video;
+  offPress(skip, tiles ? &LevelEngine::add_skip2fun : &LevelEngine::add_skip1fun);
+  offPress(video, tiles ? &LevelEngine::add_video2fun : &LevelEngine::add_video1fun);
+  offPress(reset, tiles ? &Mgamecontainer1::resetbtnfun4 : &Mgamecontainer1::resetbtnfun3);
+  onPress(skip, tiles ? &LevelEngine::add_skip1fun : &LevelEngine::add_skip2fun);
+  onPress(video, tiles ? &LevelEngine::add_video1fun : &LevelEngine::add_video2fun);
+  (tiles ? videobtn1 : videobtn2) = &video;
   reset.visible = true;
-  onPress(reset, &Mgamecontainer1::resetbtnfun3);
-  // 3.
+  onPress(reset, tiles ? &Mgamecontainer1::resetbtnfun3 : &Mgamecontainer1::resetbtnfun4);
   puzzle_design->child("identy").visible = true;
   onPress(puzzle_design->child("identy"), &LevelEngine::identyFun);
   onPress(puzzle_design->child("hint_btn"), &Mgamecontainer1::NBghintFun);
-  // 4. the video's price tag stays as it is
-  skip.child("txt").visible = !owned("SSKarrShownHint", helpKey(1));
+  skip.child("txt").visible = !owned("SSKarrShownHint", helpKey(slot));
 }
 
 // ---- moving a tile ------------------------------------------------------------------

@@ -21,14 +21,7 @@ using platform::Event;
 
 namespace {
 
-Clip* childClip(const Clip* parent, const std::string& name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
 
-void noPointer(DisplayObject& o) {
-  o.mouseEnabled = false;
-  if (auto* c = dynamic_cast<Clip*>(&o)) c->mouseChildren = false;
-}
 
 // Where the task panel's pointer holder sits: over its close button.
 constexpr double kTaskPointerX = 705, kTaskPointerY = -5;

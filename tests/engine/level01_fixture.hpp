@@ -28,6 +28,22 @@ class Level01Test : public EngineTest {
       expect label @level main1
     )");
   }
+  // The app put away and quit, launched again and back to level 1's title
+  // page, which offers Continue.
+  void comeBack() {
+    play(R"(
+      background
+      restart
+      waitfor label @shell Title 30000
+      waitfor visible @shell.start_mc 5000
+      tap @shell.start_mc
+      waitfor label @shell selectionLevel 5000
+      tap @shell.mMc2.levePanel.levels.a1
+      waitfor exists @shell.MC1.* 10000
+      waitfor label @level start 2000
+      waitfor visible @level.btnCon.* 10000
+    )");
+  }
   vortalis::LevelEngine& room() {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
     EXPECT_NE(host, nullptr);

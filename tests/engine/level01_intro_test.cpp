@@ -35,21 +35,6 @@ class Level01IntroTest : public Level01Test {
   }
   platform::Clip& slides() { return playClip().mc("cuts").mc("cuts"); }
   platform::Clip& partTwo() { return playClip().mc("cutscene1"); }
-  // The app saves on leaving, quits and comes back to the level's title page.
-  void leaveAndComeBack() {
-    play(R"(
-      background
-      restart
-      waitfor label @shell Title 30000
-      waitfor visible @shell.start_mc 5000
-      tap @shell.start_mc
-      waitfor label @shell selectionLevel 5000
-      tap @shell.mMc2.levePanel.levels.a1
-      waitfor exists @shell.MC1.* 10000
-      waitfor label @level start 2000
-      waitfor visible @level.btnCon.* 10000
-    )");
-  }
   void skipBothParts() {
     play(R"(
       tap @level.cuts.cuts.skip
@@ -209,7 +194,7 @@ TEST_F(Level01IntroTest, TheMusicByTheIntroStatePauseAndTheShellsSwitch) {
 TEST_F(Level01IntroTest, AGameLeftDuringTheSlidesShowsNoIntroAgainAndKeepsTheIntroMusic) {
   toRoom();
   play("waitfor label @level.cuts.cuts a2 5000\n");
-  leaveAndComeBack();
+  comeBack();
   std::size_t mark = soundMark();
   play(R"(
     tap @level.btnCon.*
@@ -239,7 +224,7 @@ TEST_F(Level01IntroTest, AnIntroSeenIsNotShownInARestoredOrANewGameOfTheLoadedLe
   skipBothParts();
   play("expect record _cutscenealien true\n");
   // A restored game.
-  leaveAndComeBack();
+  comeBack();
   play(R"(
     tap @level.btnCon.*
     expect label @level main1
@@ -268,7 +253,7 @@ TEST_F(Level01IntroTest, AnIntroSeenIsNotShownInARestoredOrANewGameOfTheLoadedLe
   )");
   // With no game kept, a level loaded afresh shows the intro again.
   call([&] { room().clean(); });
-  leaveAndComeBack();
+  comeBack();
   play(R"(
     tap @level.playbt.*
     expect label @level main1

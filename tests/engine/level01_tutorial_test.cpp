@@ -174,16 +174,9 @@ TEST_F(Level01TutorialTest, AResumedGameShowsThePageItWasLeftOn) {
     wait 400
     tap @level.tutorial.btnclose
     expect label @level.tutorial a5
-    background
-    restart
-    waitfor label @shell Title 30000
-    waitfor visible @shell.start_mc 5000
-    tap @shell.start_mc
-    waitfor label @shell selectionLevel 5000
-    tap @shell.mMc2.levePanel.levels.a1
-    waitfor exists @shell.MC1.* 10000
-    waitfor label @level start 2000
-    waitfor visible @level.btnCon.* 10000
+  )");
+  comeBack();
+  play(R"(
     tap @level.btnCon.*
     expect label @level main1
     expect visible @level.tutorial

@@ -74,6 +74,8 @@ Mgamecontainer1::Mgamecontainer1() {
   backPointerWhenNoHint = false;
   hintRooms = {"main1"};
   glideTime = 500;
+  // The hand glides from the Opener to the locker and from the Screw Driver to the toolbox.
+  handPaths = {{{"zoom2", 1}, 9}, {{"zoom3", 2}, 10}};
 
   scene("main1", [this] { main1Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });

@@ -215,7 +215,6 @@ void Mgamecontainer1::tutorialRoomEntry() {
 // ---- the tutorial's lines in the engine's routines ------------------------------------------
 
 void Mgamecontainer1::gameHandler() {
-  handPaths = {{{"zoom2", 1}, 9}, {{"zoom3", 2}, 10}};
   if (Clip* o = overlay()) {
     o->visible = false;
     o->addFrameScript("s1", [this] { stutorialfun1(); });

@@ -13,7 +13,7 @@ namespace vortalis {
 
 using platform::AdKind;
 using platform::Clip;
-using economy::clipChild;
+using platform::childClip;
 using economy::earnPanel;
 
 namespace {
@@ -159,12 +159,12 @@ void GameShell::I_closedHandler() {
 // ---- the rewarded video ------------------------------------------------------------------------------
 
 void GameShell::rewardSpinners(bool on) {
-  spin(clipChild(earnPanel(*this), "pros1"), on);
-  if (Clip* hint = clipChild(mcHintPuzzleContainer.get(), "mcHintPuzzle"); hint && hint->currentFrame() == 2)
-    spin(clipChild(hint, "pros1"), on);
-  if (Clip* skip = clipChild(mcSkipPuzzleContainer.get(), "mcSkipPuzzle"); skip && skip->currentFrame() == 2)
-    spin(clipChild(skip, "pros1"), on);
-  if (Clip* box = clipChild(this, "BonusBox"); box && box->visible) spin(clipChild(box, "pros1"), on);
+  spin(childClip(earnPanel(*this), "pros1"), on);
+  if (Clip* hint = childClip(mcHintPuzzleContainer.get(), "mcHintPuzzle"); hint && hint->currentFrame() == 2)
+    spin(childClip(hint, "pros1"), on);
+  if (Clip* skip = childClip(mcSkipPuzzleContainer.get(), "mcSkipPuzzle"); skip && skip->currentFrame() == 2)
+    spin(childClip(skip, "pros1"), on);
+  if (Clip* box = childClip(this, "BonusBox"); box && box->visible) spin(childClip(box, "pros1"), on);
 }
 
 void GameShell::displayIncentivizedAd() {
@@ -199,21 +199,21 @@ void GameShell::R_errorHandler() { rewardSpinners(false); }
 
 void GameShell::R_openedHandler() {
   rewardOwed = true;
-  Clip* hint = clipChild(mcHintPuzzleContainer.get(), "mcHintPuzzle");
-  Clip* skip = clipChild(mcSkipPuzzleContainer.get(), "mcSkipPuzzle");
-  Clip* box = clipChild(this, "BonusBox");
+  Clip* hint = childClip(mcHintPuzzleContainer.get(), "mcHintPuzzle");
+  Clip* skip = childClip(mcSkipPuzzleContainer.get(), "mcSkipPuzzle");
+  Clip* box = childClip(this, "BonusBox");
   if (hint && hint->currentFrame() == 2) {
-    spin(clipChild(hint, "pros1"), false);
+    spin(childClip(hint, "pros1"), false);
     logRewardVideoOpenedEvent("NoCoinPop_Hint");
   } else if (skip && skip->currentFrame() == 2) {
-    spin(clipChild(skip, "pros1"), false);
+    spin(childClip(skip, "pros1"), false);
     logRewardVideoOpenedEvent("NoCoinPop_Skip");
   } else if (box && box->visible) {
-    spin(clipChild(box, "pros1"), false);
+    spin(childClip(box, "pros1"), false);
   } else {
     logRewardVideoOpenedEvent("Shop_MC");
   }
-  spin(clipChild(earnPanel(*this), "pros1"), false);
+  spin(childClip(earnPanel(*this), "pros1"), false);
   deActivate();
 }
 

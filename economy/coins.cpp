@@ -18,17 +18,13 @@ namespace ev = platform::ev;
 
 namespace economy {
 
-Clip* clipChild(const Clip* parent, std::string_view name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
 void setText(platform::DisplayObject* obj, const std::string& text) {
   if (auto* field = dynamic_cast<platform::TextField*>(obj)) field->text = text;
 }
 
 void setText(platform::DisplayObject* obj, double number) { setText(obj, platform::numberToText(number)); }
 
-Clip* earnPanel(const GameShell& shell) { return clipChild(shell.mcEarnCoins.get(), "mcEarnCoins"); }
+Clip* earnPanel(const GameShell& shell) { return childClip(shell.mcEarnCoins.get(), "mcEarnCoins"); }
 
 std::string pressedChild(const Event& e, const Clip& panel) {
   for (platform::DisplayObject* o = e.target; o; o = o->parent())
@@ -37,12 +33,12 @@ std::string pressedChild(const Event& e, const Clip& panel) {
 }
 
 void showLanguageOf(const Clip* parent, std::string_view name) {
-  if (Clip* text = clipChild(parent, name)) showLanguage(*text);
+  if (Clip* text = childClip(parent, name)) showLanguage(*text);
 }
 
 }  // namespace economy
 
-using economy::clipChild;
+using platform::childClip;
 using economy::earnPanel;
 using economy::setText;
 
@@ -129,13 +125,13 @@ void GameShell::updateCoins() {
       l->updateCoins();
     } else if (label == "cong") {
       if (l->mcGameCong) setText(l->mcGameCong->getChildByName("starText"), TotalHintCount);
-      Clip* pan = clipChild(clipChild(this, "rewardpan"), "pan");
+      Clip* pan = childClip(childClip(this, "rewardpan"), "pan");
       if (pan) setText(pan->getChildByName("Tcointxt"), TotalHintCount);
     }
   }
   // 4.
   if (currentLabel() == "Title") {
-    if (Clip* coins = clipChild(this, "coins_mc")) setText(coins->getChildByName("txtCoins"), TotalHintCount);
+    if (Clip* coins = childClip(this, "coins_mc")) setText(coins->getChildByName("txtCoins"), TotalHintCount);
   }
   // 5.
   putKey("tcoin");
@@ -178,7 +174,7 @@ void GameShell::earnCoins(int state) {
   endRequestsOfLeftLevel();
   // 1.
   panel->gotoAndStop(1);
-  if (Clip* spinner = clipChild(panel, "pros1")) {
+  if (Clip* spinner = childClip(panel, "pros1")) {
     spinner->visible = false;
     spinner->gotoAndStop(1);
   }
@@ -226,7 +222,7 @@ void GameShell::showCoinsPanel(bool show) {
     CheckGiftAvailability();
   else
     panel->removeEventListener(ev::mouseDown, this, &GameShell::mcEarnCoinsAction);
-  if (Clip* bonus = clipChild(panel, "bonus")) bonus->addEventListener(ev::mouseDown, this, &GameShell::DailyGift);
+  if (Clip* bonus = childClip(panel, "bonus")) bonus->addEventListener(ev::mouseDown, this, &GameShell::DailyGift);
 }
 
 void GameShell::mcEarnCoinsAction(Event& e) {
@@ -395,8 +391,8 @@ void GameShell::floatCoins(int coins, bool forVideo) {
   economy::hide(mcSkiplevelContainer);
   economy::hide(mcHintPuzzleContainer);
   economy::hide(mcSkipPuzzleContainer);
-  Clip* blocker = clipChild(l->playClip(), "HideMc");
-  Clip* text = clipChild(l->mcGamePlayUI.get(), "num_text");
+  Clip* blocker = childClip(l->playClip(), "HideMc");
+  Clip* text = childClip(l->mcGamePlayUI.get(), "num_text");
   platform::Handle<GameShell> self(this);
   platform::Handle<Clip> blockerH(blocker), textH(text);
   auto done = [self, blockerH, textH, forVideo] {

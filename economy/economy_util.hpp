@@ -11,8 +11,6 @@
 
 namespace vortalis::economy {
 
-// The child clip of that name, or nullptr (also for a null parent).
-platform::Clip* clipChild(const platform::Clip* parent, std::string_view name);
 // Writes into a text field; anything else is left alone.
 void setText(platform::DisplayObject* obj, const std::string& text);
 void setText(platform::DisplayObject* obj, double number);

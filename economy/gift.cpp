@@ -14,7 +14,7 @@ using platform::Clip;
 using platform::Event;
 using platform::Value;
 namespace ev = platform::ev;
-using economy::clipChild;
+using platform::childClip;
 using economy::earnPanel;
 using economy::setText;
 
@@ -44,11 +44,11 @@ void setVisible(platform::DisplayObject* obj, bool on) {
 
 // The gift elements of the screen on show, or nullptr elsewhere.
 Clip* GameShell::titleGift(const char* name) const {
-  return currentLabel() == "Title" ? clipChild(this, name) : nullptr;
+  return currentLabel() == "Title" ? childClip(this, name) : nullptr;
 }
 
 Clip* GameShell::levelPanelGift(const char* name) const {
-  return currentLabel() == "selectionLevel" && levePanel ? clipChild(levePanel.get(), name) : nullptr;
+  return currentLabel() == "selectionLevel" && levePanel ? childClip(levePanel.get(), name) : nullptr;
 }
 
 void GameShell::showNextReward() {
@@ -134,7 +134,7 @@ void GameShell::GstimerT() {
   }
   showTimer(levelPanelGift("GiftTimer"), v);
   Clip* panel = earnPanel(*this);
-  if (panel && panel->visible) showTimer(clipChild(panel, "GiftTimer"), v);
+  if (panel && panel->visible) showTimer(childClip(panel, "GiftTimer"), v);
   if (v == 0) giftReady();
 }
 

@@ -12,7 +12,7 @@ using platform::Clip;
 using platform::Event;
 using platform::Value;
 namespace ev = platform::ev;
-using economy::clipChild;
+using platform::childClip;
 using economy::showLanguageOf;
 
 // ---- the answer a request owes ----------------------------------------------------------------
@@ -84,7 +84,7 @@ void GameShell::hintRequest() {
   // 2.
   mcHintPuzzleContainer->gotoAndStop(2);
   mcHintPuzzleContainer->visible = true;
-  mcHintPuzzle = clipChild(mcHintPuzzleContainer.get(), "mcHintPuzzle");
+  mcHintPuzzle = childClip(mcHintPuzzleContainer.get(), "mcHintPuzzle");
   // 3.
   selectedState = 99;
   Clip* panel = mcHintPuzzle.get();
@@ -95,7 +95,7 @@ void GameShell::hintRequest() {
   } else if (panel) {
     // 5.
     panel->gotoAndStop(2);
-    if (Clip* spinner = clipChild(panel, "pros1")) {
+    if (Clip* spinner = childClip(panel, "pros1")) {
       spinner->visible = false;
       spinner->gotoAndStop(1);
     }
@@ -178,7 +178,7 @@ void GameShell::skipRequest() {
   // 1.
   mcSkipPuzzleContainer->gotoAndStop(2);
   mcSkipPuzzleContainer->visible = true;
-  mcSkipPuzzle = clipChild(mcSkipPuzzleContainer.get(), "mcSkipPuzzle");
+  mcSkipPuzzle = childClip(mcSkipPuzzleContainer.get(), "mcSkipPuzzle");
   REQUIRED_SKIP_PUZZLE_COINS = 5;
   Clip* panel = mcSkipPuzzle.get();
   if (TotalHintCount >= REQUIRED_SKIP_PUZZLE_COINS && !dontshow_skipvar) {
@@ -197,7 +197,7 @@ void GameShell::skipRequest() {
     btnSoundFun();
     if (panel) {
       panel->gotoAndStop(2);
-      if (Clip* spinner = clipChild(panel, "pros1")) {
+      if (Clip* spinner = childClip(panel, "pros1")) {
         spinner->visible = false;
         spinner->gotoAndStop(1);
       }
@@ -293,7 +293,7 @@ void GameShell::videoRequest() {
   // 1.
   mcVideoPuzzleContainer->gotoAndStop(2);
   mcVideoPuzzleContainer->visible = true;
-  mcVideoPuzzle = clipChild(mcVideoPuzzleContainer.get(), "mcVideoPuzzle");
+  mcVideoPuzzle = childClip(mcVideoPuzzleContainer.get(), "mcVideoPuzzle");
   REQUIRED_VIDEO_PUZZLE_COINS = VideoArray.at(static_cast<std::size_t>(std::max(ssst, 0))).toInt();
   Clip* panel = mcVideoPuzzle.get();
   if (TotalHintCount >= REQUIRED_VIDEO_PUZZLE_COINS) {
@@ -411,7 +411,7 @@ void GameShell::levelSkipRequest() {
   if (!mcSkiplevelContainer) return;
   // 1. The container's frame 2 sends it back to its frame 1.
   mcSkiplevelContainer->gotoAndStop(2);
-  mcSkiplevel = clipChild(mcSkiplevelContainer.get(), "mcSkiplevel");
+  mcSkiplevel = childClip(mcSkiplevelContainer.get(), "mcSkiplevel");
   mcSkiplevelContainer->visible = true;
   Clip* panel = mcSkiplevel.get();
   if (TotalHintCount >= REQUIRED_SKIP_LEVEL_COINS) {

@@ -20,15 +20,6 @@ using platform::Value;
 
 namespace {
 
-void noPointer(DisplayObject& o) {
-  o.mouseEnabled = false;
-  if (auto* c = dynamic_cast<Clip*>(&o)) c->mouseChildren = false;
-}
-
-Clip* childClip(Clip* parent, const std::string& name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
 // A hint clip of the play clip, looked up by name (every scene may carry its
 // own instance); the handle follows it.
 Clip* lookUp(const platform::Handle<Clip>& play, platform::Handle<Clip>& field, const char* name) {
@@ -91,7 +82,7 @@ void LevelEngine::funHintCallBackFunction(bool granted) {
 }
 
 void LevelEngine::showHint() {
-  playsound("Marrowsnd");
+  if (hintDisplayClicks) playsound("Marrowsnd");
   Clip& play = game();
   switch (ComeId) {
     case 0:

@@ -426,6 +426,7 @@ class LevelEngine : public LevelBase {
   bool backPointerWhenNoHint = true;  // the scan found nothing: the back pointer
   std::map<std::pair<std::string, int32_t>, int> handPaths;  // (scene, item) -> frame of InvenHintpath_mc
   std::map<std::string, int> hintTextFrames;                 // scene -> text container frame of an instruction hint
+  bool hintDisplayClicks = true;      // a hint display plays the click sound
   double glideTime = 900;             // the hand's glide
 
   // ======== shell access (defaults when run alone) ========

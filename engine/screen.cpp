@@ -10,15 +10,6 @@ using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
 
-namespace {
-
-void noPointer(DisplayObject& o) {
-  o.mouseEnabled = false;
-  if (auto* c = dynamic_cast<Clip*>(&o)) c->mouseChildren = false;
-}
-
-}  // namespace
-
 void LevelEngine::gameHandler() {
   Clip& play = game();
   // 1. the pick-up name boxes

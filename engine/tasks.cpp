@@ -7,14 +7,6 @@ namespace vortalis {
 using platform::Clip;
 using platform::Event;
 
-namespace {
-
-Clip* childClip(Clip* parent, const char* name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
-}  // namespace
-
 int LevelEngine::taskStateFrame() const {
   int t1 = var("tasvar1"), t2 = var("tasvar2"), t3 = var("tasvar3");
   if ((t1 >= 1 || t2 >= 1) && t3 < 1) return 2;

@@ -279,4 +279,17 @@ class Stage : public Clip {
   Point dragOffset_;
 };
 
+// The named child of a clip when it is a clip; nullptr for no such child, a
+// child of another kind, or no parent.
+inline Clip* childClip(const Clip* parent, std::string_view name) {
+  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
+}
+inline Clip* childClip(const Clip& parent, std::string_view name) { return childClip(&parent, name); }
+
+// Presses pass through the object and its content to whatever lies below.
+inline void noPointer(DisplayObject& o) {
+  o.mouseEnabled = false;
+  if (auto* c = dynamic_cast<Clip*>(&o)) c->mouseChildren = false;
+}
+
 }  // namespace platform

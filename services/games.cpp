@@ -27,8 +27,6 @@ bool signedIn(const GameShell& shell) {
   return games && games->supported() && games->signedIn();
 }
 
-Clip* childClip(const Clip& parent, const char* name) { return dynamic_cast<Clip*>(parent.getChildByName(name)); }
-
 // An answer of the account that reaches the shell only while it lives.
 platform::GamesDone toShell(GameShell* shell, void (*fn)(GameShell&, const GamesResult&)) {
   platform::Handle<GameShell> self(shell);

@@ -21,10 +21,6 @@ void setText(DisplayObject* obj, const std::string& text) {
   if (auto* field = dynamic_cast<platform::TextField*>(obj)) field->text = text;
 }
 
-Clip* childClip(const Clip* parent, const char* name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
 std::string clockText(const LevelBase& level) { return level.min.toText() + ":" + level.sec.toText(); }
 
 }  // namespace

@@ -20,10 +20,6 @@ namespace {
 
 bool signedIn(const ShellContext& ctx) { return ctx.services && ctx.services->games && ctx.services->games->signedIn(); }
 
-Clip* childClip(const Clip* parent, const char* name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 bool GameShell::gamesAvailable() const {

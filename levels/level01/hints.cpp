@@ -18,17 +18,6 @@ using platform::Event;
 
 namespace {
 
-
-
-// The text container's frame of an instruction hint, by scene.
-int instructionHintFrame(const std::string& scene) {
-  if (scene == "zoom51") return 1;
-  if (scene == "zoom52") return 2;
-  if (scene == "zoom7") return 4;
-  if (scene == "zoom6") return 6;
-  return 0;
-}
-
 // The text container's frame of a puzzle's instructions, by scene.
 int instructionsFrame(const std::string& scene) {
   if (scene == "zoom51") return 8;
@@ -37,7 +26,6 @@ int instructionsFrame(const std::string& scene) {
   if (scene == "zoom7") return 10;
   return 0;
 }
-
 
 }  // namespace
 
@@ -223,28 +211,8 @@ void Mgamecontainer1::ShowHintCheckzoom() {
 }
 
 void Mgamecontainer1::showHint() {
-  Clip& play = game();
-  switch (ComeId) {
-    case 0:
-      BGHintGlow();
-      break;
-    case 2:
-      if (play.hasLabel(backGoLabel)) play.gotoAndStop(backGoLabel);
-      BGHintGlow();
-      break;
-    case 4: {
-      hintnewvar = false;
-      Clip& container = play.mc("mcHintContainer");
-      container.visible = true;
-      container.gotoAndStop(1);
-      if (int frame = instructionHintFrame(play.currentLabel())) container.gotoAndStop(frame);
-      for (const char* text : {"txt", "txt1"})
-        if (Clip* t = childClip(&container, text)) showLanguage(*t);
-      break;
-    }
-    default:
-      InventoryDisplay();
-  }
+  if (ComeId == 4) hintnewvar = false;
+  LevelEngine::showHint();
 }
 
 void Mgamecontainer1::BGHintGlow() {

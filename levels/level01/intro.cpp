@@ -18,11 +18,6 @@ using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
 
-namespace {
-
-
-}  // namespace
-
 // ---- the room's hooks ---------------------------------------------------------------
 
 Clip* Mgamecontainer1::cutsHolder() const { return childClip(gameMc.get(), "cuts"); }

@@ -27,17 +27,6 @@
 
 namespace level01 {
 
-// The named child of a clip when it is a clip, else nullptr (also for no parent).
-inline platform::Clip* childClip(const platform::Clip* parent, const std::string& name) {
-  return parent ? dynamic_cast<platform::Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
-// An object that lets presses through, with its content.
-inline void noPointer(platform::DisplayObject& o) {
-  o.mouseEnabled = false;
-  if (auto* c = dynamic_cast<platform::Clip*>(&o)) c->mouseChildren = false;
-}
-
 class Mgamecontainer1 : public vortalis::LevelEngine {
  public:
   Mgamecontainer1();

@@ -21,8 +21,6 @@ using platform::Event;
 
 namespace {
 
-
-
 // Where the task panel's pointer holder sits: over its close button.
 constexpr double kTaskPointerX = 705, kTaskPointerY = -5;
 

@@ -17,10 +17,6 @@ using vortalis::GameShell;
 using vortalis::LevelBase;
 namespace ev = platform::ev;
 
-Clip* childClip(const Clip* parent, const char* name) {
-  return parent ? dynamic_cast<Clip*>(parent->getChildByName(name)) : nullptr;
-}
-
 // The bridge between the interface clips, the shell and the level on screen.
 class CommonCode : public vortalis::InterfaceBridge {
  public:

@@ -116,6 +116,8 @@ class LevelEngine : public LevelBase {
   virtual void taskappearfun();
   virtual void tasknewfun(platform::Event& e);
   virtual void taskclosefun(platform::Event& e);
+  // The panel closed with the last task done: by default the level ends.
+  virtual void lastTaskClosed();
   virtual void mtasktickfun1();
   virtual void mtasktickfun2();
   virtual void ntasktickfun1();

@@ -55,10 +55,12 @@ void LevelEngine::taskclosefun(Event&) {
   after(300, [held] {
     if (Clip* p = held.get()) p->visible = false;
   });
-  if (var("tasvar3") >= 1) {
-    panel.visible = false;
-    armLevelComplete();
-  }
+  if (var("tasvar3") >= 1) lastTaskClosed();
+}
+
+void LevelEngine::lastTaskClosed() {
+  game().child("taskcompl").visible = false;
+  armLevelComplete();
 }
 
 void LevelEngine::armLevelComplete() {

@@ -286,6 +286,7 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void repausefun(platform::Event& e) override;
   void taskappearfun() override;
   void taskclosefun(platform::Event& e) override;
+  void lastTaskClosed() override;
   void tasknewfun(platform::Event& e) override;
   void Earn_btnfun(platform::Event& e) override;
   void onclickMenuSET(platform::Event& e) override;

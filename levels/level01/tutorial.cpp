@@ -314,30 +314,25 @@ void Mgamecontainer1::taskappearfun() {
   glowInto(holder);
 }
 
-void Mgamecontainer1::taskclosefun(Event&) {
-  playsound("Marrowsnd");
-  Clip& panel = game().mc("taskcompl");
-  panel.gotoAndPlay(2);
-  platform::Handle<Clip> held(&panel);
-  after(300, [held] {
-    if (Clip* p = held.get()) p->visible = false;
+void Mgamecontainer1::taskclosefun(Event& e) {
+  LevelEngine::taskclosefun(e);
+  if (!tutorialRunning()) return;
+  if (var("Tutorial_Var") < 3) {
+    setVar("Tut_Var_3", 1);
+    showPage("a4");
+  } else {
+    setVar("Tut_Var_1", 1);
+    showPage("a1");
+  }
+}
+
+// Level 1 ends at its door: the panel closed after the last task opens it.
+void Mgamecontainer1::lastTaskClosed() {
+  if (game().currentLabel() != "main1") return;
+  after(250, [this] {
+    if (game().currentLabel() != "main1") return;
+    if (Clip* door = childClip(&game(), "door2")) door->gotoAndStop("a2");
   });
-  if (tutorialRunning()) {
-    if (var("Tutorial_Var") < 3) {
-      setVar("Tut_Var_3", 1);
-      showPage("a4");
-    } else {
-      setVar("Tut_Var_1", 1);
-      showPage("a1");
-    }
-  }
-  // Level 1 ends at its door: the panel closed after the last task opens it.
-  if (var("tasvar3") >= 1 && game().currentLabel() == "main1") {
-    after(250, [this] {
-      if (game().currentLabel() != "main1") return;
-      if (Clip* door = childClip(&game(), "door2")) door->gotoAndStop("a2");
-    });
-  }
 }
 
 void Mgamecontainer1::tasknewfun(Event&) {

@@ -45,6 +45,9 @@ class App {
   // A key of the stored progress object and of the level's save record.
   virtual std::optional<Value> storeKey(const std::string&) { return std::nullopt; }
   virtual std::optional<Value> recordKey(const std::string&) { return std::nullopt; }
+  // A test's set-up: writes a key of the stored progress object to its file;
+  // false when the app keeps no such store.
+  virtual bool seedStore(const std::string&, const Value&) { return false; }
 };
 
 using AppFactory = std::function<std::unique_ptr<App>()>;

@@ -84,4 +84,11 @@ std::optional<platform::Value> ShellApp::storeKey(const std::string& key) {
   return shell_->sharedobj3.get(key);
 }
 
+bool ShellApp::seedStore(const std::string& key, const platform::Value& v) {
+  if (!shell_ || !shell_->sharedobj3.isObject()) return false;
+  shell_->sharedobj3.set(key, v);
+  shell_->MainStorage();
+  return true;
+}
+
 }  // namespace vortalis

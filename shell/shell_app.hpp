@@ -29,6 +29,7 @@ class ShellApp : public platform::App {
   platform::Clip* levelRoot() override;
   std::optional<platform::Value> levelField(const std::string& name) override;
   std::optional<platform::Value> recordKey(const std::string& key) override;
+  bool seedStore(const std::string& key, const platform::Value& v) override;
 
   GameShell* shell() const { return shell_.get(); }
   platform::PackageLoader* packages() const { return packages_.get(); }

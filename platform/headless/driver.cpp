@@ -699,6 +699,16 @@ struct Driver::Impl {
   void expectShell(Args& a) { expectField(a, "shell field", &App::shellField); }
   void expectVar(Args& a) { expectField(a, "level field", &App::levelField); }
   void expectStore(Args& a) { expectField(a, "store key", &App::storeKey); }
+
+  // Set-up: a key of the stored progress written to its file; the next
+  // `restart` launches on it.
+  void seedStore(Args& a) {
+    std::string name = a.word("KEY");
+    std::string json = a.rest();
+    auto value = parseJsonText(json);
+    if (!value) fail("bad JSON '" + json + "'");
+    if (!app->seedStore(name, *value)) fail("the app keeps no progress store");
+  }
   void expectRecord(Args& a) { expectField(a, "record key", &App::recordKey); }
 
   void mark(Args& a) {
@@ -832,6 +842,7 @@ const std::vector<Driver::Impl::Command>& Driver::Impl::commands() {
       {"expect event", &Impl::expectEvent},
       {"expect cloud", &Impl::expectCloud},
       {"mark", &Impl::mark},
+      {"seed store", &Impl::seedStore},
       {"service", &Impl::service},
       {"screenshot", &Impl::screenshot},
       {"tree", &Impl::tree},

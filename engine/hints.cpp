@@ -56,7 +56,7 @@ void LevelEngine::HintCountFun1() {
     HID = k;
     ComeId = 0;
     HEnterCom = true;
-    if (owned("SarrShownHint", std::to_string(levelNumber()) + std::to_string(k)))
+    if (freeHotspotGlows || owned("SarrShownHint", std::to_string(levelNumber()) + std::to_string(k)))
       showHint();
     else if (GameShell* s = shell())
       s->deductHintPuzzleCoins(answer(&LevelEngine::funHintCallBackFunction), levelNumber(), k, 0);

@@ -92,7 +92,7 @@ void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std
         platform::Guard(&level));
   }
   // 2.
-  level.playsound(k == 1 ? "Minventory" : "Mitemcollect");
+  level.playsound(level.pickupSounds[static_cast<std::size_t>(k)]);
   // 3.
   level.GlowVisFalseFun();
   // 4.
@@ -225,6 +225,7 @@ void LevelEngine::clk_fun(Event& e) {
     dial->gotoAndStop(1);
   else
     dial->gotoAndStop(dial->currentFrame() + 1);
+  if (dialsSkipLastFrame && dial->currentFrame() >= dial->totalFrames()) dial->gotoAndStop(1);
   // 5.
   checkfun_open();
 }

@@ -134,6 +134,9 @@ class LevelEngine : public LevelBase {
   virtual int taskStateFrame() const;
   // Shows and starts the level-complete animation.
   void armLevelComplete();
+  // A game continued in this state restarts its ending at the start of play;
+  // by default once all three tasks are done.
+  virtual bool endingDue() const;
 
   // ======== clock, pause, progress and navigation ========
   virtual void startgame();
@@ -430,6 +433,15 @@ class LevelEngine : public LevelBase {
   std::map<std::string, int> hintTextFrames;                 // scene -> text container frame of an instruction hint
   bool hintDisplayClicks = true;      // a hint display plays the click sound
   double glideTime = 900;             // the hand's glide
+  bool freeHotspotGlows = false;      // the room's hotspot glows cost nothing
+  bool sceneMoveClicks = true;        // a move to a scene clicks
+  bool dialsSkipLastFrame = false;    // a lock dial of F frames cycles 1..F-1
+  std::array<bool, 4> skipSteps{};    // a granted skip of slot k counts one progress step
+  // The sound of a take by routine k (1 to 5).
+  std::array<std::string, 6> pickupSounds = {"", "Minventory", "Mitemcollect", "Mitemcollect", "Mitemcollect",
+                                             "Mitemcollect"};
+  double captionTime = 4000;
+  bool captionRestarts = true;
 
   // ======== shell access (defaults when run alone) ========
   std::string shellLanguage() const;
@@ -465,6 +477,10 @@ class LevelEngine : public LevelBase {
   platform::Clip* slot(int k) const;
   // Sends a localized text clip to the frame of the current language.
   void showLanguage(platform::Clip& text) const;
+  // Shows frame F of the caption clip `Mtxt` (its text `txt` at the language
+  // frame) and hides it captionTime ms later; with captionRestarts a new
+  // caption restarts the one timer, else every caption keeps its own delay.
+  void showCaption(int frame);
 
  private:
   void dispatch(const std::string& label);
@@ -480,6 +496,7 @@ class LevelEngine : public LevelBase {
   void openVideoPage(int slot);
 
   std::map<std::string, std::function<void()>> scenes_;
+  platform::TimerId captionTimer_ = 0;
   bool cutsceneKept_ = false;
 };
 

@@ -40,7 +40,7 @@ void LevelEngine::startgame() {
       box->mouseEnabled = false;
     }
   }
-  if (var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1) armLevelComplete();
+  if (endingDue()) armLevelComplete();
 }
 
 void LevelEngine::interaction() {
@@ -122,7 +122,7 @@ void LevelEngine::zoomFun(Event& e) {
     if (play.hasLabel(lastFrame)) play.gotoAndStop(lastFrame);
   } else if (name == "main1" || name == "main2" || name == "main3" || name == "main4") {
     GlowVisFalseFun();
-    playsound("Marrowsnd");
+    if (sceneMoveClicks) playsound("Marrowsnd");
     play.gotoAndStop(name);
   } else if (name.find("zoom") != std::string::npos && !name.starts_with("f") && play.hasLabel(name)) {
     GlowVisFalseFun();
@@ -133,7 +133,7 @@ void LevelEngine::zoomFun(Event& e) {
       }
     }
     reomvFin = false;
-    playsound("Marrowsnd");
+    if (sceneMoveClicks) playsound("Marrowsnd");
     play.gotoAndStop(name);
   }
 }

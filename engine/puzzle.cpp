@@ -71,10 +71,18 @@ void LevelEngine::skipPay(int slot) {
   playsound("Marrowsnd");
   GameShell* s = shell();
   if (!s) return;
+  // A granted skip of a slot that counts a step counts it before the level's result.
+  platform::Handle<LevelEngine> self(this);
+  auto result = [self, slot, method = results[slot]](bool granted) {
+    LevelEngine* level = self.get();
+    if (!level) return;
+    if (granted && level->skipSteps[static_cast<std::size_t>(slot)]) level->NProgresscheck();
+    (level->*method)(granted);
+  };
   if (owned("SSKarrShownHint", helpKey(slot)))
-    s->reduceSkip(answer(results[slot]), levelNumber(), videoID(slot));
+    s->reduceSkip(result, levelNumber(), videoID(slot));
   else
-    s->deductSkipPuzzleCoins(answer(results[slot]), levelNumber(), videoID(slot));
+    s->deductSkipPuzzleCoins(result, levelNumber(), videoID(slot));
 }
 
 void LevelEngine::yes_skip11() { skipPay(1); }
@@ -219,6 +227,9 @@ void LevelEngine::taskfun(Event&) {
   Clip& container = game().mc("mcHintContainer");
   container.visible = true;
   container.gotoAndStop(taskTextFrame);
+  // The note in the player's language.
+  for (const char* name : {"txt", "txt1"})
+    if (Clip* text = childClip(&container, name)) showLanguage(*text);
 }
 
 void LevelEngine::identyFun(Event&) {

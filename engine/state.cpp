@@ -234,6 +234,18 @@ Clip* LevelEngine::slot(int k) const {
 
 void LevelEngine::showLanguage(Clip& text) const { text.gotoAndStop(shellLanguage()); }
 
+void LevelEngine::showCaption(int frame) {
+  auto* caption = gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName("Mtxt")) : nullptr;
+  if (!caption) return;
+  caption->visible = true;
+  caption->gotoAndStop(frame);
+  if (Clip* text = childClip(caption, "txt")) showLanguage(*text);
+  if (captionRestarts) platform::clearTimer(captionTimer_);
+  captionTimer_ = after(captionTime, [this] {
+    if (auto* shown = gameMc ? gameMc->getChildByName("Mtxt") : nullptr) shown->visible = false;
+  });
+}
+
 }  // namespace vortalis
 
 namespace vortalis {

@@ -63,6 +63,8 @@ void LevelEngine::lastTaskClosed() {
   armLevelComplete();
 }
 
+bool LevelEngine::endingDue() const { return var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1; }
+
 void LevelEngine::armLevelComplete() {
   if (!level_comps) return;
   level_comps->visible = true;

@@ -1,27 +1,13 @@
-// Captions: one line over the scene, shown for 4000 ms. The delays are never
-// cancelled, so a caption shown within 4000 ms of another one goes when the
-// first one's delay ends; clearing the hint displays hides it earlier.
+// Captions: one line over the scene, shown for 4000 ms (the engine's caption).
+// Level 1's delays are never cancelled, so a caption shown within 4000 ms of
+// another one goes when the first one's delay ends; clearing the hint
+// displays hides it earlier.
 #include "levels/level01/level01.hpp"
 
 namespace level01 {
 
-namespace {
-constexpr double kCaptionTime = 4000;
-}
-
 platform::Clip* Mgamecontainer1::Mtxt() const {
   return dynamic_cast<platform::Clip*>(game().getChildByName("Mtxt"));
-}
-
-void Mgamecontainer1::showCaption(int frame) {
-  platform::Clip* caption = Mtxt();
-  if (!caption) return;
-  caption->visible = true;
-  caption->gotoAndStop(frame);
-  if (auto* text = dynamic_cast<platform::Clip*>(caption->getChildByName("txt"))) showLanguage(*text);
-  after(kCaptionTime, [this] {
-    if (platform::Clip* shown = Mtxt()) shown->visible = false;
-  });
 }
 
 void Mgamecontainer1::MFun1() { showCaption(2); }

@@ -74,6 +74,7 @@ Mgamecontainer1::Mgamecontainer1() {
   backPointerWhenNoHint = false;
   hintRooms = {"main1"};
   glideTime = 500;
+  captionRestarts = false;
   // Hints make no click of their own; the hint button clicks after deciding.
   hintDisplayClicks = false;
   hintTextFrames = {{"zoom51", 1}, {"zoom52", 2}, {"zoom7", 4}, {"zoom6", 6}};

@@ -52,8 +52,6 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
                            const std::string& namestring) override;
 
   // ======== captions (captions.cpp) ========
-  // Shows caption frame F of `Mtxt` for 4000 ms.
-  void showCaption(int frame);
   void MFun1();
   void MFun2();
   void MFun43();

@@ -1,0 +1,145 @@
+// Level 3's data: its state fields, its numbers, its item names, and the
+// scripts of the play clip's labels; the package's two self-localizing text
+// clips.
+#include "levels/level03/level03.hpp"
+
+#include "platform/package_api.hpp"
+#include "shell/game_shell.hpp"
+
+namespace level03 {
+
+namespace {
+
+using platform::Clip;
+using platform::Value;
+
+// Item names in LanguageCode order (str3 1..25): items 1 to 5.
+constexpr const char* kItemNames[25][5] = {
+    {"Mobile", "Defuse chip", "Access card", "Mobile", "Mobile"},
+    {"متحرك", "رقاقة نزع فتيل", "بطاقة الوصول", "متحرك", "متحرك"},
+    {"mobile", "désamorcer la puce", "carte d accès", "mobile", "mobile"},
+    {"mobil", "Chip entschärfen", "Zugangskarte", "mobil", "mobil"},
+    {"κινητό", "απορρίψτε το τσιπ", "κάρτα πρόσβασης", "κινητό", "κινητό"},
+    {"mobile", "disinnescare il chip", "scheda di accesso", "mobile", "mobile"},
+    {"mobilny", "rozbroić układ", "karta dostępu", "mobilny", "mobilny"},
+    {"móvel", "chip de desarmar", "cartão de acesso", "móvel", "móvel"},
+    {"мобильный", "разрядить чип", "карта доступа", "мобильный", "мобильный"},
+    {"seyyar", "çipin devre dışı bırakılması", "erişim kartı", "seyyar", "seyyar"},
+    {"移动", "化解芯片", "门禁卡", "移动", "移动"},
+    {"移動", "化解芯片", "門禁卡", "移動", "移動"},
+    {"mobil", "defuse chip", "adgangskort", "mobil", "mobil"},
+    {"モバイル", "デフューズチップ", "アクセスカード", "モバイル", "モバイル"},
+    {"모바일", "디퓨즈 칩", "액세스 카드", "모바일", "모바일"},
+    {"mudah alih", "cip defuse", "kad akses", "mudah alih", "mudah alih"},
+    {"móvil", "desactivar chip", "tarjeta de acceso", "móvil", "móvil"},
+    {"mobil", "defuse chip", "åtkomstkort", "mobil", "mobil"},
+    {"di động", "con chip", "thẻ truy cập", "di động", "di động"},
+    {"mobiel", "onschadelijk maken chip", "toegangskaart", "mobiel", "mobiel"},
+    {"mobilní", "zneškodnit čip", "přístupová karta", "mobilní", "mobilní"},
+    {"मोबाइल", "डिफ्यूज़ चिप", "एक्सेस कार्ड", "मोबाइल", "मोबाइल"},
+    {"โทรศัพท์มือถือ", "กลบเกลื่อนชิป", "บัตรเข้าถึง", "โทรศัพท์มือถือ", "โทรศัพท์มือถือ"},
+    {"mozgó", "megszakító chip", "belépési kártya", "mozgó", "mozgó"},
+    {"mobil", "menjinakkan chip", "kartu akses", "mobil", "mobil"},
+};
+
+// Saved fields of level 3 beyond the ones every level keeps.
+constexpr const char* kIntFields[] = {"puzzle70", "Gobj3",      "invcount",   "currst",     "sttextvar",
+                                      "sttextvar1", "sttextvar2", "sttextvar3", "LGobj1", "LGobj2", "LGobj3"};
+constexpr const char* kBooleanFields[] = {"Cplaced1", "Cplaced2"};
+
+// The package's self-localizing text clips: one frame a language, each stops
+// at the shell's current one.
+template <bool StopFirst>
+class SelfLocalizing : public Clip {
+ public:
+  SelfLocalizing() {
+    addFrameScript(1, [this] {
+      if (StopFirst) stop();
+      vortalis::GameShell* shell = vortalis::GameShell::instance();
+      gotoAndStop(shell ? shell->Language : std::string("english"));
+    });
+  }
+};
+
+}  // namespace
+
+Mgamecontainer3::Mgamecontainer3() {
+  for (const char* name : kIntFields)
+    if (!vars.declared(name)) vars.declareInt(name);
+  for (const char* name : kBooleanFields)
+    if (!vars.declared(name)) vars.declareBoolean(name);
+
+  // Each step adds 7.2 to an int: 7.
+  progressStep = 7.2;
+  progressFinalField = "puzzle7";
+  musicName = "MsoundBg3";
+  OverAllTime = 600;
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (const char* name : kItemNames[k]) names.push(name);
+    strInventoryObject[k + 1] = names;
+  }
+  // The phone is looked at, never dragged.
+  closeupItems = {{1, "iner1"}};
+  // Both take routines play the same sound.
+  pickupSounds[2] = "Minventory";
+  // The power lock's skip counts one step, as its code does.
+  skipSteps[2] = true;
+  instructionFrames = {{"zoom52", 6}};
+  taskTextFrame = 5;
+  // A dial of F frames shows 1 .. F-1.
+  dialsSkipLastFrame = true;
+  sceneMoveClicks = false;
+
+  // The room's hint scan: hotspot numbers by hint index, never marked done.
+  main1Arr = Value::array({"", "52", "2", "3", "5", "6", "7"});
+  main2Arr = Value::array({"", "zoom52", "zoom2", "zoom3", "zoom5", "zoom6", "zoom7"});
+  seeHintArr = Value::array({""});
+  for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+  hotspotCount = 6;
+  hintRooms = {"main1"};
+  freeHotspotGlows = true;
+  backPointerWhenNoHint = false;
+  hintTextFrames = {{"zoom52", 1}, {"zoom2", 2}, {"iner1", 3}, {"zoom5", 4}};
+  handPaths = {{{"zoom6", 2}, 10}, {{"zoom7", 3}, 11}};
+  glideTime = 900;
+  captionTime = 4000;
+
+  scene("main1", [this] { main1Handler(); });
+  scene("zoom52", [this] { zoom52Handler(); });
+  scene("zoom13", [this] { zoom13Handler(); });
+  scene("zoom2", [this] { zoom2Handler(); });
+  scene("zoom5", [this] { zoom5Handler(); });
+  scene("zoom6", [this] { zoom6Handler(); });
+  scene("zoom7", [this] { zoom7Handler(); });
+  scene("zoom8", [this] { zoom8Handler(); });
+  scene("zoom11", [this] { zoom11Handler(); });
+  scene("iner1", [this] { iner1Handler(); });
+}
+
+// ---- shared helpers ------------------------------------------------------------------
+
+bool Mgamecontainer3::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
+
+Clip* Mgamecontainer3::sceneClip(const char* name) const {
+  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
+}
+
+void Mgamecontainer3::onLabel(Clip& clip, const char* label, void (Mgamecontainer3::*script)()) {
+  clip.addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+void Mgamecontainer3::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
+  if (!clip) return;
+  for (const char* name : names)
+    if (Clip* text = childClip(clip, name)) showLanguage(*text);
+}
+
+}  // namespace level03
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level03::Mgamecontainer3>("Mgamecontainer3");
+  setup.clip<level03::SelfLocalizing<false>>("Symbol47_128");
+  setup.clip<level03::SelfLocalizing<true>>("Symbol56_85");
+}

@@ -1,0 +1,331 @@
+// The room "main1": its hot spots shown by the level's state, the bypass
+// device, the locker, the alarm panel and the exit door in their states, the
+// power current, the laser grid, the hack message that the door depends on,
+// and the progress milestones the shell records. Also the plain close-ups:
+// the alarm panel "zoom6", the exit door "zoom7" and the phone's place "zoom8".
+#include "levels/level03/level03.hpp"
+
+namespace level03 {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::Event;
+
+namespace {
+
+void show(Clip* play, const char* name, bool visible) {
+  if (!play) return;
+  if (DisplayObject* o = play->getChildByName(name)) o->visible = visible;
+}
+
+}  // namespace
+
+void Mgamecontainer3::main1Handler() {
+  Clip& play = game();
+  // 1.
+  enterScene();
+  // 2.
+  if (mcGamePlayUI) mcGamePlayUI->visible = true;
+  if (mcContent) mcContent->visible = true;
+  if (_mcScrollbar) _mcScrollbar->visible = true;
+  if (puzzle_design) puzzle_design->visible = false;
+  // The puzzle panel's mark goes with the panel, also when the lock's end
+  // or its skip leads here.
+  if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+  // 3.
+  Clip& pop2 = play.mc("pop2");
+  pop2.visible = false;
+  showLanguage(pop2);
+  play.child("cbtn").visible = false;
+  play.child("popm1").visible = false;
+  if (Clip* langu = dynamic_cast<Clip*>(play.find("mc3.mobile.langu"))) langu->stop();
+  // 4.
+  if (var("puzzle2") == 2 && var("puzzle20") == 1) {
+    pop2.visible = false;
+    show(&play, "pop1", false);
+    show(&play, "cbtn", false);
+  }
+  // 5. to 12. the hot spots
+  if (var("puzzle6") == 0) show(&play, "zoom7", false);
+  show(&play, "zoom3", false);
+  if (var("puzzle6") == 1) show(&play, "zoom6", false);
+  if (var("puzzle2") == 1) play.mc("mc2").gotoAndStop("a2");
+  if (var("puzzle1") == 1) show(&play, "zoom52", false);
+  if (var("puzzle2") == 2) {
+    play.mc("mc2").gotoAndStop("a2");
+    show(&play, "zoom2", false);
+  }
+  if (var("puzzle5") == 2 && var("puzzle15") == 1) show(&play, "zoom5", false);
+  if (var("puzzle10") >= 1) {
+    show(&play, "mc10", false);
+    show(&play, "zoom8", false);
+  }
+  // 13.
+  if (var("task1") < 1) {
+    taskappearfun();
+    setVar("task1", 1);
+  }
+  // 14.
+  onLabel(play.mc("mc2"), "a1", &Mgamecontainer3::mc2fun1);
+  onLabel(play.mc("mc2"), "a2", &Mgamecontainer3::mc2fun2);
+  onLabel(play.mc("mc3"), "a1", &Mgamecontainer3::mc3fun1);
+  onLabel(play.mc("mc5"), "a1", &Mgamecontainer3::mc5fun1);
+  onLabel(play.mc("mc5"), "a2", &Mgamecontainer3::mc5fun2);
+  onLabel(play.mc("mc6"), "a1", &Mgamecontainer3::mc6fun1);
+  onLabel(play.mc("mc6"), "a2", &Mgamecontainer3::mc6fun2);
+  onLabel(play.mc("mc7"), "a1", &Mgamecontainer3::mc7fun1);
+  onLabel(play.mc("mc7"), "a2", &Mgamecontainer3::mc7fun2);
+  onLabel(play.mc("pop1"), "a1", &Mgamecontainer3::pop1fun1);
+  onLabel(play.mc("pop1"), "a2", &Mgamecontainer3::pop1fun2);
+  onLabel(play.mc("pop1"), "s1", &Mgamecontainer3::pop1s1fun2);
+  // 15.
+  loaderinc();
+  // 16.
+  onLabel(play.mc("currentpass_mc"), "a1", &Mgamecontainer3::currentfun1);
+  onLabel(play.mc("currentpass_mc"), "a2", &Mgamecontainer3::currentfun2);
+  onLabel(play.mc("laser"), "a1", &Mgamecontainer3::laserfun1);
+  onLabel(play.mc("laser"), "a2", &Mgamecontainer3::laserfun2);
+  // 17.
+  if (var("puzzle2") == 2 && var("puzzle20") != 1) {
+    MFun1();
+    onPress(play.child("cbtn"), &Mgamecontainer3::pop2falfun);
+  }
+  // 18. to 20.
+  if (var("puzzle1") == 0) {
+    show(&play, "mc2", false);
+    show(&play, "zoom2", false);
+  } else {
+    show(&play, "mc2text", false);
+    show(&play, "mc2", true);
+  }
+  if (var("puzzle3") != 0) show(&play, "mc3", false);
+  // 21.
+  show(&play, "Mtxt", false);
+  // 22.
+  if (var("puzzle20") >= 1 && var("tasvar1") < 1) {
+    play.child("cbtn").visible = true;
+    pop2.visible = true;
+    showLanguage(pop2);
+    onPress(play.child("cbtn"), &Mgamecontainer3::pop2falfun);
+  }
+}
+
+// ---- the hack message ------------------------------------------------------------------
+
+void Mgamecontainer3::MFun1() {
+  Clip& play = game();
+  play.child("pop1").visible = true;
+  DisplayObject& open = play.child("popm1");
+  open.visible = true;
+  if (Clip* text = dynamic_cast<Clip*>(&open)) showLanguage(*text);
+  onPress(open, &Mgamecontainer3::popm1fun);
+}
+
+void Mgamecontainer3::pop1fun1() {
+  enabletrue();
+  Clip* pop1 = sceneClip("pop1");
+  if (!pop1) return;
+  pop1->stop();
+  if (var("puzzle2") != 2) return;
+  if (var("puzzle53") < 1)
+    pop1->gotoAndPlay("a1");
+  else
+    pop1->gotoAndStop("a2");
+}
+
+void Mgamecontainer3::pop1fun2() {
+  setVar("puzzle53", 1);
+  enabletrue();
+  if (Clip* pop1 = sceneClip("pop1")) pop1->stop();
+}
+
+void Mgamecontainer3::pop1s1fun2() { playsoundk("popso"); }
+
+void Mgamecontainer3::popm1fun(Event&) {
+  GlowVisFalseFun();
+  Clip& play = game();
+  play.child("cbtn").visible = true;
+  Clip& pop2 = play.mc("pop2");
+  pop2.visible = true;
+  showLanguage(pop2);
+  onPress(play.child("cbtn"), &Mgamecontainer3::pop2falfun);
+  play.child("popm1").visible = false;
+  setVar("puzzle20", 1);
+}
+
+void Mgamecontainer3::pop2falfun(Event&) {
+  Clip& play = game();
+  for (const char* name : {"pop2", "pop1", "cbtn"}) show(&play, name, false);
+  setVar("puzzle20", 1);
+  if (var("tasvar1") < 1) {
+    setVar("tasvar1", 1);
+    taskappearfun();
+  }
+}
+
+// ---- the power current and the laser grid -------------------------------------------------
+
+void Mgamecontainer3::currentfun1() {
+  enabletrue();
+  Clip* current = sceneClip("currentpass_mc");
+  if (!current) return;
+  if (var("puzzle1") == 0) {
+    current->stop();
+  } else if (var("puzzle70") < 1) {
+    setVar("puzzle70", 1);
+    current->gotoAndPlay(2);
+  } else {
+    current->gotoAndStop("a2");
+  }
+}
+
+void Mgamecontainer3::currentfun2() { enabletrue(); }
+
+void Mgamecontainer3::laserfun1() {
+  enabletrue();
+  Clip* laser = sceneClip("laser");
+  if (!laser) return;
+  laser->stop();
+  if (var("puzzle6") >= 1 && var("puzzle25") == 0) {
+    laser->gotoAndPlay("a1");
+    playsoundk("laser");
+  } else if (var("puzzle6") >= 1 && var("puzzle25") >= 1) {
+    laser->gotoAndStop("a2");
+  }
+}
+
+void Mgamecontainer3::laserfun2() {
+  Clip* laser = sceneClip("laser");
+  if (laser) laser->stop();
+  enabletrue();
+  setVar("puzzle25", 1);
+  if (laser) {
+    laser->mouseEnabled = false;
+    laser->mouseChildren = false;
+  }
+}
+
+void Mgamecontainer3::mc3fun1() {
+  enabletrue();
+  Clip* phone = sceneClip("mc3");
+  if (!phone) return;
+  phone->stop();
+  if (Clip* langu = dynamic_cast<Clip*>(phone->find("mobile.langu"))) showLanguage(*langu);
+}
+
+// ---- the alarm panel ----------------------------------------------------------------------
+
+void Mgamecontainer3::zoom6Handler() {
+  enterZoom("main1");
+  playsound("Mpasscurrent");
+  Clip& panel = game().mc("mc6");
+  for (const char* name : {"actl", "alaraml"})
+    if (Clip* text = childClip(&panel, name)) text->stop();
+  onLabel(panel, "a1", &Mgamecontainer3::mc6fun1);
+  onLabel(panel, "a2", &Mgamecontainer3::mc6fun2);
+}
+
+void Mgamecontainer3::mc6fun1() {
+  enabletrue();
+  Clip* panel = sceneClip("mc6");
+  if (!panel) return;
+  panel->stop();
+  languageOf(panel, {"actl", "alaraml"});
+  if (var("puzzle6") >= 1) panel->gotoAndStop("a2");
+}
+
+void Mgamecontainer3::mc6fun2() {
+  Clip* panel = sceneClip("mc6");
+  if (!panel) return;
+  panel->stop();
+  enabletrue();
+  languageOf(panel, {"deactl", "alaraml"});
+}
+
+// ---- the exit door ---------------------------------------------------------------------------
+
+void Mgamecontainer3::zoom7Handler() {
+  enterZoom("main1");
+  playsound("Mpasscurrent");
+  Clip& door = game().mc("mc7");
+  onLabel(door, "a1", &Mgamecontainer3::mc7fun1);
+  onLabel(door, "a2", &Mgamecontainer3::mc7fun2);
+  onLabel(door, "s1", &Mgamecontainer3::mc7s1fun2);
+}
+
+void Mgamecontainer3::mc7fun1() {
+  enabletrue();
+  Clip* door = sceneClip("mc7");
+  if (!door) return;
+  door->stop();
+  if (var("puzzle7") >= 1) door->gotoAndPlay("a1");
+}
+
+void Mgamecontainer3::mc7s1fun2() { playsoundk("door"); }
+
+void Mgamecontainer3::mc7fun2() {
+  if (Clip* door = sceneClip("mc7")) door->stop();
+  enabletrue();
+  if (var("tasvar3") < 1) {
+    setVar("tasvar3", 1);
+    taskappearfun();
+  }
+}
+
+// ---- the phone's place and the plain view ------------------------------------------------------
+
+void Mgamecontainer3::zoom8Handler() {
+  enterZoom("main1");
+  playsound("Mpasscurrent");
+  Clip& play = game();
+  Clip& mobile = play.mc("mc10");
+  if (var("puzzle10") >= 1)
+    mobile.visible = false;
+  else
+    object_takenfun(&mobile, 1, "puzzle10", var("puzzle10"));
+  Clip& current = play.mc("currentpass_mc");
+  current.gotoAndStop(var("puzzle70") >= 1 ? "a2" : "a1");
+}
+
+void Mgamecontainer3::zoom11Handler() { enterZoom("main1"); }
+
+// ---- tasks and the ending ------------------------------------------------------------------------
+
+int Mgamecontainer3::taskStateFrame() const {
+  if (var("tasvar3") >= 1) return 3;
+  if (var("tasvar1") >= 1) return 2;
+  return 1;
+}
+
+bool Mgamecontainer3::endingDue() const { return var("tasvar3") >= 1; }
+
+// ---- progress milestones ---------------------------------------------------------------------
+
+void Mgamecontainer3::loaderinc() {
+  const bool reached[8] = {false,
+                           var("puzzle1") >= 1,
+                           var("puzzle2") >= 2,
+                           var("puzzle3") >= 2,
+                           var("puzzle5") >= 2 && var("puzzle15") >= 1,
+                           var("puzzle6") >= 1,
+                           var("puzzle10") >= 1,
+                           var("puzzle7") >= 1};
+  if (!seeHintArr3.isArray() || seeHintArr3.length() < 8) {
+    seeHintArr3 = platform::Value::array({""});
+    for (int k = 1; k <= 7; ++k) seeHintArr3.push(0);
+  }
+  for (std::size_t k = 1; k <= 7; ++k)
+    if (reached[k]) seeHintArr3.setAt(k, 1);
+  hintloadfun();
+}
+
+void Mgamecontainer3::hintloadfun() {
+  int marks = 0;
+  for (std::size_t k = 1; k <= 7; ++k)
+    if (seeHintArr3.at(k).toInt() == 1) ++marks;
+  pcount = marks * var("incval");
+  store("pcount", pcount);
+  setVar("incval", 4);
+}
+
+}  // namespace level03

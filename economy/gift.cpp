@@ -214,9 +214,12 @@ void GameShell::AddBonusCoins() {
   putKey("GofferTimeFinish");
   GsaveTime = 0;
   Gifttimer();
-  getCoinFromGiftBox(static_cast<int>(RandomBonus));
+  // The cycle steps on before the coins are paid, so that the write that
+  // stores the coins stores the next position too.
+  int coins = static_cast<int>(RandomBonus);
   LookInToRewardArr();
   putKey("RewardStance");
+  getCoinFromGiftBox(coins);
 }
 
 void GameShell::getCoinFromGiftBox(int coins) {

@@ -76,9 +76,6 @@ void Mgamecontainer1::introRoomEntry() {
     hintnewvar = false;
     GlowVisFalseFun();
     enablefalse();
-    // The room's state scripts run after this one, and the character's met
-    // state turns input on; the lamp locks it again behind them, until "a2".
-    source.addFrameScript(source.currentFrame(), [this] { enablefalse(); });
   }
 }
 

@@ -46,6 +46,11 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void funnntext2(platform::Event& e);
   void callFFun();
   void lightsOut();
+  // True while one of the room's own sequences (the lights going out, the
+  // light source) holds the input off; the character's met state, which runs
+  // after the room script, then leaves the input as it is.
+  bool roomSequenceHoldsInput() const;
+  bool lightsGoingOut_ = false;
   void onclickMenu(platform::Event& e) override;
   void taskfun(platform::Event& e) override;
   void OncompleteFunction3(int place, int32_t currentframe, platform::Clip* mc,

@@ -134,7 +134,7 @@ void Mgamecontainer1::onclciRR(Event&) {
 
 void Mgamecontainer1::ManFun3() {
   game().mc("Man").stop();
-  enabletrue();
+  if (!roomSequenceHoldsInput()) enabletrue();
   if (var("puzzle9") == 1) metHotspots();
   if (var("task2") < 1) {
     setVar("task2", 1);
@@ -212,10 +212,20 @@ void Mgamecontainer1::funnntext2(Event&) { MFun7(); }
 
 // The lights go out 800 ms after the first return from the tile puzzle.
 void Mgamecontainer1::callFFun() {
+  lightsGoingOut_ = true;
   after(800, [this] {
+    lightsGoingOut_ = false;
     enabletrue();
     lightsOut();
   });
+}
+
+bool Mgamecontainer1::roomSequenceHoldsInput() const {
+  if (lightsGoingOut_) return true;
+  // The light source plays from its second frame until its label "a2" stops it.
+  Clip* play = gameMc.get();
+  auto* source = play ? dynamic_cast<Clip*>(play->getChildByName("lsource")) : nullptr;
+  return source && source->isPlaying() && source->currentFrame() >= 2;
 }
 
 // The lights are children of the room's frame only: a delay that ends in

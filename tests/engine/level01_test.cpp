@@ -122,15 +122,31 @@ TEST_F(Level01Test, TheCharacterEntersOnceAndGivesTheTasks) {
 
 TEST_F(Level01Test, TheLightsGoOutOnceAfterTheTilePuzzle) {
   toRoom();
-  reenter({{"puzzle3", 2}});
+  // The character has been met, as in play: its met state runs on every entry
+  // after the room script, and the lock holds the whole 800 ms all the same.
+  reenterPlaying({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}, {"puzzle3", 2}});
   EXPECT_EQ(room().var("puzzle50"), 1);
-  play(R"(
-    expect visible @level.Light4
-    expect hidden @level.Light5
-    wait 900
-    expect hidden @level.Light4
-    expect hidden @level.Light9
-  )");
+  play("expect label @level.Man a3\nexpect visible @level.Light4\nexpect hidden @level.Light5\n");
+  EXPECT_FALSE(playClip().mouseChildren);
+  play("wait 700\nexpect visible @level.Light4\n");
+  EXPECT_FALSE(playClip().mouseChildren);
+  play("wait 200\nexpect hidden @level.Light4\nexpect hidden @level.Light9\n");
+  EXPECT_TRUE(playClip().mouseChildren);
+  // Later entries show them out at once, with input on.
+  reenter({});
+  play("expect hidden @level.Light4\n");
+  EXPECT_TRUE(playClip().mouseChildren);
+}
+
+TEST_F(Level01Test, TheLightSourceHoldsInputUntilItHasLitTheRoom) {
+  toRoom();
+  reenterPlaying({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}, {"puzzle3", 2}, {"puzzle50", 1}, {"puzzle4", 2}});
+  play("expect label @level.Man a3\n");
+  EXPECT_TRUE(playClip().getChildByName("lsource") != nullptr);
+  EXPECT_FALSE(playClip().mouseChildren);
+  play("waitfor label @level.lsource a2 10000\n");
+  EXPECT_TRUE(playClip().mouseChildren);
+  EXPECT_EQ(room().var("puzzle49"), 1);
 }
 
 TEST_F(Level01Test, TheRoomsHintDecision) {

@@ -656,6 +656,7 @@ class GameShell : public platform::Clip {
   void startLevelLoad();
   void showLoadFailure();
   void handOver(bool fetched);
+  void coverLoadingScreen();
   void leaveLoadedLevel();
   void setSwitch(platform::Clip* sw, bool on);
   void openMail();

@@ -102,7 +102,8 @@ void GameShell::frameScript12() {
   // 5.
   after(1600, [this] {
     auto* home = dynamic_cast<Clip*>(getChildByName("Homebtn"));
-    if (!home || currentLabel() != "game page") return;
+    // A level handed over meanwhile lies over the screen: its Home stays away.
+    if (!home || currentLabel() != "game page" || levelOnStage()) return;
     home->visible = true;
     home->addEventListener(ev::click, this, &GameShell::homebtn_fun);
   });
@@ -256,6 +257,7 @@ void GameShell::handOver(bool fetched) {
   }
   MainRefMc = host.get();
   mc("MC1").addChild(host);
+  coverLoadingScreen();
   // 5.
   if (!obj.isObject()) obj = Value::object();
   if (!obj.has("ycon")) obj.set("ycon", true);
@@ -285,6 +287,19 @@ void GameShell::handOver(bool fetched) {
   }
   // 12.
   logLevelStartEvent(std::to_string(n));
+}
+
+// The level lies over the loading screen and lets presses through where its
+// input is off: nothing of the screen below takes them.
+void GameShell::coverLoadingScreen() {
+  for (const char* name : {"Homebtn", "refresBtn", "txtInfo1", "weak"})
+    if (auto* part = getChildByName(name)) part->visible = false;
+  if (auto* home = dynamic_cast<Clip*>(getChildByName("Homebtn")))
+    home->removeEventListener(ev::click, this, &GameShell::homebtn_fun);
+  if (auto* retry = dynamic_cast<Clip*>(getChildByName("refresBtn"))) {
+    retry->removeEventListener(ev::mouseDown, this, &GameShell::refFun);
+    retry->removeEventListener(ev::mouseDown, this, &GameShell::refFun1);
+  }
 }
 
 // ---- leaving a level ---------------------------------------------------------------------
@@ -353,6 +368,13 @@ void GameShell::MainMenu() {
 }
 
 void GameShell::homebtn_fun(Event&) {
+  // Home never leaves a level loaded behind the selection: with one on stage
+  // it leaves the level as the level's own Home does.
+  if (levelOnStage()) {
+    ClickSound();
+    MainMenu();
+    return;
+  }
   // 1.
   platform::stopAllSounds();
   gamesound1();

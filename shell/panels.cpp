@@ -240,6 +240,9 @@ void GameShell::Titlecontinuefun1(Event&) {
     if (LevelBase* l = level(); l && l->playLabel() == "start") {
       if (Clip* title = childClip(l->playClip(), "Ttxt1")) showLanguage(*title);
     }
+    // The level runs on over this screen and lets presses through where its
+    // input is off: the language panel below takes none of them.
+    mc("Lmc").visible = false;
   } else {
     LanSet();
     ContactDetails();
@@ -256,6 +259,9 @@ void GameShell::langfun() {
 void GameShell::main_langfun() {
   platform::stopAllSounds();
   if (LevelBase* l = level()) l->visible = false;
+  // Already on the language screen (a level handed over again from it), the
+  // screen is not built again: its panel shows once more.
+  if (auto* holder = getChildByName("Lmc")) holder->visible = true;
   gotoAndStop("LangBg");
 }
 

@@ -100,6 +100,20 @@ TEST_F(LevelRoadTest, HomeOnTheLoadingScreenAbandonsTheLoad) {
   EXPECT_EQ(shell().lastEntryNo, 1);
 }
 
+TEST_F(LevelRoadTest, AHandedOverLevelCoversTheLoadingScreenAndHomeNeverLeavesItLoaded) {
+  toSelection();
+  play("tap @shell.mMc2.levePanel.levels.a1\nwait 1700\nexpect visible @shell.Homebtn\n");
+  play("waitfor exists @shell.MC1.* 15000\nexpect hidden @shell.Homebtn\nexpect hidden @shell.refresBtn\n");
+  // Should Home run all the same, it leaves the level as the level's Home does.
+  call([&] {
+    platform::Event e;
+    e.type = platform::ev::click;
+    shell().homebtn_fun(e);
+  });
+  play("expect label @shell selectionLevel\nexpect missing @shell.MC1.*\n");
+  EXPECT_FALSE(shell().context().packages->isLoaded("Tessor_1"));
+}
+
 // The fetched path against a local HTTPS server, with a throwaway signing key.
 class FetchedLevelTest : public LevelRoadTest {
  protected:
@@ -407,6 +421,13 @@ TEST_F(LevelRoadTest, ALanguageChangeInALevelHandsTheLevelOverAgain) {
   EXPECT_TRUE(shell().level()->visible);
   EXPECT_EQ(shell().commonObj->Language, "german");
   EXPECT_EQ(shell().levelHost()->bbj.get("procount").toInt(), 10) << "the record in progress is handed over again";
+  // The level runs on over the language screen, which takes no presses then;
+  // the next language change shows it again.
+  play("expect label @shell LangBg\nexpect hidden @shell.Lmc\n");
+  call([&] { shell().langfun(); });
+  play("expect visible @shell.Lmc.LangPanel.Titlecontinue\n");
+  EXPECT_FALSE(shell().level()->visible);
+  play("tap @shell.Lmc.LangPanel.Titlecontinue\nexpect label @level start\nexpect hidden @shell.Lmc\n");
 }
 
 TEST_F(LevelRoadTest, TheLinkConfirmationOpensOnlyWhatItsOpenerArmed) {

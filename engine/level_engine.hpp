@@ -411,6 +411,10 @@ class LevelEngine : public LevelBase {
   std::string musicName;              // the music class; "" for MsoundBg<N>
   std::string subViewScene = "zoom20", subViewClip = "mc20";  // the close-up with sub-views
   int32_t taskTextFrame = 5;          // the text container's frame of the task text
+  // The task panel's rows 1 to 3: the linkage name of each row's text clip
+  // ("" for none), and whether the row shows (a task the level never sets is left out).
+  std::array<std::string, 4> taskTexts{};
+  std::array<bool, 4> taskRowsShown = {false, true, true, true};
   std::map<std::string, int> instructionFrames;  // puzzle scene -> text container frame
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
   // item names per language: strInventoryObject[str3][id] ("" at index 0)
@@ -485,6 +489,7 @@ class LevelEngine : public LevelBase {
  private:
   void dispatch(const std::string& label);
   platform::Clip* taskRow(int k) const;
+  void taskRowTexts();
   void rowScript1(int k);
   void rowScript2(int k);
   void tickScript1(int k);

@@ -39,6 +39,25 @@ void LevelEngine::taskappearfun() {
     row->addFrameScript("a1", [this] { otasktickfun1(); });
     row->addFrameScript("a2", [this] { otasktickfun2(); });
   }
+  taskRowTexts();
+}
+
+// Each row shows the level's text of its task, in the player's language.
+void LevelEngine::taskRowTexts() {
+  for (int k = 1; k <= 3; ++k) {
+    Clip* row = taskRow(k);
+    if (!row) continue;
+    row->visible = taskRowsShown[k];
+    if (taskTexts[k].empty()) continue;
+    Clip* text = childClip(row, "txt");
+    if (!text) {
+      std::shared_ptr<Clip> made = getClip(taskTexts[k]);
+      made->name = "txt";
+      text = made.get();
+      row->addChild(made);
+    }
+    showLanguage(*text);
+  }
 }
 
 void LevelEngine::tasknewfun(Event&) {

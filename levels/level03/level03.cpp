@@ -87,6 +87,9 @@ Mgamecontainer3::Mgamecontainer3() {
   skipSteps[2] = true;
   instructionFrames = {{"zoom52", 6}};
   taskTextFrame = 5;
+  // No event of the level completes task 2: the panel lists tasks 1 and 3.
+  taskTexts = {"", "L3Task1", "", "L3Task3"};
+  taskRowsShown = {false, true, false, true};
   // A dial of F frames shows 1 .. F-1.
   dialsSkipLastFrame = true;
   sceneMoveClicks = false;

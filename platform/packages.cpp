@@ -2,9 +2,13 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <typeinfo>
@@ -67,6 +71,54 @@ std::optional<std::vector<uint8_t>> readSmallFile(const fs::path& path, uint64_t
   std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
+}
+
+// A sealed in-memory file holding exactly `bytes`: a verified module is opened
+// from it, so what runs is what was verified, whoever writes the folder the
+// module came from. -1 on failure.
+int sealedCopy(const std::vector<uint8_t>& bytes, const std::string& name) {
+  int fd = ::memfd_create(("vortalis-package-" + name).c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (fd < 0) return -1;
+  bool ok = !bytes.empty() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  if (ok) {
+    void* map = ::mmap(nullptr, bytes.size(), PROT_WRITE, MAP_SHARED, fd, 0);
+    ok = map != MAP_FAILED;
+    if (ok) {
+      std::memcpy(map, bytes.data(), bytes.size());
+      ok = ::munmap(map, bytes.size()) == 0;
+    }
+  }
+  // No mapping may write it from here on, and its size is fixed.
+  ok = ok && ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
+  if (!ok) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The dynamic loader knows a module by its file name first: a name of a
+// descriptor that a module still open was loaded through (its descriptor
+// closed since, the number handed out again) would give back that module. The
+// descriptor is moved to a number whose name no open module has.
+bool freshDescriptorName(int& fd) {
+  std::vector<int> taken;
+  bool fresh = false;
+  for (int tries = 0; tries < 16; ++tries) {
+    std::string path = "/proc/self/fd/" + std::to_string(fd);
+    void* lingering = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!lingering) {
+      fresh = true;
+      break;
+    }
+    dlclose(lingering);
+    int next = ::fcntl(fd, F_DUPFD_CLOEXEC, fd + 1);
+    if (next < 0) break;
+    taken.push_back(fd);
+    fd = next;
+  }
+  for (int old : taken) ::close(old);
+  return fresh;
 }
 
 std::string describeObject(const Tracked& t) {
@@ -269,8 +321,12 @@ void PackageLoader::runVerified(uint64_t id, const fs::path& moduleFile, const f
     closeModules(false);
     bool earlierOpen =
         std::any_of(closing_.begin(), closing_.end(), [&](const Closing& c) { return c.module.path == moduleFile; });
-    why = earlierOpen ? "cannot load package " + name + ": its earlier copy is still in use (objects of it are held)"
-                      : open(name, moduleFile);
+    if (earlierOpen) {
+      why = "cannot load package " + name + ": its earlier copy is still in use (objects of it are held)";
+    } else {
+      if (beforeOpen_) beforeOpen_(moduleFile);
+      why = open(name, moduleFile, &*bytes);
+    }
   }
   finish(id, {why.empty(), name, why}, false);
   closeModules(false);
@@ -343,8 +399,8 @@ void PackageLoader::fetched(uint64_t id, bool isModule, const HttpResult& result
   } else if (!publicKey_ || !verifySignature(bytes, sig, *publicKey_)) {
     why = "package " + name + ": the signature does not verify; the module was not used";
   } else {
-    // An earlier copy from the same path that is still open would be handed
-    // back by the dynamic loader instead of the new one.
+    // An earlier copy from the same path that is still open (objects of it
+    // are held) is not replaced beside it.
     closeModules(false);
     bool earlierOpen =
         std::any_of(closing_.begin(), closing_.end(), [&](const Closing& c) { return c.module.path == path; });
@@ -353,8 +409,15 @@ void PackageLoader::fetched(uint64_t id, bool isModule, const HttpResult& result
     } else {
       std::error_code ec;
       fs::create_directories(cacheFolder_, ec);  // a failure shows in the write
-      why = writeFileAtomic(path, bytes) ? open(name, path)
-                                         : "cannot fetch package " + name + ": cannot write " + path.string();
+      if (!writeFileAtomic(path, bytes)) {
+        why = "cannot fetch package " + name + ": cannot write " + path.string();
+      } else {
+        if (beforeOpen_) beforeOpen_(path);
+        why = open(name, path, &bytes);
+        // A package refused at opening (another package's name, no entry
+        // point, a failed registration) does not stay in the cache.
+        if (!why.empty()) fs::remove(path, ec);
+      }
     }
   }
   finish(id, {why.empty(), name, why}, false);
@@ -363,21 +426,35 @@ void PackageLoader::fetched(uint64_t id, bool isModule, const HttpResult& result
 
 // ---- opening ---------------------------------------------------------------------
 
-std::string PackageLoader::open(const std::string& name, const fs::path& path) {
+std::string PackageLoader::open(const std::string& name, const fs::path& path, const std::vector<uint8_t>* verified) {
   if (isLoaded(name)) return "package " + name + " is already loaded";
   for (const auto& p : rt_.classes().packages())
     if (p == name) return "package " + name + ": a package of that name is already registered";
 
+  // Verified bytes are opened from a sealed copy of themselves, never from
+  // the file again: it may have changed since they were read.
+  int fd = -1;
+  std::string openPath = path.string();
+  if (verified) {
+    fd = sealedCopy(*verified, name);
+    if (fd < 0 || !freshDescriptorName(fd)) {
+      if (fd >= 0) ::close(fd);
+      return "cannot load package " + name + ": cannot make a sealed copy of its verified bytes";
+    }
+    openPath = "/proc/self/fd/" + std::to_string(fd);
+  }
   dlerror();
   // RTLD_NOW: a symbol the executable lacks fails here, not later in the game.
   // RTLD_LOCAL: packages do not see each other's symbols.
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(openPath.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* e = dlerror();
+    if (fd >= 0) ::close(fd);
     return "cannot load package " + name + ": " + (e ? e : path.string() + ": cannot be opened");
   }
   auto refuse = [&](const std::string& why) {
     dlclose(handle);
+    if (fd >= 0) ::close(fd);
     return "cannot load package " + name + ": " + why;
   };
   void* sym = dlsym(handle, kPackageEntrySymbol);
@@ -395,7 +472,7 @@ std::string PackageLoader::open(const std::string& name, const fs::path& path) {
     return refuse(path.filename().string() + " holds package " + (entry->name ? entry->name : "(unnamed)"));
   if (!entry->registerPackage) return refuse("its entry point has no registration");
 
-  Module m{name, path, handle, rt_.createContext(name)};
+  Module m{name, path, handle, fd, rt_.createContext(name)};
   rt_.classes().setPackageContext(name, m.context);
   std::string why;
   {
@@ -514,6 +591,8 @@ void PackageLoader::closeModules(bool final) {
       std::erase_if(c.objects, [](const auto& o) { return o.second.expired(); });
       if (c.objects.empty()) {
         dlclose(c.module.handle);
+        // Its descriptor's name is free only now that the module is closed.
+        if (c.module.fd >= 0) ::close(c.module.fd);
         continue;
       }
       if (!c.warned || final) {

@@ -104,6 +104,10 @@ class PackageLoader : public Tracked {
   // The module file a loaded package was opened from.
   std::filesystem::path pathOf(const std::string& name) const;
 
+  // Tests: runs with the module file's path once its bytes have verified,
+  // just before the package is opened (to change the file in between).
+  void setBeforeOpen(std::function<void(const std::filesystem::path&)> hook) { beforeOpen_ = std::move(hook); }
+
   // On the loop's next turn, closes the modules kept open because something
   // held objects of theirs, if those objects are gone by then. Loads and
   // fetches do this too.
@@ -114,6 +118,7 @@ class PackageLoader : public Tracked {
     std::string name;
     std::filesystem::path path;
     void* handle = nullptr;
+    int fd = -1;  // the sealed copy a verified module was opened from; -1 for shipped ones
     int context = 0;
   };
   // A module whose package has been unloaded, waiting to be closed.
@@ -152,8 +157,10 @@ class PackageLoader : public Tracked {
   void progressed(uint64_t id, const HttpProgress& progress);
   void fetched(uint64_t id, bool isModule, const HttpResult& result);
   // Opens and registers a module; "" on success, else why it failed (and
-  // then nothing of it stays registered or open).
-  std::string open(const std::string& name, const std::filesystem::path& path);
+  // then nothing of it stays registered or open). With `verified`, the bytes
+  // read from `path` whose signature verified are what is opened.
+  std::string open(const std::string& name, const std::filesystem::path& path,
+                   const std::vector<uint8_t>* verified = nullptr);
   // Ends the package's context and its objects and forgets its names; the
   // ended objects are handed back, not yet freed.
   std::vector<std::shared_ptr<DisplayObject>> endPackage(const Module& m);
@@ -169,6 +176,7 @@ class PackageLoader : public Tracked {
   std::filesystem::path shippedFolder_;
   std::filesystem::path cacheFolder_;
   std::optional<PublicKey> publicKey_;
+  std::function<void(const std::filesystem::path&)> beforeOpen_;
   std::vector<Module> loaded_;
   std::map<uint64_t, Op> ops_;
   std::vector<Closing> closing_;

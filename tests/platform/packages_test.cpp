@@ -44,6 +44,16 @@ bool mapped(const fs::path& path) {
   return h != nullptr;
 }
 
+// A verified module is opened from a sealed in-memory copy: one of the
+// package's is mapped into the process.
+bool copyMapped(const std::string& package) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("/memfd:vortalis-package-" + package + " ") != std::string::npos) return true;
+  return false;
+}
+
 std::vector<uint8_t> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -364,7 +374,7 @@ class FetchTest : public PackagesTest {
     auto key = parsePublicKeyHex(hex);
     ASSERT_TRUE(key) << hex;
     loader->setPublicKey(*key);
-    for (const char* name : {"TestPkgB", "TestNoEntry"}) {
+    for (const char* name : {"TestPkgA", "TestPkgB", "TestNoEntry"}) {
       fs::copy_file(kTestPackages / (std::string(name) + ".so"), dir / (std::string(name) + ".so"));
       tool("sign " + (dir / "k.secret").string() + " " + (dir / (std::string(name) + ".so")).string());
     }
@@ -418,10 +428,11 @@ TEST_F(FetchTest, ASignedPackageIsWrittenToTheCacheAndOpened) {
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back().bytes, module.size());
   EXPECT_NE(rt->classes().getClass("PkgB_Widget"), nullptr);
+  EXPECT_TRUE(copyMapped("TestPkgB"));
 
   loader->unload("TestPkgB");
   rt->loop().advance(0);
-  EXPECT_FALSE(mapped(cache / "TestPkgB.so"));
+  EXPECT_FALSE(copyMapped("TestPkgB"));
 }
 
 TEST_F(FetchTest, NothingUnverifiedIsWrittenOrOpened) {
@@ -490,7 +501,66 @@ TEST_F(FetchTest, ASignedModuleThatIsNotAPackageFailsToLoad) {
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("has no entry point"), std::string::npos) << r.error;
   EXPECT_FALSE(loader->isLoaded("TestNoEntry"));
-  EXPECT_FALSE(mapped(cache / "TestNoEntry.so"));
+  EXPECT_FALSE(copyMapped("TestNoEntry"));
+}
+
+// Whoever can write the cache or the folder a module is opened from may swap
+// the file between the check and the opening: what opens is what verified.
+TEST_F(FetchTest, TheBytesOpenedAreTheBytesThatVerified) {
+  server.serve("/levels/TestPkgB.so", module);
+  server.serve("/levels/TestPkgB.so.sig", signature);
+  std::vector<uint8_t> other = readBytes(kTestPackages / "TestPkgA.so");
+  int swaps = 0;
+  loader->setBeforeOpen([&](const fs::path& file) {
+    writeBytes(file, other);
+    ++swaps;
+  });
+  struct Case {
+    const char* label;
+    std::function<PackageResult()> load;
+  };
+  const Case cases[] = {
+      {"fetched", [&] { return fetch(server.url("/levels"), "TestPkgB"); }},
+      {"cached", [&] {
+         return await([&](PackageDone done) {
+           loader->loadVerified("TestPkgB", dir / "TestPkgB.so", dir / "TestPkgB.so.sig", std::move(done));
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    int before = swaps;
+    PackageResult r = c.load();
+    EXPECT_EQ(swaps, before + 1) << "the file was not swapped";
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(rt->classes().has("PkgB_Widget"));
+    EXPECT_FALSE(rt->classes().has("PkgA_Ticker"));
+    loader->unload("TestPkgB");
+    rt->loop().advance(0);
+  }
+}
+
+TEST_F(FetchTest, AVerifiedPackageRefusedAtOpeningIsRemovedFromTheCache) {
+  // Signed by the right key but holding another package.
+  server.serve("/other/TestPkgB.so", readBytes(dir / "TestPkgA.so"));
+  server.serve("/other/TestPkgB.so.sig", readBytes(dir / "TestPkgA.so.sig"));
+  server.serve("/levels/TestNoEntry.so", readBytes(dir / "TestNoEntry.so"));
+  server.serve("/levels/TestNoEntry.so.sig", readBytes(dir / "TestNoEntry.so.sig"));
+  struct Case {
+    std::string folder, name, why;
+  };
+  const Case cases[] = {
+      {server.url("/other"), "TestPkgB", "holds package TestPkgA"},
+      {server.url("/levels"), "TestNoEntry", "has no entry point"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PackageResult r = fetch(c.folder, c.name);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
+    EXPECT_FALSE(loader->isLoaded(c.name));
+    EXPECT_EQ(filesIn(cache), std::vector<std::string>{}) << "the refused package stayed in the cache";
+  }
 }
 
 TEST_F(FetchTest, NoKeyNoFetch) {

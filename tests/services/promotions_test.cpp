@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "platform/headless/services.hpp"
+#include "platform/packages.hpp"
+#include "platform/signing.hpp"
 #include "services/promotions.hpp"
 #include "tests/shell/fixture.hpp"
 #include "tests/support/https_server.hpp"
@@ -107,6 +109,47 @@ TEST_F(PromotionTest, ABannerThatFailsItsSignatureIsNeitherCachedNorShown) {
   play("waitfor label @shell Title 30000\n");
   EXPECT_FALSE(shell().isXmlComplete);
   EXPECT_FALSE(fs::exists(cached(vortalis::kBannerCache)));
+}
+
+// The check before caching refuses on its own: here the loader would take
+// the package (its key is the one that signed it), so only that check keeps
+// it out of the cache.
+TEST_F(PromotionTest, ABannerSignedByAnotherKeyIsNotCachedEvenWhenTheLoaderWouldOpenIt) {
+  std::string other = run("keygen " + (keys / "o.secret").string() + " " + (keys / "o.pub").string());
+  fs::path copy = keys / "other.so";
+  fs::copy_file(fs::path(VORTALIS_TEST_PACKAGES_DIR) / (std::string(vortalis::kBannerPackage) + ".so"), copy);
+  run("sign " + (keys / "o.secret").string() + " " + copy.string());
+  std::string bytes = readAll(copy), sig = readAll(copy.string() + ".sig");
+  server.serve("/promo/assets/NewlyReleased-Land1.so", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  server.serve("/promo/assets/NewlyReleased-Land1.so.sig", std::vector<uint8_t>(sig.begin(), sig.end()));
+  game();
+  auto otherKey = platform::parsePublicKeyHex(other.substr(0, 64));
+  ASSERT_TRUE(otherKey);
+  shell().context().packages->setPublicKey(*otherKey);
+  play("waitfor label @shell Title 30000\nwait 2000\n");
+  EXPECT_EQ(server.hits("/promo/assets/NewlyReleased-Land1.so"), 1);
+  EXPECT_FALSE(fs::exists(cached(vortalis::kBannerCache)));
+  EXPECT_FALSE(shell().isXmlComplete);
+}
+
+// A cached package is opened from the bytes that verified, even when the
+// file is changed between the check and the opening.
+TEST_F(PromotionTest, ACachedBannerSwappedAtOpeningStillOpensTheVerifiedBytes) {
+  play("waitfor label @shell Title 30000\n");
+  ASSERT_TRUE(fs::exists(cached(vortalis::kBannerCache)));
+  driver.reset();
+  std::string full = readAll(fs::path(VORTALIS_TEST_PACKAGES_DIR) / (std::string(vortalis::kFullPackage) + ".so"));
+  int swaps = 0;
+  game();
+  shell().context().packages->setBeforeOpen([&](const fs::path& file) {
+    if (file.filename() != vortalis::kBannerCache) return;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << full;
+    ++swaps;
+  });
+  play("waitfor label @shell Title 30000\n");
+  EXPECT_EQ(swaps, 1);
+  EXPECT_EQ(server.hits("/promo/assets/NewlyReleased-Land1.so"), 1) << "opened from the cache";
+  EXPECT_TRUE(shell().isXmlComplete);
 }
 
 TEST_F(PromotionTest, ASlotThatPromotesThisAppMovesOnAndIsSaved) {

@@ -28,7 +28,8 @@ class Reader {
 
   void allow(std::initializer_list<const char*> keys) const {
     if (!j_.is_object()) throw ArtError(where_ + ": expected an object");
-    for (const auto& [k, v] : j_.items()) {
+    for (const auto& item : j_.items()) {
+      const std::string& k = item.key();
       bool known = std::any_of(keys.begin(), keys.end(), [&](const char* a) { return k == a; });
       if (!known) fail(k, "unknown field");
     }

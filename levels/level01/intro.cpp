@@ -46,7 +46,7 @@ void Mgamecontainer1::introRoomScripts() {
         {"w12", &Mgamecontainer1::Tcutsound12}, {"w13", &Mgamecontainer1::Tcutsound13},
         {"w14", &Mgamecontainer1::Tcutsound14}, {"w15", &Mgamecontainer1::Tcutsound15},
         {"w16", &Mgamecontainer1::Tcutsound16}};
-    for (const auto& [label, cue] : cues) slides->addFrameScript(label, [this, cue] { (this->*cue)(); });
+    for (const auto& [label, cue] : cues) slides->addFrameScript(label, [this, cue = cue] { (this->*cue)(); });
   }
 
   Clip& source = play.mc("lsource");

@@ -224,7 +224,7 @@ void Mgamecontainer1::gameHandler() {
         {"a7", &Mgamecontainer1::tutorialfun7},   {"a8", &Mgamecontainer1::tutorialfun8},
         {"a9", &Mgamecontainer1::tutorialfun9},   {"a10", &Mgamecontainer1::tutorialfun10},
         {"a11", &Mgamecontainer1::tutorialfun11}};
-    for (const auto& [label, page] : pages) o->addFrameScript(label, [this, page] { (this->*page)(); });
+    for (const auto& [label, page] : pages) o->addFrameScript(label, [this, page = page] { (this->*page)(); });
   }
   LevelEngine::gameHandler();
 }

@@ -320,6 +320,10 @@ void Symbol6copy5_152::rateusFun(Event&) {
 
 // ---- the update check and its reward ---------------------------------------------------------
 
+namespace {
+constexpr uint64_t kMaxUpdateFileBytes = 16 << 10;
+}  // namespace
+
 Symbol14copy4_122::Symbol14copy4_122() {
   addFrameScript(1, [this] {
     visible = false;
@@ -336,6 +340,9 @@ void Symbol14copy4_122::load_newgamefun() {
   platform::HttpRequest request;
   request.url = shell->context().settings.get("assetServer") + "verxml/vortalis.xml?" +
                 std::to_string(platform::getTimer());
+  // It names a version number: HTTPS only, and a few kilobytes at most.
+  request.httpsOnly = true;
+  request.maxBytes = kMaxUpdateFileBytes;
   request.guard = platform::Guard(this);
   request.onDone = [this](const platform::HttpResult& r) {
     if (r.ok) processXML(r.text());

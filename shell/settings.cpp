@@ -31,6 +31,7 @@ const std::map<std::string, std::string>& defaults() {
       {"levelFolderLocal", "https://192.168.1.10/vortalis/levels/"},
       {"promoFolder", "https://assets.vortalis.example/promo/"},
       {"promoFolderFull", "https://offers.vortalis.example/"},
+      // The promotions' package cache, inside the storage folder (only from the command line).
       {"promoCachePath", "promo"},
       {"probeAddress", "https://assets.vortalis.example/ping"},
       // Stores, pages and mail.
@@ -75,7 +76,7 @@ const std::map<std::string, std::string>& defaults() {
 Settings::Settings() : values_(defaults()) {}
 
 bool Settings::commandLineOnly(const std::string& key) {
-  return key == "packagePublicKey" || key == "caFile" || key == "packagesFolder";
+  return key == "packagePublicKey" || key == "caFile" || key == "packagesFolder" || key == "promoCachePath";
 }
 
 Settings Settings::load(const platform::Storage& storage, const std::map<std::string, std::string>& commandLine) {

@@ -2,7 +2,8 @@
 // chosen here. Each has a default below; a settings.json in the storage folder
 // and then `--set KEY=VALUE` on the command line override them. The package
 // public key and the CA file are taken only from the build or the command
-// line, never from a file in the storage folder.
+// line, and the folders of shipped packages and of the promotions' cache only
+// from the command line, never from a file in the storage folder.
 #pragma once
 
 #include <map>

@@ -524,6 +524,39 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"NotXml", "1.9", "<v><tessorv7", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The update file is a version number: it is read only over HTTPS and only
+// when it is small.
+TEST_F(LevelRoadTest, TheUpdateCheckReadsOnlyASmallAnswerOverHttps) {
+  testing_support::HttpsServer server;
+  settings["caFile"] = server.caFile();
+  settings["assetServer"] = server.url("/");
+  const std::string newer = "<v><tessorv7 id=\"99\"/><tessorv8 id=\"99\"/></v>";
+  server.serve("/plain/vortalis.xml", newer);
+  struct Case {
+    const char* label;
+    testing_support::Route route;
+    bool read;
+  };
+  const Case cases[] = {
+      {"a small answer", {.body = newer}, true},
+      {"redirected to http:", {.redirectTo = server.plainUrl("/plain/vortalis.xml")}, false},
+      {"a large answer", {.body = "<v><tessorv7 id=\"99\"/><tessorv8 id=\"99\"/><!--" + std::string(64 << 10, 'x') + "--></v>"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    driver.reset();
+    writeStore(Value::object({{"tcoin", 0}, {"LangPanelSaw", true}}));
+    server.serve("/verxml/vortalis.xml", c.route);
+    int hits = server.hits("/verxml/vortalis.xml");
+    toFirstScreen("Title");
+    play("wait 500\n");
+    EXPECT_GT(server.hits("/verxml/vortalis.xml"), hits) << "the update file was not asked for";
+    EXPECT_EQ(shell().version1, c.read ? "99" : "");
+  }
+  EXPECT_EQ(server.hits("/plain/vortalis.xml"), 0) << "the redirect to http: was followed";
+}
+
 TEST_F(LevelRoadTest, TheUpdateRewardIsClaimedOnce) {
   writeStore(Value::object({{"tcoin", 0}, {"LangPanelSaw", true}, {"IsUpdateClicked", true}}));
   toFirstScreen("Title");

@@ -22,16 +22,20 @@ TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheCommandLineOverridesBoth) {
   platform::Storage storage(dir);
   std::string json = R"({"levelFolder": "https://local.example/levels/", "developer": true,
                          "probeAddress": "https://file.example/", "packagePublicKey": "planted",
-                         "caFile": "/tmp/planted.pem"})";
+                         "caFile": "/tmp/planted.pem", "packagesFolder": "/tmp/planted",
+                         "promoCachePath": "../../planted"})";
   ASSERT_TRUE(storage.writeBytes("settings.json", std::vector<uint8_t>(json.begin(), json.end())));
 
   Settings s = Settings::load(storage, {{"probeAddress", "https://cli.example/"}, {"caFile", "/etc/test-ca.pem"}});
   EXPECT_EQ(s.get("levelFolder"), "https://local.example/levels/");
   EXPECT_TRUE(s.flag("developer"));
   EXPECT_EQ(s.get("probeAddress"), "https://cli.example/");
-  // The key and the CA file never come from the storage folder.
+  // The key, the CA file and the folders the game opens or writes packages
+  // in never come from the storage folder.
   EXPECT_EQ(s.get("packagePublicKey"), Settings().get("packagePublicKey"));
   EXPECT_EQ(s.get("caFile"), "/etc/test-ca.pem");
+  EXPECT_EQ(s.get("packagesFolder"), "");
+  EXPECT_EQ(s.get("promoCachePath"), Settings().get("promoCachePath"));
   EXPECT_FALSE(Settings().flag("developer"));
   EXPECT_TRUE(rt.warnings().empty());
 

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
@@ -15,6 +16,11 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Between the target's name and mkostemp's six characters.
+constexpr const char* kTemporaryInfix = ".vtmp.";
+constexpr std::size_t kTemporaryInfixSize = 6;
+constexpr std::size_t kTemporarySuffix = 6;
 
 // Closes a file descriptor on scope exit unless released.
 struct Fd {
@@ -46,7 +52,7 @@ bool syncFolder(const fs::path& folder) {
 
 bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
   fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string temp = (folder / ("." + path.filename().string() + kTemporaryInfix + "XXXXXX")).string();
   Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
   if (file.fd < 0) return false;
   bool written = writeAll(file.fd, bytes) && ::fsync(file.fd) == 0 && ::close(file.release()) == 0;
@@ -56,6 +62,33 @@ bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
   }
   // The temporary name is free again once renamed: never unlink it from here on.
   return syncFolder(folder);
+}
+
+bool isAtomicTemporary(std::string_view name) {
+  // "." + at least one character of the target's name + ".vtmp." + XXXXXX
+  if (name.size() < 2 + kTemporaryInfixSize + kTemporarySuffix || name.front() != '.') return false;
+  std::string_view suffix = name.substr(name.size() - kTemporarySuffix);
+  bool random = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+  return random && name.substr(name.size() - kTemporarySuffix - kTemporaryInfixSize, kTemporaryInfixSize) ==
+                       kTemporaryInfix;
+}
+
+int removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minAge) {
+  int removed = 0;
+  std::error_code ec;
+  auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
+    std::error_code e;
+    if (!isAtomicTemporary(entry.path().filename().string()) || !entry.is_regular_file(e) || entry.is_symlink(e))
+      continue;
+    auto written = entry.last_write_time(e);
+    if (e || now - written < minAge) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}

@@ -3,11 +3,13 @@
 // moment leaves either the old file or the new one, whole.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/value.hpp"
@@ -17,9 +19,18 @@ namespace platform {
 // Replaces `path` with `bytes`: writes a temporary file beside it, flushes it to
 // disk, renames it over `path` and flushes the folder. The folder must exist.
 // Returns false on failure (the old file, if any, is then left as it was).
-// A crash can leave a temporary file named "." + the target's name + a random
-// suffix behind; it never replaces the target.
+// A crash can leave the temporary file behind, named "." + the target's name +
+// ".vtmp." + six random letters or digits; it never replaces the target.
 bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// A file name of writeFileAtomic's temporaries.
+bool isAtomicTemporary(std::string_view fileName);
+// Removes the temporaries that crashed writes left directly in `folder`:
+// regular files of that naming last written at least `minAge` ago (younger
+// ones may belong to a write under way). Nothing else is touched. Returns how
+// many were removed.
+int removeStaleTemporaries(const std::filesystem::path& folder,
+                           std::chrono::seconds minAge = std::chrono::seconds(60));
 
 // Files are addressed by plain names inside the folder; an empty name, ".",
 // "..", or a name holding '/' or NUL fails. No member throws.

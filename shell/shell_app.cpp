@@ -24,6 +24,10 @@ ShellApp::~ShellApp() {
 void ShellApp::launch(platform::Runtime& rt, const platform::LaunchOptions& options) {
   platform::Storage storage(options.dataDir);
   context_.settings = Settings::load(storage, options.settings);
+  // What saves and downloads that a crash cut short left behind.
+  for (const auto& folder : {options.dataDir, options.dataDir / "packages",
+                             options.dataDir / context_.settings.get("promoCachePath")})
+    platform::removeStaleTemporaries(folder);
   context_.dataDir = options.dataDir;
   context_.services = options.services;
   http_ = std::make_unique<platform::Http>(rt, context_.settings.get("caFile"));

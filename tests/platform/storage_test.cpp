@@ -402,12 +402,16 @@ TEST_F(StorageTest, KilledWriterLeavesOldOrNewFileWhole) {
   std::cout << current << " generations completed in " << rounds << " rounds\n";
   EXPECT_GT(current, 0) << "the writer never finished a write";
 
-  // Killed writers may leave temporary files; they are hidden and never read.
+  // Killed writers may leave temporary files; they are hidden and never read,
+  // and the clean-up of the game's start takes them all and nothing else.
   for (const std::string& name : filesIn(dir_)) {
     if (name != "state") {
       EXPECT_EQ(name.rfind(".state.", 0), 0u) << name;
+      EXPECT_TRUE(isAtomicTemporary(name)) << name;
     }
   }
+  removeStaleTemporaries(dir_, std::chrono::seconds(0));
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"state"});
   ASSERT_TRUE(storage.writeObject("state", generation(-1)));
   EXPECT_EQ(toJsonText(*storage.readObject("state")), toJsonText(generation(-1)));
 }

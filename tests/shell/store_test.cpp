@@ -5,6 +5,8 @@
 #include "platform/json.hpp"
 #include "shell/shell_fields.hpp"
 
+#include <chrono>
+#include <fstream>
 #include <set>
 
 namespace shell_test {
@@ -86,6 +88,39 @@ TEST_F(ShellTest, AlwaysKeysAreClearedWhenAbsentAndEarlyOrLateKeysWaitOnStartUpF
   EXPECT_TRUE(s.pressFin);
   EXPECT_FALSE(s.dontshow_hintvar);
   EXPECT_EQ(s.totalCoins, 0);
+}
+
+// A crash during a save can leave the temporary file of its atomic replace;
+// the next start removes those left for a while, and nothing else.
+TEST_F(ShellTest, TheStartRemovesStaleTemporariesOfSavesAndNothingElse) {
+  auto make = [&](const std::string& name, bool old) {
+    fs::path file = dataDir / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+    if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    return file;
+  };
+  struct Case {
+    std::string name;
+    bool old, removed;
+  };
+  const Case cases[] = {
+      {".gameData.conf.vtmp.Ab12Cd", true, true},
+      {".File1to10.conf.vtmp.000000", true, true},
+      {"packages/.Tessor_12.so.vtmp.xYz789", true, true},
+      {"promo/.NewlyReleased-Land.so.vtmp.QQQQQQ", true, true},
+      {".gameData.conf.vtmp.Ab12Cd.keep", true, false},
+      {".gameData.conf.vtmp.Ab12C", true, false},
+      {".gameData.conf.vtmp.Ab-2Cd", true, false},
+      {".settings.json.backup", true, false},
+      {"notes.vtmp.Ab12Cd", true, false},
+      {".games.vtmp.Ab12Cd/inside", true, false},
+      {"other/.gameData.conf.vtmp.Ab12Cd", true, false},
+      {".gameData.conf.vtmp.Ef34Gh", false, false},  // a save under way now
+  };
+  for (const Case& c : cases) make(c.name, c.old);
+  play("wait 100\n");
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dataDir / c.name), !c.removed) << c.name;
 }
 
 TEST_F(ShellTest, AFirstStartWritesTheStoreWithTcoinAndCreatesTheGroupFilesEmpty) {

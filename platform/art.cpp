@@ -166,6 +166,41 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
   return s;
 }
 
+// The place of the first error in a text that does not parse, as the JSON
+// library's syntax errors name it.
+std::string placeOfError(std::string_view text) {
+  struct Locator : json::json_sax_t {
+    std::size_t at = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+      at = position;
+      return false;
+    }
+  } locator;
+  if (json::sax_parse(text, &locator) || locator.at == 0) return "";
+  std::size_t line = 1, column = 0;
+  for (std::size_t i = 0; i < locator.at && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 0;
+    } else {
+      ++column;
+    }
+  }
+  return " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 }  // namespace
 
 ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
@@ -174,6 +209,9 @@ ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
     j = json::parse(text);
   } catch (const json::parse_error& e) {
     throw ArtError(file + ": not valid JSON: " + e.what());
+  } catch (const json::exception& e) {
+    // A number out of range and the like: the library names no place.
+    throw ArtError(file + ": not valid JSON" + placeOfError(text) + ": " + e.what());
   }
   Reader r(j, file);
   r.allow({"package", "symbols", "sounds"});

@@ -13,6 +13,9 @@ TEST(ArtTest, ManifestErrorsNameTheFileTheSymbolAndTheField) {
   };
   for (Case c : {
            Case{"{", "a.json: not valid JSON"},
+           Case{"{\"symbols\": [{\"name\": \"A\",\n \"textSize\": 1e999}]}",
+                "a.json: not valid JSON at line 2, column 18: "},
+           Case{"[-1e400]", "a.json: not valid JSON at line 1, column 7"},
            Case{R"({"symbols": {}})", "a.json: field 'symbols': expected a list"},
            Case{R"({"symbols": [{"frames": 2}]})", "a.json: symbol #1: field 'name': missing"},
            Case{R"({"symbols": [{"name": "A", "frames": 0}]})", "symbol 'A': field 'frames': must be from 1"},

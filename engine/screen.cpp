@@ -40,6 +40,8 @@ void LevelEngine::gameHandler() {
   noPointer(play.child("fade_mc"));
   noPointer(play.child("Mtxt"));
   noPointer(play.child("p_mc"));
+  // The pick-up's start point is a marker for developers only.
+  play.child("p_mc").visible = platform::rt().stage().debugDrawing;
   // 4. the settings panel of the interface package
   auto settings = getClip("setting_mc");
   play.mc("S_mc").addChild(settings);

@@ -244,6 +244,9 @@ class Stage : public Clip {
 
   Stage();
 
+  // Debug drawing (captions of instance names, markers) for developers.
+  bool debugDrawing = false;
+
   double pointerX() const { return pointer_.x; }
   double pointerY() const { return pointer_.y; }
   bool pointerOnStage() const { return onStage_; }

@@ -348,6 +348,42 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
   return out;
 }
 
+// ==== where text goes ================================================================
+
+TextStyle textStyle(const DisplayObject& o) {
+  if (auto* tf = dynamic_cast<const TextField*>(&o)) return {tf->size, tf->textColor};
+  if (auto* c = dynamic_cast<const Clip*>(&o); c && c->symbol()) return {c->symbol()->textSize, c->symbol()->textColor};
+  return {};
+}
+
+bool placeText(const DisplayObject& o, double scaleY, const TextMeasure& measure, TextPlacement& out) {
+  double size = textStyle(o).size;
+  if (!(size > 0) || !(scaleY > 0)) return false;
+  auto pxOf = [&](double localSize) { return std::clamp(static_cast<int>(std::lround(localSize * scaleY)), 1, 1024); };
+  int px = pxOf(size), tw = 0, th = 0;
+  if (!measure(px, tw, th)) return false;
+  out.nominalPx = px;
+  // Local size of the text: output pixels back through the object's scale.
+  double w = tw / scaleY, h = th / scaleY;
+  if (!o.rect.empty() && (w > o.rect.w || h > o.rect.h)) {
+    double f = std::min(o.rect.w / w, o.rect.h / h);
+    int smaller = pxOf(size * f);
+    if (smaller != px) {
+      if (!measure(smaller, tw, th)) return false;
+      px = smaller;
+      w = tw / scaleY;
+      h = th / scaleY;
+    }
+  }
+  Point centre = o.rect.empty() ? Point{w / 2, h / 2} : o.rect.centre();
+  out.x = centre.x - w / 2;
+  out.y = centre.y - h / 2;
+  out.w = w;
+  out.h = h;
+  out.px = px;
+  return true;
+}
+
 // ==== Renderer ======================================================================
 
 namespace {
@@ -394,6 +430,7 @@ struct Renderer::Impl {
   double sx = 1, sy = 1;  // output pixels per stage pixel
   std::optional<SDL_Rect> clip;
   std::vector<SDL_Rect> captions;  // placed this frame
+  bool captionsOn = false;         // the stage's debug drawing
 
   ~Impl() {
     for (auto& [k, c] : textures) SDL_DestroyTexture(c.texture);
@@ -463,38 +500,25 @@ struct Renderer::Impl {
     }
   }
 
-  // Text centred on the object's own rectangle (or from its origin when it has
-  // none), shrunk to fit the rectangle, turned with the object.
+  // The object's text where placeText puts it, turned with the object.
   void drawText(const DisplayObject& o, const std::string& s, const Matrix& m, double a) {
-    double size = 24;
-    uint32_t rgb = 0;
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
-      size = tf->size;
-      rgb = tf->textColor;
-    } else if (auto* c = dynamic_cast<const Clip*>(&o); c && c->symbol()) {
-      size = c->symbol()->textSize;
-      rgb = c->symbol()->textColor;
-    }
+    uint32_t rgb = textStyle(o).rgb;
     double scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
-    if (!(size > 0) || scaleX <= 0 || scaleY <= 0 || a <= 0) return;
-    auto pxOf = [&](double localSize) { return std::clamp(static_cast<int>(std::lround(localSize * scaleY)), 1, 1024); };
-    int px = pxOf(size);
-    const Cached* t = textTexture(s, px);
-    if (!t) return;
-    // Local size of the text: output pixels back through the object's scale.
-    double w = t->w / scaleY, h = t->h / scaleY;
-    if (!o.rect.empty() && (w > o.rect.w || h > o.rect.h)) {
-      double f = std::min(o.rect.w / w, o.rect.h / h);
-      int smaller = pxOf(size * f);
-      if (smaller != px && (t = textTexture(s, smaller)) == nullptr) return;
-      w = t->w / scaleY;
-      h = t->h / scaleY;
-    }
-    Point centre = o.rect.empty() ? Point{w / 2, h / 2} : o.rect.centre();
-    Point at = m.apply(centre);
+    if (scaleX <= 0 || scaleY <= 0 || a <= 0) return;
+    const Cached* t = nullptr;
+    TextPlacement at;
+    bool drawn = placeText(o, scaleY, [&](int px, int& w, int& h) {
+      t = textTexture(s, px);
+      if (!t) return false;
+      w = t->w;
+      h = t->h;
+      return true;
+    }, at);
+    if (!drawn || !t) return;
+    Point centre = m.apply({at.x + at.w / 2, at.y + at.h / 2});
     double outW = t->w * scaleX / scaleY, outH = t->h;
-    SDL_FRect dst{static_cast<float>(at.x - outW / 2), static_cast<float>(at.y - outH / 2), static_cast<float>(outW),
-                  static_cast<float>(outH)};
+    SDL_FRect dst{static_cast<float>(centre.x - outW / 2), static_cast<float>(centre.y - outH / 2),
+                  static_cast<float>(outW), static_cast<float>(outH)};
     double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
     bool mirrored = m.a * m.d - m.b * m.c < 0;
     SDL_SetTextureColorMod(t->texture, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0));
@@ -570,7 +594,7 @@ struct Renderer::Impl {
     if (!shown.empty()) drawText(o, shown, m, a);
     if (clipObj)
       for (const auto& child : clipObj->children()) drawObject(*child, m, a);
-    if (clipObj && shown.empty() && !o.rect.empty()) drawCaption(*clipObj, m, a);
+    if (captionsOn && clipObj && shown.empty() && !o.rect.empty()) drawCaption(*clipObj, m, a);
 
     if (!o.filters.empty()) {
       SDL_Rect box = pixels(o.boundsIn(m));
@@ -626,6 +650,9 @@ void Renderer::draw(const DisplayObject& root) {
   d.sx = d.outW / static_cast<double>(kStageWidth);
   d.sy = d.outH / static_cast<double>(kStageHeight);
   d.captions.clear();
+  const Stage* st = dynamic_cast<const Stage*>(&root);
+  if (!st) st = root.stage();
+  d.captionsOn = st && st->debugDrawing;
   d.setClip(std::nullopt);
   SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);

@@ -6,13 +6,14 @@
 // concatenated alpha, through its concatenated matrix (rotated objects as real
 // quads); clipping rectangles cut what lies below them; glow filters are a soft
 // coloured outline around the object's bounds; shown text goes through
-// SDL2_ttf with HarfBuzz shaping and a Noto face per script; clips with an own
-// rectangle and no text carry a small caption of their instance name and
-// current label.
+// SDL2_ttf with HarfBuzz shaping and a Noto face per script. With captions on
+// (the stage's debug drawing, for developers), clips with an own rectangle and
+// no text carry a small caption of their instance name and current label.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 class DisplayObject;
+struct Rect;
 
 // ---- text ----------------------------------------------------------------------
 
@@ -82,6 +84,28 @@ class TextRenderer {
   std::unique_ptr<Impl> impl_;
 };
 
+// ---- where text goes ----------------------------------------------------------------
+
+// An object's text size (its em, in its own coordinates) and colour.
+struct TextStyle {
+  double size = 24;
+  uint32_t rgb = 0x000000;
+};
+TextStyle textStyle(const DisplayObject& o);
+
+// Where the renderer draws an object's shown text: centred on the object's own
+// rectangle (or from its origin when it has none), shrunk to fit the rectangle.
+struct TextPlacement {
+  double x = 0, y = 0, w = 0, h = 0;  // the text's box, in the object's coordinates
+  int px = 0;                         // the em in output pixels
+  int nominalPx = 0;                  // the em before shrinking to fit
+};
+// `measure(px)` gives the drawn width and height of the text in output pixels
+// at an em of px, or false when nothing would be drawn; scaleY is output pixels
+// per local unit, upward. False when the text draws nothing.
+using TextMeasure = std::function<bool(int px, int& w, int& h)>;
+bool placeText(const DisplayObject& o, double scaleY, const TextMeasure& measure, TextPlacement& out);
+
 // ---- the renderer ------------------------------------------------------------------
 
 class Renderer {
@@ -120,7 +144,8 @@ class Renderer {
 };
 
 // Renders root offscreen at the stage size and writes a PNG. Returns "" on
-// success, else why it failed.
+// success, else why it failed. Captions are drawn when the stage asks for
+// debug drawing.
 std::string screenshot(const DisplayObject& root, const std::filesystem::path& file);
 
 }  // namespace platform

@@ -31,6 +31,8 @@ GameShell* GameShell::instance() { return current.get(); }
 GameShell::GameShell() {
   if (launching) ctx_ = *launching;
   current = this;
+  // Captions of instance names and other debug drawing are for developers.
+  platform::rt().stage().debugDrawing = ctx_.settings.flag("developer");
   addFrameScript(1, [this] { frameScript1(); });
   addFrameScript(2, [this] { frameScript2(); });
   addFrameScript(3, [this] { frameScript3(); });

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/json.hpp"
+#include "platform/layout.hpp"
 #include "platform/render.hpp"
 
 namespace platform {
@@ -272,6 +273,8 @@ struct Driver::Impl {
   std::unique_ptr<Runtime> rt;
   std::unique_ptr<App> app;
   bool exited = false;
+  std::unique_ptr<TextRenderer> textRenderer;  // measures text for the layout check
+  std::unique_ptr<LayoutChecker> layout;
 
   // The window that `mark` starts.
   bool marked = false;
@@ -791,6 +794,22 @@ struct Driver::Impl {
     if (!why.empty()) fail(why);
   }
 
+  // Everything under PATH a player would trip over, each object named.
+  void expectLayout(Args& a) {
+    Path p = parsePath(a.word("PATH"));
+    a.end();
+    DisplayObject& root = need(p);
+    if (!root.visibleOnStage()) fail(p.text + " is not visible on the stage");
+    if (!textRenderer) textRenderer = std::make_unique<TextRenderer>();
+    if (!layout) layout = std::make_unique<LayoutChecker>(*textRenderer);
+    auto problems = layout->check(rt->stage(), root);
+    if (problems.empty()) return;
+    std::string why = "expected a clean layout, found " + std::to_string(problems.size()) + " problem" +
+                      (problems.size() == 1 ? "" : "s") + ":";
+    for (const LayoutProblem& lp : problems) why += "\n  " + lp.name + " " + lp.what;
+    fail(why);
+  }
+
   // The stage as the window would show it, 1920 x 960; FILE is the rest of the line.
   void screenshot(Args& a) {
     std::string file = a.rest();
@@ -841,6 +860,7 @@ const std::vector<Driver::Impl::Command>& Driver::Impl::commands() {
       {"expect opened", &Impl::expectOpened},
       {"expect event", &Impl::expectEvent},
       {"expect cloud", &Impl::expectCloud},
+      {"expect layout", &Impl::expectLayout},
       {"mark", &Impl::mark},
       {"seed store", &Impl::seedStore},
       {"service", &Impl::service},

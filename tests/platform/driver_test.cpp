@@ -102,6 +102,7 @@ class TestApp : public App {
       services->uploadCloud(Value::object({{"k", shared_.clicks}}));
       if (shared_.throwOnClick) throw RuntimeError("boom");
     });
+    scene->mc("covered").addEventListener(ev::click, ListenerKey::named("covered"), [](Event&) {});
     rt.stage().addEventListener(ev::mouseMove, ListenerKey::named("moves"), [this](Event& e) {
       shared_.moves.emplace_back(platform::rt().loop().frameCount(), Point{e.stageX, e.stageY});
     });
@@ -195,6 +196,7 @@ TEST_F(DriverTest, ScriptsThatPass) {
       {"expect text @stage.*.caption hello there", "ok"},
       {"expect exists @shell.panel.inner\nexpect label @shell idle\nexpect frame @shell 1", "ok"},
       {"expect visible @shell.btn\nexpect hidden @shell.ghost", "ok"},
+      {"expect layout @shell.btn\nexpect layout @shell.caption", "ok"},
       // numbers by value whatever their kind; arrays and objects deeply; null matches undefined
       {"expect shell int 3\nexpect shell int 3.0\nexpect shell real 3\nexpect shell uint 3", "ok"},
       {"expect shell arr [1, \"a\", [true]]", "ok"},
@@ -246,6 +248,10 @@ TEST_F(DriverTest, ScriptsThatFail) {
       {"expect missing @shell.btn", "expected no object, found a Box at @stage.scene.btn"},
       {"expect text @shell.caption hello", "expected text \"hello\", found text \"hello there\""},
       {"expect frame @shell 2", "expected frame 2, found frame 1 of 3"},
+      {"expect layout @shell.covered", "FAIL line 1: expect layout @shell.covered: expected a clean layout, found 1 "
+                                       "problem:\n  @stage.scene.covered is covered at its centre (850, 150) by "
+                                       "@stage.scene.cover\n"},
+      {"expect layout @shell.ghost", "@shell.ghost is not visible on the stage"},
       // logs
       {"expect event launch count=2", "expected event launch count=2 since the start, found launch {"},
       {"expect event launch count", "bad parameter 'count': expected PARAM=VALUE"},

@@ -154,7 +154,7 @@ TEST_F(RenderTest, AGlowIsASoftOutlineAroundTheBounds) {
   EXPECT_TRUE(near(pixelAt(s, 200, 150), 0xc04020)) << "the box itself";
 }
 
-TEST_F(RenderTest, TextIsDrawnInItsColourAndClipsWithoutTextGetACaption) {
+TEST_F(RenderTest, TextIsDrawnInItsColourAndCaptionsOnlyForDevelopers) {
   Renderer r;
   r.draw(rt->stage());
   SDL_Surface* s = r.surface();
@@ -162,7 +162,13 @@ TEST_F(RenderTest, TextIsDrawnInItsColourAndClipsWithoutTextGetACaption) {
   EXPECT_GT(countPixels(s, {180, 630, 140, 60}, 0x30, true), 100);
   EXPECT_EQ(countPixels(s, {101, 601, 80, 20}, 0xc0, false), 0);
   EXPECT_TRUE(near(pixelAt(s, 110, 710), 0x3c8c50));
-  // The named dark clip carries its name at its top left; the unnamed one nothing.
+  // The player's view: no captions of instance names.
+  EXPECT_EQ(countPixels(s, {1000, 600, 80, 24}, 0x08, false), 0);
+
+  // With debug drawing, the named dark clip carries its name at its top left;
+  // the unnamed one nothing.
+  rt->stage().debugDrawing = true;
+  r.draw(rt->stage());
   EXPECT_GT(countPixels(s, {1000, 600, 80, 24}, 0xc0, false), 10);
   EXPECT_EQ(countPixels(s, {1400, 600, 80, 24}, 0x08, false), 0);
 }

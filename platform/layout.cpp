@@ -1,0 +1,288 @@
+#include "platform/layout.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "platform/display.hpp"
+#include "platform/events.hpp"
+#include "platform/render.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr double kOpaque = 0.9;     // a fill at least this opaque hides what lies below
+constexpr double kCovering = 0.5;   // a fill at least this opaque hides a pressable's centre
+constexpr double kEdge = 0.5;       // stage pixels of slack at the stage's edges
+// Glyph boxes carry the font's line gap above and below; overlaps within it
+// are the normal spacing of lines, not text over text.
+constexpr double kLineGap = 0.12;
+
+double linear(double c) {
+  c /= 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(uint32_t rgb) {
+  return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+uint32_t blend(uint32_t under, uint32_t over, double a) {
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    double u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
+    out |= static_cast<uint32_t>(std::lround(u * (1 - a) + o * a)) << shift;
+  }
+  return out;
+}
+
+std::string hex(uint32_t rgb) {
+  char b[8];
+  std::snprintf(b, sizeof b, "#%06X", rgb & 0xFFFFFF);
+  return b;
+}
+
+std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.0f", v);
+  return b;
+}
+
+std::string box(const Rect& r) { return num(r.x) + "," + num(r.y) + " " + num(r.w) + "x" + num(r.h); }
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string nameOf(const DisplayObject* o) {
+  if (!o) return "nothing";
+  std::string p = o->path();
+  return p.empty() ? "@stage" : "@stage." + p;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - kEdge && inner.y >= outer.y - kEdge && inner.right() <= outer.right() + kEdge &&
+         inner.bottom() <= outer.bottom() + kEdge;
+}
+
+bool within(const DisplayObject* o, const DisplayObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+bool listensForPresses(const DisplayObject& o) {
+  return o.hasEventListener(ev::click) || o.hasEventListener(ev::mouseDown) || o.hasEventListener(ev::mouseUp);
+}
+
+// One thing the renderer draws: a fill or a text, in drawing order.
+struct Paint {
+  const DisplayObject* o;
+  Rect box;  // stage space, cut by the clipping rectangles above it
+  uint32_t rgb;
+  double alpha;
+  bool text;
+  bool inRoot;
+  TextPlacement place;
+};
+
+// An object the renderer visits, with the paints of its subtree.
+struct Visit {
+  const DisplayObject* o;
+  Rect cut;  // its clipping (stage space), or the stage
+  bool reachable;  // presses can reach it
+  bool inRoot;
+  std::size_t firstPaint, endPaint;
+};
+
+struct Walk {
+  std::function<bool(const std::string&, int, int&, int&)> measure;
+  const DisplayObject* root;
+  std::vector<Paint> paints;
+  std::vector<Visit> visits;
+
+  void visit(const DisplayObject& o, const Matrix& parent, double parentAlpha, const Rect& cut, bool reachable,
+             bool inRoot) {
+    if (!o.visible) return;
+    double a = parentAlpha * o.alpha;
+    if (a <= 0) return;
+    inRoot = inRoot || &o == root;
+    Matrix m = parent * o.localMatrix();
+    auto* clip = dynamic_cast<const Clip*>(&o);
+    Rect here = cut;
+    if (clip && clip->clipRect) {
+      here = m.map(*clip->clipRect).intersected(cut);
+      if (here.empty()) return;
+    }
+    std::size_t v = visits.size();
+    visits.push_back({&o, here, reachable && o.mouseEnabled, inRoot, paints.size(), 0});
+    if (!o.rect.empty()) {
+      Rect b = m.map(o.rect).intersected(here);
+      if (!b.empty()) paints.push_back({&o, b, o.fill, a, false, inRoot, {}});
+    }
+    if (std::string s = o.shownText(); !s.empty()) {
+      TextPlacement at;
+      double scaleY = std::hypot(m.c, m.d);
+      if (placeText(o, scaleY, [&](int px, int& w, int& h) { return measure(s, px, w, h); }, at)) {
+        Rect b = m.map(Rect{at.x, at.y, at.w, at.h}).intersected(here);
+        if (!b.empty()) paints.push_back({&o, b, textStyle(o).rgb, a, true, inRoot, at});
+      }
+    }
+    if (clip) {
+      bool childrenReachable = reachable && clip->mouseChildren;
+      for (const auto& child : clip->children()) visit(*child, m, a, here, childrenReachable, inRoot);
+    }
+    visits[v].endPaint = paints.size();
+  }
+
+  // Whether an opaque fill drawn after paint i (up to `before`) hides all of r.
+  bool hidden(std::size_t after, std::size_t before, const Rect& r) const {
+    for (std::size_t k = after + 1; k < before && k < paints.size(); ++k) {
+      const Paint& p = paints[k];
+      if (!p.text && p.alpha >= kOpaque && inside(r, p.box)) return true;
+    }
+    return false;
+  }
+
+  // The colour drawn at a point before paint `upTo`: fills composited over the black clear.
+  uint32_t under(std::size_t upTo, Point pt) const {
+    uint32_t c = 0x000000;
+    for (std::size_t k = 0; k < upTo; ++k) {
+      const Paint& p = paints[k];
+      if (!p.text && p.box.contains(pt)) c = blend(c, p.rgb, std::min(1.0, p.alpha));
+    }
+    return c;
+  }
+};
+
+}  // namespace
+
+double contrastRatio(uint32_t a, uint32_t b) {
+  double la = luminance(a), lb = luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05) / (lb + 0.05);
+}
+
+bool LayoutChecker::measure(const std::string& s, int px, int& w, int& h) {
+  auto key = std::make_pair(s, px);
+  auto it = sizes_.find(key);
+  if (it == sizes_.end()) {
+    std::pair<int, int> size{0, 0};
+    if (SDL_Surface* surf = text_.render(s, px)) {
+      size = {surf->w, surf->h};
+      SDL_FreeSurface(surf);
+    }
+    it = sizes_.emplace(key, size).first;
+  }
+  w = it->second.first;
+  h = it->second.second;
+  return w > 0 && h > 0;
+}
+
+std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObject& root) {
+  Walk walk;
+  walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
+  walk.root = &root;
+  const Rect stageBox{0, 0, Stage::kWidth, Stage::kHeight};
+  // Everything the renderer draws, from the stage, so that what lies under and
+  // over the root counts too. Nothing is drawn outside the window.
+  walk.visit(stage, Matrix{}, 1.0, Rect{-1e7, -1e7, 2e7, 2e7}, true, false);
+  const auto& paints = walk.paints;
+
+  std::vector<LayoutProblem> out;
+  std::set<std::pair<const DisplayObject*, std::string>> seen;
+  auto report = [&](const DisplayObject* o, std::string what) {
+    if (seen.emplace(o, what).second) out.push_back({o, nameOf(o), std::move(what)});
+  };
+
+  // ---- pressables covered at their centre ----
+  for (const Visit& v : walk.visits) {
+    const DisplayObject* o = v.o;
+    if (!v.inRoot || !v.reachable || o == &stage || !listensForPresses(*o)) continue;
+    // The object must be reachable through every ancestor (a clip that keeps
+    // presses from its children takes them itself).
+    Rect area = o->rect.empty() ? o->visibleBounds() : o->concatenatedMatrix().map(o->rect).intersected(v.cut);
+    area = area.intersected(stageBox);
+    if (area.empty()) continue;
+    Point c = area.centre();
+    DisplayObject* hit = stage.hitTarget(c.x, c.y);
+    auto* asClip = dynamic_cast<const Clip*>(o);
+    bool mine = hit == o || (asClip && asClip->contains(hit));
+    if (!mine && hit && hit != &stage && !inside(area, hit->visibleBounds())) {
+      report(o, "is covered at its centre (" + num(c.x) + ", " + num(c.y) + ") by " + nameOf(hit));
+      continue;
+    }
+    if (!mine) continue;  // wholly behind what takes the press there
+    for (std::size_t k = v.endPaint; k < paints.size(); ++k) {
+      const Paint& p = paints[k];
+      if (!p.box.contains(c) || within(p.o, o)) continue;
+      if (!p.text && p.alpha < kCovering) continue;
+      if (!p.text && inside(area, p.box)) continue;  // behind a panel
+      report(o, "is drawn over at its centre (" + num(c.x) + ", " + num(c.y) + ") by " +
+                    (p.text ? "the text of " : "") + nameOf(p.o));
+      break;
+    }
+  }
+
+  // ---- texts ----
+  std::vector<std::size_t> readable;  // texts someone can see
+  for (std::size_t i = 0; i < paints.size(); ++i)
+    if (paints[i].text && !walk.hidden(i, paints.size(), paints[i].box)) readable.push_back(i);
+
+  for (std::size_t i : readable) {
+    const Paint& t = paints[i];
+    if (!t.inRoot) continue;
+    if (!t.o->rect.empty() && t.place.px < kMinTextShrink * t.place.nominalPx)
+      report(t.o, "has a text that does not fit its box (" + quoted(t.o->shownText()) + " at " +
+                      std::to_string(t.place.nominalPx) + " px needs shrinking to " + std::to_string(t.place.px) +
+                      " px)");
+    double worst = 99;
+    uint32_t worstFg = 0, worstBg = 0;
+    for (double fx : {0.2, 0.5, 0.8}) {
+      Point pt{t.box.x + t.box.w * fx, t.box.y + t.box.h / 2};
+      uint32_t bg = walk.under(i, pt);
+      uint32_t fg = blend(bg, t.rgb, std::min(1.0, t.alpha));
+      double r = contrastRatio(fg, bg);
+      if (r < worst) {
+        worst = r;
+        worstFg = fg;
+        worstBg = bg;
+      }
+    }
+    if (worst < kMinContrast) {
+      char ratio[16];
+      std::snprintf(ratio, sizeof ratio, "%.1f", worst);
+      report(t.o, std::string("has a text of contrast ") + ratio + ":1 (" + hex(worstFg) + " on " + hex(worstBg) + ")");
+    }
+  }
+
+  for (std::size_t a = 0; a < readable.size(); ++a)
+    for (std::size_t b = a + 1; b < readable.size(); ++b) {
+      const Paint& p = paints[readable[a]];
+      const Paint& q = paints[readable[b]];
+      if (!p.inRoot && !q.inRoot) continue;
+      if (p.o == q.o) continue;
+      auto inner = [](const Rect& r) { return Rect{r.x, r.y + r.h * kLineGap, r.w, r.h * (1 - 2 * kLineGap)}; };
+      Rect meet = inner(p.box).intersected(inner(q.box));
+      if (meet.w <= 1 || meet.h <= 1) continue;
+      if (walk.hidden(readable[a], readable[b], meet)) continue;  // the lower one is under a panel there
+      const Paint& mine = p.inRoot ? p : q;
+      const Paint& other = p.inRoot ? q : p;
+      report(mine.o, "has a text that overlaps the text of " + nameOf(other.o));
+    }
+
+  // ---- partly off the stage ----
+  for (const Paint& p : paints) {
+    if (!p.inRoot) continue;
+    Rect on = p.box.intersected(stageBox);
+    if (on.w > kEdge && on.h > kEdge && !inside(p.box, stageBox))
+      report(p.o, "lies partly off the stage (" + box(p.box) + ")");
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// The layout check: what a player would trip over on the screen as drawn.
+//
+// Under a root object, it finds:
+// - a visible object that takes presses (it listens for presses itself and a
+//   press can reach it) whose centre is taken or drawn over by something else,
+//   while the rest of it shows (an object wholly under a panel is behind it);
+// - a text that does not fit its box (the renderer would shrink it below
+//   kMinTextShrink of its size), or whose drawn text overlaps another text;
+// - a text whose colour has a contrast ratio below 4.5:1 against what is
+//   drawn under it;
+// - a drawn object that lies partly off the stage.
+// Texts hidden under an opaque fill are not read by anyone and are skipped.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.hpp"
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+class TextRenderer;
+
+struct LayoutProblem {
+  const DisplayObject* object = nullptr;
+  std::string name;  // "@stage.a.b"
+  std::string what;  // why, as a sentence part: "is covered at its centre by ..."
+};
+
+// The contrast ratio of two colours (0xRRGGBB), 1 to 21.
+double contrastRatio(uint32_t a, uint32_t b);
+
+class LayoutChecker {
+ public:
+  static constexpr double kMinContrast = 4.5;
+  static constexpr double kMinTextShrink = 0.7;
+
+  explicit LayoutChecker(TextRenderer& text) : text_(text) {}
+
+  // Every problem under root (root included); the stage gives what lies around
+  // and above it.
+  std::vector<LayoutProblem> check(Stage& stage, const DisplayObject& root);
+
+ private:
+  bool measure(const std::string& s, int px, int& w, int& h);
+
+  TextRenderer& text_;
+  std::map<std::pair<std::string, int>, std::pair<int, int>> sizes_;
+};
+
+}  // namespace platform

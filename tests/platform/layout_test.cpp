@@ -1,0 +1,172 @@
+#include "platform/layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/art.hpp"
+#include "platform/render.hpp"
+#include "tests/platform/fixture.hpp"
+
+using namespace platform;
+using testing_support::RuntimeTest;
+
+namespace {
+
+// Small screens, one a rule; each is placed alone on the stage.
+const char* const kLayoutArt = R"({"symbols": [
+  {"name": "LButton", "rect": [0, 0, 200, 80], "fill": "#3060a0", "text": "Go", "textSize": 32, "textColor": "#ffffff"},
+  {"name": "LPlate", "rect": [0, 0, 100, 60], "fill": "#202020"},
+  {"name": "LLight", "rect": [0, 0, 600, 400], "fill": "#f0f0f0"},
+  {"name": "LWide", "rect": [0, 0, 600, 400], "fill": "#101820"},
+  {"name": "LCovered", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "plate", "symbol": "LPlate", "x": 150, "y": 110}
+  ]},
+  {"name": "LUnderPanel", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "panel", "symbol": "LWide", "x": 0, "y": 0}
+  ]},
+  {"name": "LLabelled", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100}
+  ]},
+  {"name": "LTight", "rect": [0, 0, 60, 30], "fill": "#000000", "text": "A much too long text", "textSize": 28,
+   "textColor": "#ffffff"},
+  {"name": "LDim", "rect": [0, 0, 300, 60], "fill": "#34405c", "text": "Dark on dark", "textSize": 28,
+   "textColor": "#000000"},
+  {"name": "LBright", "rect": [0, 0, 300, 60], "fill": "#34405c", "text": "Light on dark", "textSize": 28,
+   "textColor": "#f0f0f0"},
+  {"name": "LBare", "type": "text", "text": "Over the wall", "textSize": 28, "textColor": "#000000"},
+  {"name": "LBareScreen", "children": [{"name": "bare", "symbol": "LBare"}]},
+  {"name": "LTexts", "children": [
+    {"name": "first", "symbol": "LBare", "x": 100, "y": 100},
+    {"name": "second", "symbol": "LBare", "x": 150, "y": 110},
+    {"name": "apart", "symbol": "LBare", "x": 100, "y": 300}
+  ]},
+  {"name": "LHiddenText", "children": [
+    {"name": "under", "symbol": "LDim", "x": 100, "y": 100},
+    {"name": "panel", "symbol": "LWide", "x": 0, "y": 0},
+    {"name": "over", "symbol": "LBright", "x": 120, "y": 100}
+  ]},
+  {"name": "LEdges", "children": [
+    {"name": "half", "symbol": "LPlate", "x": -50, "y": 100},
+    {"name": "parked", "symbol": "LPlate", "x": -500, "y": 100},
+    {"name": "inside", "symbol": "LPlate", "x": 1820, "y": 900},
+    {"name": "gone", "symbol": "LPlate", "x": 1900, "y": 100, "visible": false}
+  ]}
+]})";
+
+class LayoutTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    rt->classes().registerManifest(parseArtManifest(kLayoutArt, "layout.json"), "layout");
+  }
+  // Problems under a screen placed alone on the stage, as "name what" lines.
+  std::vector<std::string> problems(Clip& screen) {
+    screen.name = "screen";
+    TextRenderer text;
+    LayoutChecker checker(text);
+    std::vector<std::string> out;
+    for (const LayoutProblem& p : checker.check(rt->stage(), screen)) out.push_back(p.name + " " + p.what);
+    return out;
+  }
+  // A listener that makes an object take presses.
+  static void pressable(DisplayObject& o) {
+    o.addEventListener(ev::click, ListenerKey::named("test"), [](Event&) {});
+  }
+  static bool mentions(const std::vector<std::string>& lines, const std::string& name, const std::string& what) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.starts_with(name + " ") && l.find(what) != std::string::npos;
+    });
+  }
+};
+
+TEST_F(LayoutTest, APressableCoveredAtItsCentreIsNamedWithWhatCoversIt) {
+  Clip* s = place("LCovered");
+  pressable(s->child("button"));
+  auto found = problems(*s);
+  EXPECT_TRUE(mentions(found, "@stage.screen.button", "is covered at its centre (200, 140)")) << ::testing::PrintToString(found);
+
+  // The plate lets presses through but is still drawn over the button's centre.
+  noPointer(s->child("plate"));
+  found = problems(*s);
+  EXPECT_TRUE(mentions(found, "@stage.screen.button", "is drawn over at its centre")) << ::testing::PrintToString(found);
+
+  // Moved aside, nothing covers it.
+  s->child("plate").x = 600;
+  EXPECT_EQ(problems(*s), std::vector<std::string>{});
+}
+
+TEST_F(LayoutTest, APressableWhollyUnderAPanelOrWithoutListenersIsNoProblem) {
+  Clip* s = place("LUnderPanel");
+  pressable(s->child("button"));
+  EXPECT_EQ(problems(*s), std::vector<std::string>{}) << "a modal panel hides the whole button";
+
+  Clip* plain = place("LCovered", 900, 0);
+  EXPECT_EQ(problems(*plain), std::vector<std::string>{}) << "nothing listens for presses there";
+}
+
+TEST_F(LayoutTest, ATextThatWouldShrinkFarBelowItsSizeDoesNotFit) {
+  Clip* s = place("LTight", 100, 100);
+  auto found = problems(*s);
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_TRUE(mentions(found, "@stage.screen", "has a text that does not fit its box (\"A much too long text\" at 28 px"))
+      << found[0];
+}
+
+TEST_F(LayoutTest, ContrastIsMeasuredAgainstWhatIsDrawnUnderTheText) {
+  struct Case {
+    const char* symbol;
+    double x;
+    bool ok;
+    const char* text;
+  };
+  for (Case c : {Case{"LDim", 100, false, "@stage.screen"}, Case{"LBright", 600, true, ""},
+                 Case{"LBareScreen", 1000, false, "@stage.screen.bare"}}) {
+    Clip* s = place(c.symbol, c.x, 100);
+    auto found = problems(*s);
+    EXPECT_EQ(found.empty(), c.ok) << c.symbol << ": " << ::testing::PrintToString(found);
+    if (!c.ok) {
+      EXPECT_TRUE(mentions(found, c.text, "has a text of contrast")) << c.symbol;
+    }
+    rt->stage().removeChild(s);
+  }
+  // Black text on the stage's dark fill, then on a light plate under it.
+  Clip* bare = place("LBareScreen", 100, 100);
+  EXPECT_TRUE(mentions(problems(*bare), "@stage.screen.bare", "(#000000 on #202020)")) << ::testing::PrintToString(problems(*bare));
+  Clip* light = place("LLight");
+  rt->stage().setChildIndex(light, 0);
+  EXPECT_EQ(problems(*bare), std::vector<std::string>{});
+}
+
+TEST_F(LayoutTest, TextsThatOverlapAreNamedUnlessTheLowerOneIsUnderAPanel) {
+  Clip* light = place("LLight");
+  Clip* s = place("LTexts");
+  auto found = problems(*s);
+  EXPECT_TRUE(mentions(found, "@stage.screen.first", "overlaps the text of @stage.screen.second") ||
+              mentions(found, "@stage.screen.second", "overlaps the text of @stage.screen.first"))
+      << ::testing::PrintToString(found);
+  EXPECT_FALSE(mentions(found, "@stage.screen.apart", "overlaps")) << ::testing::PrintToString(found);
+
+  rt->stage().removeChild(s);
+  rt->stage().removeChild(light);
+  Clip* h = place("LHiddenText");
+  found = problems(*h);
+  EXPECT_EQ(found, std::vector<std::string>{}) << "the dim text is under an opaque panel: nobody reads it";
+}
+
+TEST_F(LayoutTest, ObjectsPartlyOffTheStageAreNamedButParkedOrHiddenOnesAreNot) {
+  Clip* s = place("LEdges");
+  auto found = problems(*s);
+  EXPECT_EQ(found, (std::vector<std::string>{"@stage.screen.half lies partly off the stage (-50,100 100x60)"}));
+}
+
+TEST(ContrastTest, RatiosFollowTheRelativeLuminanceOfBothColours) {
+  EXPECT_NEAR(contrastRatio(0x000000, 0xffffff), 21.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0xffffff, 0x000000), 21.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0x767676, 0xffffff), 4.54, 0.01);  // the lightest grey that passes on white
+}
+
+}  // namespace

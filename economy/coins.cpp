@@ -82,33 +82,6 @@ void GameShell::economyDefaults() {
   GiftInterval = false;
 }
 
-std::optional<Value> GameShell::economyField(const std::string& name) const {
-  if (name == "selectedState") return Value(selectedState);
-  if (name == "clickFinG") return Value(clickFinG);
-  if (name == "SkipArray") return SkipArray;
-  if (name == "VideoArray") return VideoArray;
-  if (name == "REQUIRED_SKIP_PUZZLE_COINS") return Value(REQUIRED_SKIP_PUZZLE_COINS);
-  if (name == "REQUIRED_VIDEO_PUZZLE_COINS") return Value(REQUIRED_VIDEO_PUZZLE_COINS);
-  if (name == "isEnoughCoinAvaiable") return Value(isEnoughCoinAvaiable);
-  if (name == "isEnoughCoinAvaiable1") return Value(isEnoughCoinAvaiable1);
-  if (name == "isHintEnoughCoinAvaiable") return Value(isHintEnoughCoinAvaiable);
-  if (name == "isLevelEnoughCoinAvaiable") return Value(isLevelEnoughCoinAvaiable);
-  if (name == "HpuzzNo") return Value(HpuzzNo);
-  if (name == "BZoomID") return Value(BZoomID);
-  if (name == "SpuzzNo") return Value(SpuzzNo);
-  if (name == "puzzNo") return Value(puzzNo);
-  if (name == "videoB") return Value(videoB);
-  if (name == "GtotalReduce") return Value(GtotalReduce);
-  if (name == "GiftInterval") return Value(GiftInterval);
-  if (name == "Addon_ADS") return Value(Addon_ADS);
-  if (name == "IWantToSeeVideoNow") return Value(IWantToSeeVideoNow);
-  if (name == "appID") return Value(appID);
-  if (name == "banerads") return Value(banerads);
-  if (name == "videoads") return Value(videoads);
-  if (name == "Rewaredvideoads") return Value(Rewaredvideoads);
-  return std::nullopt;
-}
-
 // ---- the balance and its displays ----------------------------------------------------------
 
 void GameShell::updateCoins() {

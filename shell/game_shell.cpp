@@ -2,11 +2,13 @@
 // the developer controls.
 #include "shell/game_shell.hpp"
 
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/services.hpp"
 #include "platform/runtime.hpp"
-#include "shell/shell_fields.hpp"
 
 namespace vortalis {
 
@@ -65,59 +67,50 @@ void showLanguage(Clip& textClip) {
 
 namespace {
 
+// A field as a Value: numbers, booleans and texts as themselves, Values as
+// they are (lists and objects by reference), lists of texts as lists, an
+// optional text as its text or null, and an object the shell holds (a clip, a
+// monitor, a pending help request) as whether it holds one.
+template <typename T>
+Value fieldValue(const T& v) {
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, double> ||
+                std::is_same_v<T, std::string> || std::is_same_v<T, Value>) {
+    return Value(v);
+  } else if constexpr (std::is_same_v<T, uint32_t>) {
+    return Value::uint(v);
+  } else if constexpr (std::is_same_v<T, platform::TimerId>) {
+    return Value(static_cast<double>(v));
+  } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+    Value list = Value::array({});
+    for (const std::string& s : v) list.push(s);
+    return list;
+  } else if constexpr (std::is_same_v<T, GameRecords>) {
+    Value records = Value::object();
+    for (const auto& [n, record] : v) records.set(std::to_string(n), record);
+    return records;
+  } else if constexpr (std::is_same_v<T, SoundTransform>) {
+    return Value::object({{"volume", v.volume}});
+  } else if constexpr (std::is_same_v<T, HelpRequest>) {
+    return Value(v.pending());
+  } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+    return v ? Value(*v) : Value::null();
+  } else {
+    return Value(static_cast<bool>(v));
+  }
+}
+
 struct NamedField {
   const char* name;
-  FieldRef field;
+  Value (*read)(const GameShell&);
 };
 
-// Fields that are not store keys but that checks read.
-const std::vector<NamedField>& extraFields() {
-  using G = GameShell;
+const std::vector<NamedField>& fieldTable() {
   static const std::vector<NamedField> table = {
-      {"_isAppInBackground", &G::_isAppInBackground},
-      {"walkNO", &G::walkNO},
-      {"WalkThrough_url_no", &G::WalkThrough_url_no},
-      {"starCount", &G::starCount},
-      {"offlinecount", &G::offlinecount},
-      {"nextBtnClick", &G::nextBtnClick},
-      {"nextstop", &G::nextstop},
-      {"levelmore", &G::levelmore},
-      {"nzoomID", &G::nzoomID},
-      {"urlstr", &G::urlstr},
-      {"strUrl", &G::strUrl},
-      {"FE1", &G::FE1},
-      {"FE2", &G::FE2},
-      {"gameSoundFin", &G::gameSoundFin},
-      {"CurrentVer", &G::CurrentVer},
-      {"version", &G::version},
-      {"ver_bit", &G::ver_bit},
-      {"architecture", &G::architecture},
-      {"_appId", &G::_appId},
-      {"_urlStr", &G::_urlStr},
-      {"MyAirID", &G::MyAirID},
-      {"path", &G::path},
-      {"Cutscenevar", &G::Cutscenevar},
-      {"setlangvar", &G::setlangvar},
-      {"enterFileST", &G::enterFileST},
-      {"EFFNO", &G::EFFNO},
-      {"nameStr", &G::nameStr},
-      {"pictureNo", &G::pictureNo},
-      {"sharedobj", &G::sharedobj},
-      {"RandomBonus", &G::RandomBonus},
-      {"BonusRewards", &G::BonusRewards},
-      {"LevelID", &G::LevelID},
-      {"ExtraGet", &G::ExtraGet},
-      {"isNetworkFailed", &G::isNetworkFailed},
-      {"isBannerAdLoaded", &G::isBannerAdLoaded},
-      {"BannerAdFailed", &G::BannerAdFailed},
-      {"isSignInFailed", &G::isSignInFailed},
-      {"isConnectedToGames", &G::isConnectedToGames},
-      {"PromNum", &G::PromNum},
-      {"PromoRange", &G::PromoRange},
-      {"UrlSGet1", &G::UrlSGet1},
-      {"isXmlComplete", &G::isXmlComplete},
-      {"subj", &G::subj},
-      {"MySpecs", &G::MySpecs},
+#define SHELL_FIELD(type, name, ...) {#name, [](const GameShell& s) { return fieldValue(s.name); }},
+#define SHELL_CONSTANT(type, name, value) {#name, [](const GameShell&) { return fieldValue(GameShell::name); }},
+#include "shell/game_shell_fields.inc"
+#undef SHELL_FIELD
+#undef SHELL_CONSTANT
   };
   return table;
 }
@@ -132,12 +125,8 @@ std::optional<Value> GameShell::field(const std::string& name) const {
   }
   if (name == "currentLabel") return Value(currentLabel());
   if (name == "currentFrame") return Value(currentFrame());
-  if (name == "commonObj") return Value(commonObj != nullptr);
-  for (const NamedField& f : extraFields())
-    if (name == f.name) return readField(*this, f.field);
-  if (auto v = economyField(name)) return v;
-  if (const StoreKey* k = findStoreKey(name); k && k->target == Target::Field && name != "tcoin")
-    return readField(*this, k->field);
+  for (const NamedField& f : fieldTable())
+    if (name == f.name) return f.read(*this);
   return std::nullopt;
 }
 

@@ -67,6 +67,9 @@ struct ShellContext {
 
 class InterfaceBridge;
 
+// The members Game<N> made in this run, by N.
+using GameRecords = std::map<int, platform::Value>;
+
 // A volume setting for a channel.
 struct SoundTransform {
   double volume = 1;
@@ -93,6 +96,9 @@ class GameShell : public platform::Clip {
   const ShellContext& context() const { return ctx_; }
 
   // ---- fields by name, for checks ----
+  // A field of the list in shell/game_shell_fields.inc (objects read as true
+  // while held, false when not), currentLabel, currentFrame, or Game<N>;
+  // nullopt for any other name.
   std::optional<platform::Value> field(const std::string& name) const;
 
   // ======== life cycle and overlay ========
@@ -313,9 +319,8 @@ class GameShell : public platform::Clip {
   void NativerUrl(const std::string& address);
   void askFun2();
   void Ponclickyes1(platform::Event& e);
-  // Frame 2's defaults of the economy, and its fields by name for checks.
+  // Frame 2's defaults of the economy.
   void economyDefaults();
-  std::optional<platform::Value> economyField(const std::string& name) const;
   // Coins and the earn-coins panel (economy/coins.cpp).
   void CalculateCoinsSpent(int coins);
   void showCoinsPanel(bool show);
@@ -465,139 +470,13 @@ class GameShell : public platform::Clip {
   void quitApp();
 
   // ============================== fields ==============================
-
-  // ---- life cycle and overlay ----
-  bool _isAppInBackground = false;
-
-  // ---- level road ----
-  platform::Handle<platform::Clip> MainRefMc;
-  int32_t walkNO = 0;
-  int32_t WalkThrough_url_no = 0;
-  platform::Value obj;
-  std::shared_ptr<InterfaceBridge> commonObj;
-  double starCount = 0;
-  int32_t offlinecount = 11;
-  std::string srcUrl;
-  bool nextBtnClick = false, nextstop = false, levelmore = false;
-  std::string nzoomID;
-  static constexpr int32_t LEVEL_REWARD_COINS = 20;
-  std::string urlstr, strUrl;
-  platform::TimerId drive = 0;
-  std::string UrlGet;  // the pending link of the link confirmation; "" for none
-  bool videoB = false;
-  int32_t caseLevel = 1;
-  std::shared_ptr<platform::Clip> levePanel;
-  int32_t FE1 = 0, FE2 = 0;
-  double frame = 0;
-
-  // ---- sound ----
-  std::shared_ptr<platform::SoundChannel> mySoundChanel, mySoundChanel1;
-  SoundTransform mySoundTransform, mySoundTransform1;
-  bool gameSoundFin = false;
-
-  // ---- start-up, version and title ----
-  std::string CurrentVer, version, ver_bit, architecture;
-  std::string version1;  // "" until the update check has read its file
-  std::string _appId, _urlStr, MyAirID, path;
-  bool Cutscenevar = false;
-  platform::Value LanguageArray;
-  bool setlangvar = false;
-  bool enterFileST = false;
-  int32_t EFFNO = -1;
-  std::vector<std::string> arrSwfUrl;
-  std::shared_ptr<platform::Clip> sndRoot;  // the interface package's root, once loaded
-  bool sndAD = false;                        // getClass looks in the one class space
-  std::string nameStr = "PLAYER001";
-  int32_t pictureNo = 1;
-  std::shared_ptr<platform::Clip> LangPanel;
-
-  // ---- progress store and group files ----
-  platform::Value sharedobj3;  // the ProgressStore object
-  platform::Value sharedobj;   // holder of the completion map, in its `data`
-  platform::Value Object1to10, Object11to20, Object21to30;
-  std::optional<platform::Storage> old_f;
-  std::map<int, platform::Value> games;  // the members Game<N> made in this run
-
-  // ---- kept in the ProgressStore ----
-  int32_t ssst = 0;
-  platform::Value arrWaitingRemove, StarArray, PROGRESS_COUNT, SpentCount;
-  int32_t LearderValue = 0, lastEntryNo = 0;
-  double LastEntryLevel = 1;
-  bool levelComplete = false;
-  std::string Language = "english", Langstr;
-  int32_t str3 = 1;
-  bool LangPanelSaw = false, bgsoundon = true, effctsound = true, pressFin = false;
-  uint32_t SessionNumber = 0;
-  bool IsUpdateClicked = false, CloudCheck1 = false;
-  double TotalHintCount = 100;
-  int32_t totalCoins = 0;
-  platform::Value SarrShownHint, ZSarrShownHint, SSKarrShownHint, SPVarrShownHint;
-  bool dontshow_hintvar = false, dontshow_videovar = false, dontshow_skipvar = false;
-  int32_t levelSkipCount = 0;
-  bool ULwalk_var2 = false, ULrateusstar = false, GameEnterOnce = true;
-  int32_t serverno = 1;
-
-  // ---- coin economy and adverts ----
-  std::shared_ptr<platform::Clip> mcEarnCoins;  // the earn-coins panel's holder
-  std::shared_ptr<platform::Clip> mcSkiplevelContainer, mcSkipPuzzleContainer, mcVideoPuzzleContainer,
-      mcHintPuzzleContainer;
-  bool isLevelEnoughCoinAvaiable = false, isEnoughCoinAvaiable = false, isEnoughCoinAvaiable1 = false,
-       isHintEnoughCoinAvaiable = false, comeEnter = false, hintCHeck = false, ExtraGet = false;
-  int32_t SpuzzNo = 0, puzzNo = 0, HpuzzNo = 0, BZoomID = 0, LevelID = 0;
-  platform::TimerId GidT2T = 0;
-  int32_t GGNo = 1, LevelID1 = 0, stateNo1 = 0;
-  bool clickFinG = false;
-  int32_t RewardStance = 1;
-  bool GofferTimeFinish = true, isGiftBoxAvaiable = false;
-  double GsaveTime = 0, GtaotalRtime = 86401;
-  platform::Value BonusRewards;
-  double RandomBonus = 0;
-  bool isNetworkFailed = false, isBannerAdLoaded = false, BannerAdFailed = false, IWantToSeeVideoNow = false;
-  std::string banerads, videoads, Rewaredvideoads, appID;
-  // Resume states of the earn-coins panel (99, a waiting hint, has no name).
-  static constexpr int32_t JUST_EARN_COINS = 0, SKIP_PUZZLE_EARN_COINS = 1, HINT_PUZZLE_EARN_COINS = 7,
-                           VIDEO_PUZZLE_EARN_COINS = 11, SKIP_LEVEL_EARN_COINS = 18;
-  static constexpr int32_t REQUIRED_HINT_PUZZLE_COINS = 5, REQUIRED_SKIP_LEVEL_COINS = 5, VIDEO_ADDON_COINS = 10;
-  int32_t selectedState = 0;
-  int32_t REQUIRED_SKIP_PUZZLE_COINS = 5, REQUIRED_VIDEO_PUZZLE_COINS = 0;
-  platform::Value SkipArray, VideoArray;  // puzzle-skip thresholds and video prices by level
-  HelpRequest HintfunSuccess, funSuccess, funSuccess1, funSuccesslevel;
-  platform::Handle<platform::Clip> mcHintPuzzle, mcSkipPuzzle, mcVideoPuzzle, mcSkiplevel;
-  double GtotalReduce = 86401, GTotalWaitingT = 86401;
-  bool GiftInterval = false, Addon_ADS = false;
-  std::unique_ptr<platform::NetworkMonitor> monitor;
-  bool adsMade = false;     // InitAdverts made the advert objects of this run
-  bool rewardOwed = false;  // the rewarded video on show has not paid yet
-
-  // ---- online services and promotions ----
-  std::string GameID;
-  bool isSignInFailed = true, isConnectedToGames = false, leaderclick = false, isAutoCheck = false;
-  int32_t oncecheck = 1;
-  bool LoadAndSave = false, MailSignIn = false, isSaving = false, isLoading = false;
-  double CloudCoinCount = 0, CloudLevelCount = 0;
-  uint32_t CloudOrLocal = 0;
-  bool logcheck = false;
-  std::optional<std::string> savedGame;  // the name of the cloud snapshot in use
-  platform::Value sharedobj4;             // the last cloud copy parsed
-  std::unique_ptr<platform::NetworkMonitor> CloudMonitor, CloudMonitor2;
-  platform::TimerId DelayDrive = 0, DelayDrive2 = 0, SaveDrive = 0, RetDrive = 0;
-  std::string ChangeID, PromoURL, PromoFilePath;
-  double PromNumFull = 0;
-  std::string ChangeIDFull, PromoURLFull, PromoFilePathFull;
-  bool isFullXmlComplete = false;
-  bool analyticsStarted = false;  // the analytics service was started in this run
-  bool gamesInitialised = false;  // the game-services account has answered its initialisation
-  platform::Value sharedobj2;
-  int32_t LastShownPromo = 0;
-  std::string CurChange = "1", CurChangeFull = "1";
-  double LastClickPromFull = 0;
-  int32_t PromNum = 0, PromoRange = 6;
-  std::string PromoGameName, PromoAirID, UrlSGet1;
-  bool isXmlComplete = false, noPromotion = false, onetime = false;
-  std::string MyOS, MyManufacturer, MyModel, MyMess, GameName, subj, MySpecs;
-  // The promotion packages' roots once opened, and the parsed promotion files.
-  std::shared_ptr<platform::Clip> PromoteLoader, PromoteLoaderFull;
-  std::shared_ptr<platform::XmlDocument> PromoteXML, PromoteXMLFull;
+  // Every field is declared in shell/game_shell_fields.inc, which also builds
+  // the table that reads them by name.
+#define SHELL_FIELD(type, name, ...) type name{__VA_ARGS__};
+#define SHELL_CONSTANT(type, name, value) static constexpr type name = value;
+#include "shell/game_shell_fields.inc"
+#undef SHELL_FIELD
+#undef SHELL_CONSTANT
 
  private:
   // The frame scripts, one per frame of the timeline.

@@ -185,7 +185,7 @@ void LevelEngine::Movieclip_Hit_fun() {
   }
   placed[k] = false;
   if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
-  if (!HSoundstr.empty()) playsoundk(HSoundstr);
+  if (!HSoundstr.empty()) dropSound(HPlace, HSoundstr);
   setVar(HClk_vstr, HClk_value);
   target->gotoAndPlay(HClk_curLabel);
   NProgresscheck();

@@ -89,6 +89,10 @@ void LevelEngine::showHint() {
       BGHintGlow();
       break;
     case 2:
+      // Leaving an item's close-up shows the examined item's slot again.
+      if (play.currentLabel().starts_with("iner") && mcContent && !lastobj.empty()) {
+        if (DisplayObject* held = mcContent->find("mcContainer." + lastobj)) held->visible = true;
+      }
       if (play.hasLabel(backGoLabel)) play.gotoAndStop(backGoLabel);
       BGHintGlow();
       break;
@@ -258,6 +262,7 @@ void LevelEngine::glideEnds() {
 // ---- clearing and the text container ----------------------------------------------------------
 
 void LevelEngine::GlowVisFalseFun() {
+  if (glowClearCutsSound) stopSound();
   if (gameMc) {
     if (DisplayObject* caption = gameMc->getChildByName("Mtxt")) caption->visible = false;
   }

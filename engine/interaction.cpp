@@ -2,7 +2,9 @@
 // click-to-animate routine and the code lock. Each records the player's action
 // in a level state variable (the value handed in plus 1, field and record) and
 // counts one progress step.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/level_engine.hpp"
 #include "platform/runtime.hpp"
@@ -27,6 +29,7 @@ void LevelEngine::object_takenfun(Clip* mc, int32_t item, const std::string& nam
   Object_curfrm = item;
   Object_vstr = name;
   Object_curfrm1 = value;
+  arm(takeArms_[1], {.clip = mc, .item = item, .value = value, .vstr = name});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse);
 }
 
@@ -35,6 +38,7 @@ void LevelEngine::object_takenfun2(Clip* mc, int32_t item, const std::string& na
   Object_curfrm22 = item;
   Object_vstr22 = name;
   Object_curfrm122 = value;
+  arm(takeArms_[2], {.clip = mc, .item = item, .value = value, .vstr = name});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse22);
 }
 
@@ -43,6 +47,7 @@ void LevelEngine::object_takenfun3(Clip* mc, int32_t item, const std::string& na
   Object_curfrm33 = item;
   Object_vstr33 = name;
   Object_curfrm133 = value;
+  arm(takeArms_[3], {.clip = mc, .item = item, .value = value, .vstr = name});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse33);
 }
 
@@ -51,6 +56,7 @@ void LevelEngine::object_takenfun4(Clip* mc, int32_t item, const std::string& na
   Object_curfrm44 = item;
   Object_vstr44 = name;
   Object_curfrm144 = value;
+  arm(takeArms_[4], {.clip = mc, .item = item, .value = value, .vstr = name});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse44);
 }
 
@@ -59,6 +65,7 @@ void LevelEngine::object_takenfun5(Clip* mc, int32_t item, const std::string& na
   Object_curfrm55 = item;
   Object_vstr55 = name;
   Object_curfrm155 = value;
+  arm(takeArms_[5], {.clip = mc, .item = item, .value = value, .vstr = name});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse55);
   setVar("collected1", true);
 }
@@ -114,32 +121,46 @@ void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std
 
 }  // namespace
 
-void LevelEngine::object_takenfunfalse(Event& e) {
-  take(*this, 1, e, Object_Mc.get(), Object_curfrm, Object_vstr, Object_curfrm1, &LevelEngine::object_takenfunfalse);
+void LevelEngine::arm(std::vector<Armed>& arms, Armed a) {
+  std::erase_if(arms, [&a](const Armed& b) { return !b.clip || b.clip.get() == a.clip.get(); });
+  arms.push_back(std::move(a));
 }
-void LevelEngine::object_takenfunfalse22(Event& e) {
-  take(*this, 2, e, Object_Mc22.get(), Object_curfrm22, Object_vstr22, Object_curfrm122,
-       &LevelEngine::object_takenfunfalse22);
+
+std::optional<LevelEngine::Armed> LevelEngine::armedFor(std::vector<Armed>& arms, DisplayObject* target) {
+  for (const Armed& a : arms)
+    if (a.clip && a.clip.get() == target) return a;
+  return std::nullopt;
 }
-void LevelEngine::object_takenfunfalse33(Event& e) {
-  take(*this, 3, e, Object_Mc33.get(), Object_curfrm33, Object_vstr33, Object_curfrm133,
-       &LevelEngine::object_takenfunfalse33);
-}
-void LevelEngine::object_takenfunfalse44(Event& e) {
-  take(*this, 4, e, Object_Mc44.get(), Object_curfrm44, Object_vstr44, Object_curfrm144,
-       &LevelEngine::object_takenfunfalse44);
-}
-void LevelEngine::object_takenfunfalse55(Event& e) {
-  take(*this, 5, e, Object_Mc55.get(), Object_curfrm55, Object_vstr55, Object_curfrm155,
-       &LevelEngine::object_takenfunfalse55);
-}
+
+// A press takes the item of the clip pressed, with the arguments that clip
+// was armed with, also when the routine was armed on several clips at once.
+#define VORTALIS_TAKE(K, SUFFIX)                                                                            \
+  void LevelEngine::object_takenfunfalse##SUFFIX(Event& e) {                                                \
+    std::optional<Armed> a = armedFor(takeArms_[K], e.currentTarget);                                       \
+    if (a)                                                                                                  \
+      take(*this, K, e, a->clip.get(), a->item, a->vstr, a->value, &LevelEngine::object_takenfunfalse##SUFFIX); \
+    else                                                                                                    \
+      take(*this, K, e, Object_Mc##SUFFIX.get(), Object_curfrm##SUFFIX, Object_vstr##SUFFIX,                \
+           Object_curfrm1##SUFFIX, &LevelEngine::object_takenfunfalse##SUFFIX);                            \
+  }
+VORTALIS_TAKE(1, )
+VORTALIS_TAKE(2, 22)
+VORTALIS_TAKE(3, 33)
+VORTALIS_TAKE(4, 44)
+VORTALIS_TAKE(5, 55)
+#undef VORTALIS_TAKE
 
 // ---- click to animate --------------------------------------------------------------------
 
 void LevelEngine::Click_Movefun(Clip* target, const std::string& name, const std::string& label,
                                 const std::string& sound, int32_t value) {
-  // One target at a time: arming another disarms the last one.
-  if (Clip* old = Clk_Mcl.get(); old && old != target) offPress(*old, &LevelEngine::Movieclip_clk_fun);
+  // One target at a time, unless the level arms several: arming another
+  // disarms the last one.
+  if (!clickTargetsAtOnce) {
+    if (Clip* old = Clk_Mcl.get(); old && old != target) offPress(*old, &LevelEngine::Movieclip_clk_fun);
+    clickArms_.clear();
+  }
+  arm(clickArms_, {.clip = target, .value = value, .vstr = name, .label = label, .sound = sound});
   Clk_Mcl = target;
   Clk_value = value + 1;
   Clk_vstr = name;
@@ -148,14 +169,24 @@ void LevelEngine::Click_Movefun(Clip* target, const std::string& name, const std
   if (target) onPress(*target, &LevelEngine::Movieclip_clk_fun);
 }
 
-void LevelEngine::Movieclip_clk_fun(Event&) {
+void LevelEngine::Movieclip_clk_fun(Event& e) {
+  if (std::optional<Armed> a = armedFor(clickArms_, e.currentTarget)) {
+    Clk_Mcl = a->clip;
+    Clk_value = a->value + 1;
+    Clk_vstr = a->vstr;
+    Clk_curLabel = a->label;
+    Soundstr = a->sound;
+  }
   Clip* target = Clk_Mcl.get();
   if (!target) return;
   enablefalse();
-  if (!Soundstr.empty()) playsoundk(Soundstr);
-  setVar(Clk_vstr, Clk_value);
+  // The displays are cleared before the sound starts, so that a level whose
+  // clearing cuts the stoppable channel still lets it be heard.
   GlowVisFalseFun();
+  if (!Soundstr.empty()) clickSound(Soundstr);
+  setVar(Clk_vstr, Clk_value);
   offPress(*target, &LevelEngine::Movieclip_clk_fun);
+  std::erase_if(clickArms_, [target](const Armed& b) { return b.clip.get() == target; });
   target->gotoAndPlay(Clk_curLabel);
   NProgresscheck();
 }

@@ -162,10 +162,10 @@ void LevelEngine::OncompleteFunction3(int place, int32_t currentframe, Clip* mc,
   if (textbox) textbox->txt("txtObject1").text = itemName(currentframe);
   platform::Handle<LevelEngine> self(this);
   platform::Handle<Clip> held(mc);
-  platform::tween(box, 400, platform::TweenTo{.y = -35}, platform::Ease::QuadOut, [self, held, place, namestring, x, y] {
+  platform::tween(box, nameRiseTime, platform::TweenTo{.y = -35}, platform::Ease::QuadOut, [self, held, place, namestring, x, y] {
     LevelEngine* level = self.get();
     if (!level) return;
-    level->after(1100, [self, held, place, namestring, x, y] {
+    auto fly = [self, held, place, namestring, x, y] {
       LevelEngine* lv = self.get();
       Clip* pickup = held.get();
       if (!lv || !pickup) return;
@@ -175,7 +175,12 @@ void LevelEngine::OncompleteFunction3(int place, int32_t currentframe, Clip* mc,
                         LevelEngine* l = self.get();
                         if (l && held) l->OncompleteFunction(place, l->CCnum, held.get(), namestring);
                       });
-    });
+    };
+    // Without a hold the item flies at once, in the same step.
+    if (level->nameHoldTime > 0)
+      level->after(level->nameHoldTime, fly);
+    else
+      fly();
   });
 }
 
@@ -307,7 +312,7 @@ void LevelEngine::visibletrue(int32_t item) {
     s->visible = true;
     s->gotoAndStop(item);
   }
-  if (Clip* cell = cellOf(invUI_mc, k)) cell->gotoAndStop(2);
+  if (Clip* cell = cellOf(invUI_mc, k)) cell->gotoAndStop(putBackCellFrame);
   placed[k] = true;
   rearrange();
 }

@@ -118,6 +118,12 @@ class LevelEngine : public LevelBase {
   virtual void taskclosefun(platform::Event& e);
   // The panel closed with the last task done: by default the level ends.
   virtual void lastTaskClosed();
+  // The level's final task is done (by default task 3).
+  virtual bool finalTaskDone() const { return var("tasvar3") >= 1; }
+  // The level's own steps when the task panel's close is pressed, after the
+  // engine's; and when the panel is hidden, 300 ms later.
+  virtual void taskPanelClosed() {}
+  virtual void taskPanelHidden() {}
   virtual void mtasktickfun1();
   virtual void mtasktickfun2();
   virtual void ntasktickfun1();
@@ -292,6 +298,10 @@ class LevelEngine : public LevelBase {
   virtual void Click_Movefun(platform::Clip* target, const std::string& vstr, const std::string& label,
                              const std::string& sound, int32_t value);
   virtual void Movieclip_clk_fun(platform::Event& e);
+  // The sound of a click-to-animate press and of an accepted drop; by
+  // default on the stoppable channel.
+  virtual void clickSound(const std::string& name) { playsoundk(name); }
+  virtual void dropSound(int32_t item, const std::string& name) { (void)item; playsoundk(name); }
   virtual void openLock(platform::Clip* lock, double dials, const std::string& vstr, const platform::Value& answers,
                         const std::string& clue, const std::string& label, const std::string& buttonPrefix,
                         const std::string& sound, platform::Clip* part, int32_t value, const std::string& storedLabel,
@@ -407,6 +417,15 @@ class LevelEngine : public LevelBase {
 
   // ======== level data (set by the level's constructor) ========
   double progressStep = 1;            // points of one progress step
+  double progressStepLate = 0;        // points of a step once procount has reached progressLateFrom (0: none)
+  int32_t progressLateFrom = 0;
+  bool clockStopsWithMenu = false;    // the clock stands still while the menu panel shows
+  bool glowClearCutsSound = false;    // clearing the hint displays stops the stoppable channel
+  bool titleSilent = false;           // the title page's buttons make no sound
+  double nameRiseTime = 400;          // a picked-up item's name rises over this time
+  double nameHoldTime = 1100;         // then stays this long before the item flies to its slot
+  bool clickTargetsAtOnce = false;    // several click-to-animate targets may be armed at once
+  int32_t putBackCellFrame = 2;       // the cell frame of an item put back by visibletrue
   std::string progressFinalField;     // the bar is full once this field is 1 or more ("" for none)
   std::string musicName;              // the music class; "" for MsoundBg<N>
   std::string subViewScene = "zoom20", subViewClip = "mc20";  // the close-up with sub-views
@@ -503,6 +522,19 @@ class LevelEngine : public LevelBase {
   std::map<std::string, std::function<void()>> scenes_;
   platform::TimerId captionTimer_ = 0;
   bool cutsceneKept_ = false;
+ public:
+  // The arguments a take routine or a click-to-animate target was armed with,
+  // by the clip armed: each press acts with its own clip's arguments.
+  struct Armed {
+    platform::Handle<platform::Clip> clip;
+    int32_t item = 0, value = 0;
+    std::string vstr, label, sound;
+  };
+ private:
+  std::array<std::vector<Armed>, 6> takeArms_;
+  std::vector<Armed> clickArms_;
+  void arm(std::vector<Armed>& arms, Armed a);
+  std::optional<Armed> armedFor(std::vector<Armed>& arms, platform::DisplayObject* target);
 };
 
 // Registers the engine's clip classes and art into a level package. A level

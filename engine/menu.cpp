@@ -157,9 +157,12 @@ void LevelEngine::gamesound() {
 
 void LevelEngine::playsound(const std::string& name) {
   if (!shellEffects()) return;
-  if (!platform::rt().classes().has(name)) return;
-  if (auto s = std::dynamic_pointer_cast<platform::Sound>(getClass(name)))
+  auto s = platform::rt().classes().has(name) ? std::dynamic_pointer_cast<platform::Sound>(getClass(name)) : nullptr;
+  // A name with no library sound stops the channel.
+  if (s)
     mySoundChanel1 = s->play(0, 0, mySoundTransform1);
+  else if (mySoundChanel1)
+    mySoundChanel1->stop();
 }
 
 void LevelEngine::playsoundk(const std::string& name) {

@@ -53,6 +53,7 @@ void LevelEngine::interaction() {
 
 void LevelEngine::timerfun() {
   if (pausevar || !gameMc || gameMc->currentLabel() == "cong") return;
+  if (clockStopsWithMenu && mcGamePlayUI && hud().child("menuPanel").visible) return;
   int32_t seconds = static_cast<int32_t>(timeCount) + 1;
   timeCount = seconds;
   store("timeCount", seconds);
@@ -141,7 +142,8 @@ void LevelEngine::zoomFun(Event& e) {
 void LevelEngine::inerwindowfun() {}
 
 void LevelEngine::NProgresscheck() {
-  setVar("procount", var("procount") + progressStep);
+  bool late = progressStepLate > 0 && var("procount") >= progressLateFrom;
+  setVar("procount", var("procount") + (late ? progressStepLate : progressStep));
   NProgresscheck1();
 }
 

@@ -36,6 +36,8 @@ void LevelEngine::openPuzzlePanel(int slot, const std::string& back, bool video,
   }
   resetBtn.removeEventListener(platform::ev::mouseDown, platform::ListenerKey::named("puzzle reset"));
   onPress(skip, skips[slot]);
+  // A panel that sells no video shows no video button.
+  videoBtn.visible = video;
   if (video) {
     onPress(videoBtn, videos[slot]);
     (slot == 2 ? videobtn2 : videobtn1) = &videoBtn;

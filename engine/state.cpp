@@ -130,6 +130,9 @@ void LevelEngine::resets() {
   vars.set("_cutscenealien", cutscene);
   vars.set("incval", 7);
   seeHintArr3 = Value::array();
+  // A new game withdraws no glow.
+  for (std::size_t k = 0; k < seeHintArr.length(); ++k)
+    if (!seeHintArr.at(k).isText()) seeHintArr.setAt(k, 0);
 }
 
 void LevelEngine::fcall() {

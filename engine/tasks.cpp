@@ -71,10 +71,12 @@ void LevelEngine::taskclosefun(Event&) {
   Clip& panel = game().mc("taskcompl");
   panel.gotoAndPlay(2);
   platform::Handle<Clip> held(&panel);
-  after(300, [held] {
+  after(300, [this, held] {
     if (Clip* p = held.get()) p->visible = false;
+    taskPanelHidden();
   });
-  if (var("tasvar3") >= 1) lastTaskClosed();
+  if (finalTaskDone()) lastTaskClosed();
+  taskPanelClosed();
 }
 
 void LevelEngine::lastTaskClosed() {

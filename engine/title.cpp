@@ -76,18 +76,18 @@ void LevelEngine::Titlemcendfun() {
 }
 
 void LevelEngine::stopbtnContinue() {
-  playsound("Marrowsnd");
+  if (!titleSilent) playsound("Marrowsnd");
   if (btnContinue) onPress(*btnContinue, &LevelEngine::btnContinueclickfun);
 }
 
 void LevelEngine::btnContinueclickfun(Event&) {
-  playsound("Marrowsnd");
+  if (!titleSilent) playsound("Marrowsnd");
   if (btnContinue) offPress(*btnContinue, &LevelEngine::btnContinueclickfun);
   game().gotoAndStop("game");
 }
 
 void LevelEngine::btnPlayclickfun(Event&) {
-  playsound("Marrowsnd");
+  if (!titleSilent) playsound("Marrowsnd");
   if (MSharepopup) MSharepopup->visible = false;
   if (!gameSaved()) {
     resets();
@@ -105,7 +105,7 @@ void LevelEngine::btnPlayclickfun1(Event&) {
     offPress(MSharepopup->child("btnPlay"), &LevelEngine::btnPlayclickfun1);
     MSharepopup->visible = false;
   }
-  playsound("Marrowsnd");
+  if (!titleSilent) playsound("Marrowsnd");
   resets();
   clean();
   game().gotoAndStop("game");

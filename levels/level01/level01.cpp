@@ -60,6 +60,9 @@ Mgamecontainer1::Mgamecontainer1() {
   progressFinalField = "puzzle7";
   musicName = "MsoundBg";
   OverAllTime = 600;
+  // A picked-up item's name rises over 1.8 s, then the item flies to its slot at once.
+  nameRiseTime = 1800;
+  nameHoldTime = 0;
   for (int k = 0; k < 25; ++k) strInventoryObject[k + 1] = Value::array({"", kItemNames[k][0], kItemNames[k][1]});
   useRules.push_back({.scene = "zoom2", .item = 1, .vstr = "puzzle2", .target = "mc2", .label = "a1",
                       .sound = "Mlocker_open"});

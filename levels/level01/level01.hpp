@@ -53,8 +53,6 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   bool lightsGoingOut_ = false;
   void onclickMenu(platform::Event& e) override;
   void taskfun(platform::Event& e) override;
-  void OncompleteFunction3(int place, int32_t currentframe, platform::Clip* mc,
-                           const std::string& namestring) override;
 
   // ======== captions (captions.cpp) ========
   void MFun1();

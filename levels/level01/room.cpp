@@ -5,7 +5,6 @@
 
 #include "levels/level01/level01.hpp"
 #include "platform/runtime.hpp"
-#include "platform/tween.hpp"
 
 namespace level01 {
 
@@ -245,30 +244,6 @@ void Mgamecontainer1::taskfun(Event&) {
   container.gotoAndStop(5);
   if (auto* text = dynamic_cast<Clip*>(container.getChildByName("txt"))) showLanguage(*text);
   playsound("Marrowsnd");
-}
-
-// ---- the pick-up ----------------------------------------------------------------------
-
-// The name rises over 1.8 s and the item then flies into the strip at once.
-void Mgamecontainer1::OncompleteFunction3(int place, int32_t currentframe, Clip* mc, const std::string& namestring) {
-  if (!mc) return;
-  platform::DisplayObject& to = game().child("pobjMc");
-  double x = to.x, y = to.y;
-  platform::DisplayObject& box = mc->child("txtbox");
-  box.visible = true;
-  if (textbox) textbox->txt("txtObject1").text = itemName(currentframe);
-  platform::Handle<Mgamecontainer1> self(this);
-  platform::Handle<Clip> held(mc);
-  platform::tween(box, 1800, platform::TweenTo{.y = -35}, platform::Ease::QuadOut, [self, held, place, namestring, x, y] {
-    Clip* pickup = held.get();
-    if (!self || !pickup) return;
-    pickup->child("txtbox").visible = false;
-    platform::tween(*pickup, 300, platform::TweenTo{.x = x, .y = y, .scaleX = 1, .scaleY = 1}, platform::Ease::QuadOut,
-                    [self, held, place, namestring] {
-                      if (Mgamecontainer1* level = self.get(); level && held)
-                        level->OncompleteFunction(place, level->CCnum, held.get(), namestring);
-                    });
-  });
 }
 
 }  // namespace level01

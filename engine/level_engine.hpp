@@ -498,6 +498,9 @@ class LevelEngine : public LevelBase {
   platform::Clip& hud() const { return *mcGamePlayUI.get(); }
   // The inventory slot k of the strip, or nullptr.
   platform::Clip* slot(int k) const;
+  // The play screen of a room or a plain view: the HUD, the inventory strip
+  // and its scroll bar shown, the puzzle panel hidden.
+  void showPlayBar();
   // Sends a localized text clip to the frame of the current language.
   void showLanguage(platform::Clip& text) const;
   // Shows frame F of the caption clip `Mtxt` (its text `txt` at the language

@@ -94,10 +94,7 @@ void LevelEngine::zoomFun(Event& e) {
   }
 
   if (name == "downbtn") {
-    if (mcGamePlayUI) mcGamePlayUI->visible = true;
-    if (mcContent) mcContent->visible = true;
-    if (_mcScrollbar) _mcScrollbar->visible = true;
-    if (puzzle_design) puzzle_design->visible = false;
+    showPlayBar();
     reomvFin = false;
     if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
     GlowVisFalseFun();
@@ -140,6 +137,13 @@ void LevelEngine::zoomFun(Event& e) {
 }
 
 void LevelEngine::inerwindowfun() {}
+
+void LevelEngine::showPlayBar() {
+  if (mcGamePlayUI) mcGamePlayUI->visible = true;
+  if (mcContent) mcContent->visible = true;
+  if (_mcScrollbar) _mcScrollbar->visible = true;
+  if (puzzle_design) puzzle_design->visible = false;
+}
 
 void LevelEngine::NProgresscheck() {
   bool late = progressStepLate > 0 && var("procount") >= progressLateFrom;

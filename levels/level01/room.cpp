@@ -16,10 +16,7 @@ void Mgamecontainer1::main1Handler() {
   // 1. the scene record
   enterScene();
   // 2. the play screen in its room state
-  if (mcGamePlayUI) mcGamePlayUI->visible = true;
-  if (mcContent) mcContent->visible = true;
-  if (_mcScrollbar) _mcScrollbar->visible = true;
-  if (puzzle_design) puzzle_design->visible = false;
+  showPlayBar();
   // 3. the tutorial's panels
   tutorialRoomEntry();
   // 4. hotspots

@@ -1,0 +1,406 @@
+// Level 2's data: its state fields, its numbers, its item names and use rules,
+// the scripts of the play clip's labels, and where the level departs from the
+// engine's routines.
+#include "levels/level02/level02.hpp"
+
+#include "platform/package_api.hpp"
+#include "platform/runtime.hpp"
+
+namespace level02 {
+
+namespace {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::Event;
+using platform::Value;
+
+// Item names in LanguageCode order (str3 1..25), items 1 to 20.
+constexpr const char* kItemNames[25][20] = {
+    {"Knife", "Divider ", "Divider with knife", "Laptop", "Data cable", "Digital scroll", "Lab coat", "Helmet", "Xray goggle", "Spinner", "Night vision glass ", "Key", "Shoes", "Locker key", "Laser pen", "Wire", "Folder", "Fuel cell", "Laser pen", "Blue print"},  // english
+    {"سكين", "مقسم", "مقسم بسكين", "حاسوب محمول", "كابل البيانات", "التمرير الرقمي", "معطف المختبر", "خوذة", "الأشعة السينية حملق", "الغزال", "زجاج الرؤية الليلية", "مفتاح", "أحذية", "مفتاح الخزانة", "قلم الليزر", "الأسلاك", "مجلد", "خلية الوقود", "قلم الليزر", "طباعة زرقاء"},  // arabic
+    {"couteau", "diviseur", "diviseur avec couteau", "portable", "câble de données", "rouleau numérique", "blouse de laboratoire", "casque", "lunettes de radiographie", "fileur", "verre de vision nocturne", "clé", "des chaussures", "clé de casier", "stylo laser", "câble", "dossier", "pile à combustible", "stylo laser", "Plan"},  // french
+    {"Messer", "Teiler", "Teiler mit Messer", "Laptop", "Datenkabel", "digitale Schriftrolle", "Laborkittel", "Helm", "Röntgenbrille", "Spinner", "Nachtsichtglas", "Schlüssel", "Schuhe", "Schließfachschlüssel", "Laserstift", "Draht", "Mappe", "Brennstoffzelle", "Laserstift", "Blaupause"},  // german
+    {"μαχαίρι", "διαιρών", "διαχωριστικό με μαχαίρι", "ΦΟΡΗΤΟΣ ΥΠΟΛΟΓΙΣΤΗΣ", "καλώδιο δεδομένων", "ψηφιακή μετακίνηση", "ιατρική ρόμπα", "κράνος", "xray γυαλιά", "κλώστης", "νυχτερινή όραση", "κλειδί", "παπούτσια", "κλειδί κλειδαριάς", "στυλό λέιζερ", "σύρμα", "ντοσιέ", "κυψέλη καυσίμου", "στυλό λέιζερ", "Μπλε εκτύπωση"},  // greek
+    {"coltello", "divisore", "divisore con coltello", "il computer portatile", "cavo dati", "scorrimento digitale", "Camice da laboratorio", "casco", "occhiali xray", "filatore", "vetro per visione notturna", "chiave", "scarpe", "chiave dell'armadietto", "penna laser", "filo", "cartella", "cella a combustibile", "penna laser", "Planimetria"},  // italian
+    {"nóż", "rozdzielacz", "przegroda z nożem", "laptop", "kabel danych", "przewijanie cyfrowe", "fartuch laboratoryjny", "kask", "gogle xray", "prządka", "noktowizor", "klawisz", "buty", "klucz do szafki", "długopis laserowy", "drut", "teczka", "ogniwo paliwowe", "długopis laserowy", "Projekt"},  // polish
+    {"faca", "divisor", "divisor com faca", "computador portátil", "cabo de dados", "rolagem digital", "bata de laboratório", "capacete", "xray goggle", "spinner", "vidro de visão noturna", "chave", "sapatos", "chave do armário", "caneta laser", "fio", "pasta", "célula de combustível", "caneta laser", "Impressão azul"},  // portuguese
+    {"нож", "делитель", "делитель с ножом", "портативный компьютер", "кабель для передачи данных", "цифровой свиток", "лабораторный халат", "шлем", "рентгеновские очки", "волчок", "стекло ночного видения", "ключ", "туфли", "ключ от шкафчика", "лазерная ручка", "провод", "папка", "Топливный элемент", "лазерная ручка", "Синяя печать"},  // russian
+    {"bıçak", "bölen", "bıçakla ayırıcı", "dizüstü", "veri kablosu", "dijital kaydırma", "laboratuvar önlüğü", "kask", "xray gözlüğü", "topaç", "gece görüş camı", "anahtar", "ayakkabı", "soyunma anahtarı", "lazer kalem", "tel", "Klasör", "yakıt hücresi", "lazer kalem", "Taslak"},  // turkish
+    {"刀", "分频器", "带刀分隔线", "笔记本电脑", "数据线", "数字滚动", "实验工作服", "头盔", "X射线护目镜", "微调", "夜视镜", "键", "鞋", "储物柜钥匙", "激光笔", "线", "夹", "燃料电池", "激光笔", "蓝图"},  // chineses
+    {"刀", "分頻器", "帶刀分隔線", "筆記本電腦", "數據線", "數碼滾動", "實驗工作服", "頭盔", "X射線護目鏡", "微調", "夜視鏡", "鍵", "鞋", "儲物櫃鑰匙", "激光筆", "線", "夾", "燃料電池", "激光筆", "藍圖"},  // chineseT
+    {"kniv", "divider", "divider med kniv", "bærbar", "datakabel", "digital rulle", "Kittel", "hjelm", "xray beskyttelsesbrille", "spinner", "nat vision glas", "nøgle", "sko", "skabsnøgle", "laser pen", "tråd", "folder", "brændselscelle", "laser pen", "Blå print"},  // danish
+    {"ナイフ", "仕切り", "ナイフで仕切り", "ラップトップ", "データケーブル", "デジタルスクロール", "白衣", "ヘルメット", "X線ゴーグル", "スピナー", "暗視ガラス", "キー", "靴", "ロッカーキー", "レーザーペン", "ワイヤー", "フォルダ", "燃料電池", "レーザーペン", "ブループリント"},  // japanese
+    {"칼", "분할기", "칼을 가진 분배기", "노트북", "데이터 케이블", "디지털 스크롤", "실험복", "헬멧", "엑스레이 고글", "스피너", "나이트 비전 유리", "키", "신발", "사물함 키", "레이저 펜", "철사", "폴더", "연료 전지", "레이저 펜", "블루 프린트"},  // korean
+    {"pisau", "pembahagi", "pembahagi dengan pisau", "komputer riba", "kabel data", "tatal digital", "kot makmal", "topi keledar", "xray goggle", "pemutar", "kaca penglihatan malam", "kunci", "kasut", "kunci loker", "pen laser", "wayar", "folder", "sel bahan api", "pen laser", "Cetak biru"},  // malay
+    {"cuchillo", "divisor", "divisor con cuchillo", "ordenador portátil", "cable de datos", "desplazamiento digital", "bata de laboratorio", "Yelmo", "gafas de rayos x", "hilandero", "vidrio de visión nocturna", "llave", "Zapatos", "llave del casillero", "pluma láser", "cable", "carpeta", "pila de combustible", "pluma láser", "Plano"},  // spanish
+    {"kniv", "delare", "delare med kniv", "bärbar dator", "datakabel", "digital rullning", "labb Rock", "hjälm", "xray goggle", "spinnare", "nattsynglas", "nyckel", "skor", "skåpsnyckel", "laserpenna", "tråd", "mapp", "bränslecell", "laserpenna", "Blått tryck"},  // swedish
+    {"dao", "dải phân cách", "chia bằng dao", "máy tính xách tay", "cáp dữ liệu", "cuộn kỹ thuật số", "áo khoác phòng thí nghiệm", "mũ sắt của lính", "xray goggle", "con quay", "kính nhìn đêm", "Chìa khóa", "giày", "chìa khóa tủ", "bút laser", "dây điện", "thư mục", "pin nhiên liệu", "bút laser", "Bản vẽ thiết kế"},  // vietnamese
+    {"mes", "verdeler", "verdeler met mes", "laptop", "datakabel", "digitale scroll", "Lab jas", "helm", "xray bril", "spinner", "nachtkijker", "sleutel", "schoenen", "kluissleutel", "laser pen", "draad", "map", "brandstofcel", "laser pen", "Blauwe print"},  // dutch
+    {"nůž", "dělič", "dělič s nožem", "laptop", "datový kabel", "digitální posouvání", "laboratorní plášť", "helma", "rentgenové brýle", "přadlen", "sklo pro noční vidění", "klíč", "obuv", "klíč od zámku", "laserové pero", "drát", "složku", "palivový článek", "laserové pero", "Modrotisk"},  // czech
+    {"चाकू", "विभक्त", "चाकू से विभक्त", "लैपटॉप", "डेटा केबल", "डिजिटल स्क्रॉल", "प्रयोगशाला कोट", "हेलमेट", "एक्सरे गॉगल", "स्पिनर", "नाइट विजन ग्लास", "चाभी", "जूते", "लॉकर की चाबी", "लेजर पेन", "तार", "फ़ोल्डर", "ईंधन सेल", "लेजर पेन", "ब्लू प्रिंट"},  // hindi
+    {"มีด", "divider", "แบ่งด้วยมีด", "แล็ปท็อป", "สายเคเบิลข้อมูล", "เลื่อนดิจิตอล", "เสื้อห้องปฏิบัติการ", "หมวกนิรภัย", "แว่นตาเอ็กซ์เรย์", "เครื่องปั่นด้าย", "กระจกมองกลางคืน", "สำคัญ", "รองเท้า", "กุญแจตู้เก็บของ", "ปากกาเลเซอร์", "ลวด", "โฟลเดอร์", "เซลล์เชื้อเพลิง", "ปากกาเลเซอร์", "พิมพ์สีฟ้า"},  // thailand
+    {"kés", "osztó", "elválasztó kés", "hordozható számítógép", "adatkábel", "digitális görgetés", "laborköpenyt", "sisak", "xray szemüveg", "fonógép", "éjjellátó üveg", "kulcs", "cipő", "szekrény kulcs", "lézer toll", "huzal", "mappa", "benzintank", "lézer toll", "Kék nyomtatás"},  // hungarian
+    {"pisau", "pembagi", "pembagi dengan pisau", "laptop", "kabel data", "gulir digital", "Jas laboratorium", "helm", "xray goggle", "pemintal", "kaca penglihatan malam", "kunci", "sepatu", "kunci loker", "pena laser", "kawat", "map", "sel bahan bakar", "pena laser", "Cetak biru"},  // indonesia
+};
+
+// Saved int fields the engine does not declare.
+constexpr const char* kIntFields[] = {"puzzle33", "puzzle34", "puzzle35", "puzzle36", "puzzle37", "puzzle38",
+                                      "puzzle39", "puzzle45", "puzzle46", "puzzle54", "puzzle56", "puzzle4a",
+                                      "ipuzzle3a", "ipuzzle5a", "ipuzzle2k", "currst",   "sttextvar", "sttextvar1",
+                                      "sttextvar2", "sttextvar3", "invcount", "Gobj3",  "LGobj1",   "LGobj2",
+                                      "LGobj3",   "puzzle30",  "puzzle7"};
+constexpr const char* kBooleanFields[] = {"text1false", "Cplaced1", "Cplaced2"};
+
+// The milestones of the progress number: each is reached when every key is
+// at least its value.
+struct Need {
+  const char* key;
+  int32_t value;
+};
+const std::vector<std::vector<Need>> kMilestones = {
+    {{"puzzle1", 1}, {"puzzle39", 1}, {"puzzle51", 1}, {"puzzle52", 1}},
+    {{"puzzle2", 1}, {"puzzle3", 1}, {"puzzle4", 1}},
+    {{"puzzle31", 1}, {"puzzle32", 1}},
+    {{"puzzle5", 1}, {"puzzle6", 1}, {"puzzle7", 1}, {"puzzle8", 1}, {"puzzle9", 1}},
+    {{"puzzle10", 1}, {"puzzle11", 1}, {"puzzle12", 1}},
+    {{"puzzle13", 1}},
+    {{"puzzle14", 2}},
+    {{"puzzle15", 1}},
+    {{"puzzle16", 1}},
+    {{"puzzle17", 2}},
+    {{"puzzle18", 1}},
+    {{"puzzle19", 1}, {"puzzle20", 1}},
+    {{"puzzle21", 2}},
+    {{"puzzle22", 1}},
+    {{"puzzle23", 1}, {"puzzle24", 1}},
+    {{"puzzle25", 1}, {"puzzle26", 1}},
+    {{"puzzle27", 1}},
+    {{"puzzle28", 1}, {"puzzle29", 1}},
+    {{"puzzle35", 1}, {"puzzle45", 1}},
+    {{"puzzle30", 1}, {"puzzle38", 1}},
+    {{"puzzle37", 1}},
+    {{"puzzle51", 1}, {"puzzle52", 1}},
+};
+
+}  // namespace
+
+Mgamecontainer2::Mgamecontainer2() {
+  for (const char* name : kIntFields)
+    if (!vars.declared(name)) vars.declareInt(name);
+  for (const char* name : kBooleanFields)
+    if (!vars.declared(name)) vars.declareBoolean(name);
+
+  progressStep = 3;
+  progressStepLate = 4;
+  progressLateFrom = 45;
+  musicName = "MsoundBg2";
+  OverAllTime = 600;
+  levelEndDelay = 10;
+  captionTime = 3000;
+  clockStopsWithMenu = true;
+  glowClearCutsSound = true;
+  titleSilent = true;
+  nameRiseTime = 1800;
+  nameHoldTime = 0;
+  pickupSounds = {"", "Minventory", "Minventory", "Minventory", "Minventory", "Minventory"};
+  clickTargetsAtOnce = true;
+  putBackCellFrame = 1;
+  subViewScene.clear();
+  taskTextFrame = 11;
+  instructionFrames = {{"zoom51", 13}};
+  hintTextFrames = {{"zoom51", 2}, {"zoom13", 4}, {"zoom16", 5}};
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (int i = 0; i < 20; ++i) names.push(kItemNames[k][i]);
+    strInventoryObject[k + 1] = names;
+  }
+  closeupItems = {{2, "iner2"}, {6, "iner1"}, {15, "iner4"}, {17, "iner3"}, {20, "iner5"}};
+  // The item-use table; the alien's parts and the machine are tried by
+  // itemUseRules with their preconditions.
+  useRules = {
+      {.scene = "iner2", .item = 1, .vstr = "ipuzzle2", .target = "imc2", .label = "a2", .sound = "giner2hit"},
+      {.scene = "zoom2", .item = 3, .vstr = "puzzle2", .target = "mc2", .label = "s1", .sound = "gglasscut"},
+      {.scene = "zoom5", .item = 4, .vstr = "puzzle5", .target = "mc5", .label = "s1", .sound = "Mtool_boxopen"},
+      {.scene = "zoom5", .item = 5, .vstr = "puzzle6", .target = "mc5", .label = "s2", .sound = "gconnect"},
+      {.scene = "main1", .item = 8, .vstr = "puzzle40", .target = "alien.h1", .label = "a1", .sound = "Mtool_boxopen"},
+      {.scene = "main1", .item = 7, .vstr = "puzzle41", .target = "alien.h2", .label = "a1", .sound = "Mtool_boxopen"},
+      {.scene = "main1", .item = 13, .vstr = "puzzle44", .target = "alien.h3", .label = "a1", .sound = "Mtool_boxopen"},
+      {.scene = "iner4", .item = 16, .vstr = "ipuzzle4", .target = "imc4", .label = "a1", .sound = "Mlocker_open"},
+      {.scene = "zoom1", .item = 19, .vstr = "puzzle39", .target = "mc1.mcl", .label = "a1", .sound = "Mtool_boxopen"},
+  };
+  // The hotspots of the rooms (hint index -> hotspot number) and the views
+  // the navigation names by hint index.
+  main1Arr = Value::array({"", 3, 2, 5, 1, 18, 11, 19, 22, 14, 17, 21, 23, 24, 25, 29, 26, 27, 28});
+  main2Arr = Value::array({"", "zoom3", "zoom2", "zoom5", "zoom1", "zoom18", "zoom11", "zoom19", "zoom22", "zoom14",
+                           "zoom17", "zoom21", "zoom23", "zoom24", "zoom25", "zoom29", "zoom26", "zoom27", "zoom28"});
+  seeHintArr = Value::array();
+  for (int k = 0; k <= 30; ++k) seeHintArr.push(0);
+  glideTime = 900;
+  handPaths = {{{"zoom1", 9}, 9},  {{"zoom1", 19}, 10}, {{"zoom2", 3}, 11},  {{"zoom5", 4}, 12},
+               {{"zoom5", 5}, 13}, {{"main1", 7}, 16},  {{"main1", 8}, 17},  {{"main1", 13}, 18},
+               {{"iner2", 1}, 20}, {{"iner4", 16}, 22}};
+
+  scene("main1", [this] { main1Handler(); });
+  scene("main2", [this] { main2Handler(); });
+  scene("zoom1", [this] { zoom1Handler(); });
+  scene("zoom2", [this] { zoom2Handler(); });
+  scene("zoom3", [this] { zoom3Handler(); });
+  scene("zoom5", [this] { zoom5Handler(); });
+  scene("zoom6", [this] { zoom6Handler(); });
+  scene("zoom7", [this] { zoom7Handler(); });
+  scene("zoom11", [this] { zoom11Handler(); });
+  scene("zoom13", [this] { zoom13Handler(); });
+  scene("zoom14", [this] { zoom14Handler(); });
+  scene("zoom15", [this] { zoom15Handler(); });
+  scene("zoom16", [this] { zoom16Handler(); });
+  scene("zoom17", [this] { zoom17Handler(); });
+  scene("zoom22", [this] { zoom22Handler(); });
+  scene("zoom23", [this] { zoom23Handler(); });
+  scene("zoom24", [this] { zoom24Handler(); });
+  scene("zoom51", [this] { zoom51Handler(); });
+  // The reset relay: straight back to the puzzle, which rebuilds its start.
+  scene("zoom110", [this] { game().gotoAndStop("zoom51"); });
+  scene("iner1", [this] { iner1Handler(); });
+  scene("iner2", [this] { iner2Handler(); });
+  scene("iner4", [this] { iner4Handler(); });
+}
+
+std::optional<Value> Mgamecontainer2::field(const std::string& name) const {
+  if (name == "ansstr13") return Value(ansstr13);
+  if (name == "countpuz31") return Value(countpuz31);
+  if (name == "mncount") return Value(mncount);
+  if (name == "seeHintArr") return seeHintArr;
+  if (name == "seeHintArr3") return seeHintArr3;
+  if (name == "invDisNo") return Value(invDisNo);
+  if (name == "zoomID") return Value(zoomID);
+  if (name == "ComeId") return Value(ComeId);
+  if (name == "DummyNo") return Value(DummyNo);
+  return LevelEngine::field(name);
+}
+
+// ---- helpers ----------------------------------------------------------------------------
+
+Clip* Mgamecontainer2::clipAt(const std::string& path) const {
+  return gameMc ? dynamic_cast<Clip*>(gameMc->find(path)) : nullptr;
+}
+
+void Mgamecontainer2::hideAt(const std::string& path) {
+  if (DisplayObject* o = gameMc ? gameMc->find(path) : nullptr) o->visible = false;
+}
+
+void Mgamecontainer2::attach(Clip* clip, const char* label, void (Mgamecontainer2::*script)()) {
+  if (clip && clip->hasLabel(label)) clip->addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+bool Mgamecontainer2::allThree() const {
+  return var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1;
+}
+
+void Mgamecontainer2::showTask(int k) {
+  setVar("tasvar" + std::to_string(k), 1);
+  taskappearfun();
+}
+
+// ---- the play screen and the navigation ----------------------------------------------------
+
+void Mgamecontainer2::gameHandler() {
+  LevelEngine::gameHandler();
+  hideAt("notouch");
+}
+
+void Mgamecontainer2::zoomFun(Event& e) {
+  if (!e.target) return;
+  const std::string name = e.target->name;
+  Clip& play = game();
+  // The dot-to-dot view and the tower are entered without the general steps.
+  if (name == "zoom6" || name == "iner44") {
+    GlowVisFalseFun();
+    playsound("Marrowsnd");
+    if (play.hasLabel(name)) play.gotoAndStop(name);
+    return;
+  }
+  bool zoom = name.find("zoom") != std::string::npos && !name.starts_with("f") && play.hasLabel(name);
+  if (zoom) hideAt("Mtxt");
+  LevelEngine::zoomFun(e);
+  if (zoom || name == "downbtn" || name == "closeBtn" || name == "main1" || name == "main2" || name == "main3" ||
+      name == "main4")
+    stopSound();
+}
+
+void Mgamecontainer2::downFun(Event& e) {
+  if (!mcGamePlayUI || hud().child("menuPanel").visible) return;
+  // A slot press forgets the item of an item hint in progress.
+  invDisNo = 0;
+  LevelEngine::downFun(e);
+}
+
+void Mgamecontainer2::closeViewRemovals() {
+  if (var("ipuzzle6") >= 1) visiblefalse(15);
+  if (var("ipuzzle7") >= 1) visiblefalse(2);
+  if (var("ipuzzle6") >= 1) visiblefalse(15);
+}
+
+void Mgamecontainer2::inerwindowfun() {
+  if (var("ipuzzle7") >= 1) visiblefalse(2);
+  if (var("ipuzzle6") >= 1) visiblefalse(15);
+}
+
+// ---- item use ---------------------------------------------------------------------------------
+
+void Mgamecontainer2::itemUseRules() {
+  if (!gameMc) return;
+  Clip& play = game();
+  const std::string scene = play.currentLabel();
+  if (scene == "main1") {
+    DisplayObject* alien = play.getChildByName("alien");
+    DisplayObject* panel = play.getChildByName("alienpan");
+    if (!alien || !alien->visible || (panel && panel->visible)) return;
+  } else if (scene == "zoom1") {
+    Clip* machine = clipAt("mc1");
+    Clip* dragged = hmc.get();
+    if (!machine || !dragged) return;
+    // The goggles scan the machine and stay in the bar.
+    DisplayObject* mj = dragged->getChildByName("mj");
+    if (var("puzzle39") < 1 && CFrameL == 9 && mj && machine->hitTestObject(*mj)) {
+      setVar("puzzle1", 1);
+      enablefalse();
+      machine->gotoAndPlay(2);
+      playsoundk("gxray");
+      return;
+    }
+    Clip* slotPart = clipAt("mc1.mcl");
+    if (machine->currentLabel() != "s2" || !slotPart || slotPart->currentLabel() != "a1") return;
+  } else if (scene == "zoom5") {
+    // Only the row of the terminal's state is tried.
+    Clip* terminal = clipAt("mc5");
+    if (!terminal) return;
+    for (const UseRule& rule : useRules)
+      if (rule.scene == scene && rule.label == terminal->currentLabel())
+        objectHitFunction(rule.item, rule.vstr, terminal, rule.label, rule.sound, var(rule.vstr));
+    return;
+  }
+  LevelEngine::itemUseRules();
+}
+
+// Items 1, 3 and 5 sound on the stoppable channel, the others on the ordinary one.
+void Mgamecontainer2::dropSound(int32_t item, const std::string& name) {
+  if (item == 1 || item == 3 || item == 5)
+    playsoundk(name);
+  else
+    playsound(name);
+}
+
+void Mgamecontainer2::clickSound(const std::string& name) {
+  const std::string scene = game().currentLabel();
+  if (scene == "zoom6" || scene == "zoom7" || scene == "iner1" || scene == "iner3")
+    playsoundk(name);
+  else
+    playsound(name);
+}
+
+// ---- pick-ups -------------------------------------------------------------------------------------
+
+// The working laser pen completes task 3.
+void Mgamecontainer2::landingSteps(int place, int32_t item) {
+  LevelEngine::landingSteps(place, item);
+  if (item == 19 && var("tasvar3") < 1) {
+    showTask(3);
+    enabletrue();
+  }
+}
+
+void Mgamecontainer2::addFollowUps() {
+  if (inScene("zoom3") && var("puzzle31") >= 1) MFun1();
+  if (inScene("zoom3") && var("puzzle32") >= 1) MFun1();
+  if (var("ipuzzle6") >= 1) visiblefalse(15);
+}
+
+// ---- progress -----------------------------------------------------------------------------------
+
+bool Mgamecontainer2::progressFinal() const {
+  return disguiseOn() && var("puzzle51") >= 1 && var("puzzle52") >= 1;
+}
+
+void Mgamecontainer2::loaderinc() {
+  while (seeHintArr3.length() <= kMilestones.size()) seeHintArr3.push(0);
+  for (std::size_t k = 0; k < kMilestones.size(); ++k) {
+    bool reached = true;
+    for (const Need& n : kMilestones[k]) reached = reached && var(n.key) >= n.value;
+    if (reached) seeHintArr3.setAt(k + 1, 1);
+  }
+}
+
+void Mgamecontainer2::hintloadfun() {
+  int32_t count = 0;
+  for (std::size_t k = 1; k <= kMilestones.size() && k < seeHintArr3.length(); ++k)
+    if (seeHintArr3.at(k).toInt() == 1) ++count;
+  pcount = count * var("incval");
+  store("pcount", pcount);
+  setVar("incval", 1);
+}
+
+// ---- tasks ---------------------------------------------------------------------------------------
+
+// The state button: task 2 is the final task.
+int Mgamecontainer2::taskStateFrame() const {
+  int t1 = var("tasvar1"), t2 = var("tasvar2"), t3 = var("tasvar3");
+  if ((t1 >= 1 || t3 >= 1) && t2 < 1) return 2;
+  if (t2 >= 1) return 3;
+  return 1;
+}
+
+bool Mgamecontainer2::finalTaskDone() const { return false; }
+
+void Mgamecontainer2::taskPanelClosed() {
+  if (var("puzzle56") == 0 && inScene("main1")) {
+    setVar("puzzle56", 1);
+    if (Clip* panel = clipAt("alienpan")) {
+      panel->gotoAndStop(1);
+      if (Clip* text = platform::childClip(panel, "txt")) showLanguage(*text);
+      panel->visible = true;
+    }
+    GlowVisFalseFun();
+  }
+}
+
+// 300 ms after the close: the level ends with all three tasks; a dressed
+// figure with both panel puzzles solved leaves the machine finished. (A
+// machine whose task is not yet ticked stays where it is.)
+void Mgamecontainer2::taskPanelHidden() {
+  if (allThree()) {
+    lastTaskClosed();
+    return;
+  }
+  if (disguiseOn() && var("puzzle51") >= 1 && var("puzzle52") >= 1) machineDone();
+}
+
+void Mgamecontainer2::lastTaskClosed() { armLevelComplete(); }
+
+// ---- the puzzle panel's skip -----------------------------------------------------------------------
+
+void Mgamecontainer2::funskip1Puzzle_1(bool granted) {
+  if (granted) {
+    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
+    setVar("puzzle51", 1);
+    NProgresscheck();
+    countValue1();
+    updateCoins();
+    if (puzzle_design) puzzle_design->visible = false;
+    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+    if (inScene("zoom51")) {
+      solvedBoard();
+      after(500, [this] {
+        if (gameMc && gameMc->currentLabel() == "zoom51") game().gotoAndStop("zoom1");
+      });
+    }
+  }
+  updateCoins();
+}
+
+}  // namespace level02
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level02::Mgamecontainer2>("Mgamecontainer2");
+}

@@ -108,6 +108,7 @@ Mgamecontainer2::Mgamecontainer2() {
   putBackCellFrame = 1;
   subViewScene.clear();
   taskTextFrame = 11;
+  taskTexts = {"", "L2Task1", "L2Task2", "L2Task3"};
   instructionFrames = {{"zoom51", 13}};
   hintTextFrames = {{"zoom51", 2}, {"zoom13", 4}, {"zoom16", 5}};
   for (int k = 0; k < 25; ++k) {

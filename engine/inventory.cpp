@@ -85,7 +85,21 @@ int LevelEngine::stackKind(int32_t item) const {
   return 0;
 }
 
+// Each slot and the big view show the name of the item they hold.
+void LevelEngine::nameItems() {
+  auto label = [this](Clip* c) {
+    if (!c) return;
+    auto* name = dynamic_cast<platform::TextField*>(c->getChildByName("nm"));
+    if (!name) return;
+    int32_t item = c->currentFrame();
+    name->text = item == LastFNo ? std::string() : itemName(item);
+  };
+  for (int k = 1; k <= 34; ++k) label(slot(k));
+  label(Invbox.get());
+}
+
 void LevelEngine::GroupObjFun() {
+  nameItems();
   if (stackItems[1] == 0 && stackItems[2] == 0) return;
   for (int k = 1; k <= 34; ++k) {
     Clip* s = slot(k);
@@ -342,6 +356,7 @@ void LevelEngine::rearrange() {
 }
 
 void LevelEngine::restore() {
+  nameItems();
   invFrameHint = Value::array();
   for (int k = 1; k <= 34; ++k) {
     Clip* s = slot(k);
@@ -355,6 +370,7 @@ void LevelEngine::restore() {
 }
 
 void LevelEngine::SetFrame() {
+  nameItems();
   invFrameHint = Value::array();
   for (int k = 1; k <= 34; ++k) {
     Clip* s = slot(k);

@@ -224,6 +224,7 @@ class LevelEngine : public LevelBase {
   virtual void update(double position);
   virtual void OncompleteFunctionend();
   virtual void GroupObjFun();
+  void nameItems();
   virtual void GetLastBox();
   void downFun(platform::Event& e) override;
   virtual void mouseOut(platform::Event& e);

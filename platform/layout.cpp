@@ -102,12 +102,23 @@ struct Visit {
 struct Walk {
   std::function<bool(const std::string&, int, int&, int&)> measure;
   const DisplayObject* root;
+  const DisplayObject* dragged = nullptr;  // drawn last and unclipped, as the renderer does
+  struct Deferred {
+    Matrix parent;
+    double alpha;
+    bool reachable, inRoot;
+  };
+  std::optional<Deferred> deferred;
   std::vector<Paint> paints;
   std::vector<Visit> visits;
 
   void visit(const DisplayObject& o, const Matrix& parent, double parentAlpha, const Rect& cut, bool reachable,
              bool inRoot) {
     if (!o.visible) return;
+    if (&o == dragged) {
+      deferred = Deferred{parent, parentAlpha, reachable, inRoot};
+      return;
+    }
     double a = parentAlpha * o.alpha;
     if (a <= 0) return;
     inRoot = inRoot || &o == root;
@@ -190,7 +201,18 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
   const Rect stageBox{0, 0, Stage::kWidth, Stage::kHeight};
   // Everything the renderer draws, from the stage, so that what lies under and
   // over the root counts too. Nothing is drawn outside the window.
-  walk.visit(stage, Matrix{}, 1.0, Rect{-1e7, -1e7, 2e7, 2e7}, true, false);
+  const Rect everywhere{-1e7, -1e7, 2e7, 2e7};
+  walk.dragged = stage.dragged() == &stage ? nullptr : stage.dragged();
+  walk.visit(stage, Matrix{}, 1.0, everywhere, true, false);
+  // What a drag carries passes over everything for a moment: it covers no
+  // pressable and overlaps no text.
+  const std::size_t carried = walk.paints.size();
+  const DisplayObject* draggedObj = walk.dragged;
+  if (const DisplayObject* d = walk.dragged; d && walk.deferred) {
+    walk.dragged = nullptr;
+    walk.visit(*d, walk.deferred->parent, walk.deferred->alpha, everywhere, walk.deferred->reachable,
+               walk.deferred->inRoot);
+  }
   const auto& paints = walk.paints;
 
   std::vector<LayoutProblem> out;
@@ -212,6 +234,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     DisplayObject* hit = stage.hitTarget(c.x, c.y);
     auto* asClip = dynamic_cast<const Clip*>(o);
     bool mine = hit == o || (asClip && asClip->contains(hit));
+    if (draggedObj && within(hit, draggedObj)) continue;
     if (!mine && hit && hit != &stage && !inside(area, hit->visibleBounds())) {
       report(o, "is covered at its centre (" + num(c.x) + ", " + num(c.y) + ") by " + nameOf(hit));
       continue;
@@ -219,7 +242,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     if (!mine) continue;  // wholly behind what takes the press there
     for (std::size_t k = v.endPaint; k < paints.size(); ++k) {
       const Paint& p = paints[k];
-      if (!p.box.contains(c) || within(p.o, o)) continue;
+      if (!p.box.contains(c) || within(p.o, o) || k >= carried) continue;
       if (!p.text && p.alpha < kCovering) continue;
       if (!p.text && inside(area, p.box)) continue;  // behind a panel
       report(o, "is drawn over at its centre (" + num(c.x) + ", " + num(c.y) + ") by " +
@@ -265,7 +288,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
       const Paint& p = paints[readable[a]];
       const Paint& q = paints[readable[b]];
       if (!p.inRoot && !q.inRoot) continue;
-      if (p.o == q.o) continue;
+      if (p.o == q.o || readable[b] >= carried) continue;
       auto inner = [](const Rect& r) { return Rect{r.x, r.y + r.h * kLineGap, r.w, r.h * (1 - 2 * kLineGap)}; };
       Rect meet = inner(p.box).intersected(inner(q.box));
       if (meet.w <= 1 || meet.h <= 1) continue;

@@ -431,6 +431,15 @@ struct Renderer::Impl {
   std::optional<SDL_Rect> clip;
   std::vector<SDL_Rect> captions;  // placed this frame
   bool captionsOn = false;         // the stage's debug drawing
+  // The object being dragged is drawn last, above everything and unclipped,
+  // so that it follows the pointer out of the strip it came from.
+  const DisplayObject* dragged = nullptr;
+  struct Deferred {
+    const DisplayObject* o;
+    Matrix parent;
+    double alpha;
+  };
+  std::optional<Deferred> deferred;
 
   ~Impl() {
     for (auto& [k, c] : textures) SDL_DestroyTexture(c.texture);
@@ -575,6 +584,10 @@ struct Renderer::Impl {
 
   void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
     if (!o.visible) return;
+    if (&o == dragged) {
+      deferred = Deferred{&o, parent, parentAlpha};
+      return;
+    }
     double a = parentAlpha * o.alpha;
     if (a <= 0) return;
     Matrix m = parent * o.localMatrix();
@@ -653,6 +666,9 @@ void Renderer::draw(const DisplayObject& root) {
   const Stage* st = dynamic_cast<const Stage*>(&root);
   if (!st) st = root.stage();
   d.captionsOn = st && st->debugDrawing;
+  d.dragged = st ? st->dragged() : nullptr;
+  if (d.dragged == &root) d.dragged = nullptr;
+  d.deferred.reset();
   d.setClip(std::nullopt);
   SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
@@ -662,6 +678,11 @@ void Renderer::draw(const DisplayObject& root) {
   Matrix base = root.parent() ? out * root.parent()->concatenatedMatrix() : out;
   d.drawObject(root, base, 1.0);
   d.setClip(std::nullopt);
+  if (d.deferred) {
+    d.dragged = nullptr;
+    d.drawObject(*d.deferred->o, d.deferred->parent, d.deferred->alpha);
+    d.setClip(std::nullopt);
+  }
   d.evict();
   if (d.surface) SDL_RenderFlush(d.r);
 }

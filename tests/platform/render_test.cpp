@@ -261,3 +261,18 @@ TEST(TextShapingTest, ALetterItsFaceLacksComesFromAFaceThatHasIt) {
   EXPECT_NE(star, Face::Thai);
   EXPECT_TRUE(TTF_GlyphIsProvided32(text.font(star, 16), U'\u2605'));
 }
+
+TEST_F(RenderTest, ADraggedObjectIsDrawnAboveEverythingAndUnclipped) {
+  Renderer r;
+  DisplayObject& inside = scene->mc("window").child("inside");
+  // Carried out of its clipping window onto the label, which lies above it in z-order.
+  inside.x = -600;
+  inside.y = 500;
+  inside.startDrag();
+  r.draw(rt->stage());
+  EXPECT_TRUE(near(pixelAt(r.surface(), 200, 700), 0x2040c0)) << "the dragged box over the label";
+  EXPECT_TRUE(near(pixelAt(r.surface(), 800, 150), kStageFill)) << "nothing left in its window";
+  inside.stopDrag();
+  r.draw(rt->stage());
+  EXPECT_TRUE(near(pixelAt(r.surface(), 200, 700), 0x3c8c50)) << "dropped, the window cuts it away again";
+}

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/json.hpp"
@@ -900,9 +902,47 @@ void Driver::Impl::runLine(std::string_view text) {
   (this->*cmd->run)(args);
 }
 
+namespace {
+
+// A line "# set: KEY=VALUE" (blanks around the parts allowed) gives the run
+// that setting; nullopt for a line that is not one, an empty key for a
+// malformed one.
+std::optional<std::pair<std::string, std::string>> settingLine(std::string_view raw) {
+  std::string_view s = trim(raw);
+  if (!s.starts_with('#')) return std::nullopt;
+  s = trim(s.substr(1));
+  if (!s.starts_with("set:")) return std::nullopt;
+  s = trim(s.substr(4));
+  std::size_t eq = s.find('=');
+  if (eq == std::string_view::npos || trim(s.substr(0, eq)).empty()) return std::pair<std::string, std::string>();
+  return std::pair<std::string, std::string>(trim(s.substr(0, eq)), trim(s.substr(eq + 1)));
+}
+
+}  // namespace
+
 int Driver::Impl::run(std::string_view script) {
-  if (!rt) start(std::nullopt);
+  // The script's settings, read before the app launches; the command line's win.
+  std::map<std::string, std::string> scriptSettings;
   int lineNo = 0;
+  for (std::string_view rest = script; !rest.empty();) {
+    std::size_t nl = rest.find('\n');
+    std::string_view raw = rest.substr(0, nl);
+    rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+    ++lineNo;
+    auto setting = settingLine(raw);
+    if (!setting) continue;
+    std::string why;
+    if (setting->first.empty()) why = "expected # set: KEY=VALUE";
+    else if (rt) why = "the app is running already: a setting takes effect only before it launches";
+    if (!why.empty()) {
+      out << "FAIL line " << lineNo << ": " << trim(raw) << ": " << why << std::endl;
+      return 1;
+    }
+    scriptSettings[setting->first] = setting->second;
+  }
+  for (auto& [key, value] : scriptSettings) options.settings.try_emplace(key, std::move(value));
+  if (!rt) start(std::nullopt);
+  lineNo = 0;
   while (!script.empty()) {
     std::size_t nl = script.find('\n');
     std::string_view raw = script.substr(0, nl);

@@ -5,6 +5,8 @@
 // failing line prints "FAIL line N: <line>: <why>" to the output stream and
 // ends the run (exit code 1); a run that completes prints "ok" (exit code 0).
 // Runtime warnings go to the error stream as "warning: ..." as they happen.
+// A comment line "# set: KEY=VALUE" gives the launch that setting, unless the
+// launch options have one of that key already (the command line wins).
 #pragma once
 
 #include <iosfwd>
@@ -28,7 +30,8 @@ class Driver {
 
   // Makes the runtime and launches the app, unless it is running already.
   void launch();
-  // Runs a script (launching first when needed). Returns the exit code: 0 when
+  // Runs a script (launching first when needed, with the script's "# set:"
+  // lines; such a line fails once the app runs). Returns the exit code: 0 when
   // every line passed, 1 at the first failing line. Calling it again goes on
   // from where the last run left the app, with line numbers from 1.
   int run(std::string_view script);

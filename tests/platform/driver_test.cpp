@@ -59,6 +59,7 @@ struct Shared {
   std::vector<HeadlessServices*> services;
   std::vector<fs::path> dataDirs;
   std::map<std::string, Value> fields;
+  std::map<std::string, std::string> settings;  // of the last launch
 };
 
 std::shared_ptr<TextField> textField(const std::string& name, const std::string& text) {
@@ -81,6 +82,7 @@ class TestApp : public App {
     scene_ = scene.get();
 
     ++shared_.launches;
+    shared_.settings = options.settings;
     shared_.services.push_back(options.headlessServices);
     shared_.dataDirs.push_back(options.dataDir);
     Value stored = storage_->readObject("progress").value_or(Value::object());
@@ -147,8 +149,9 @@ class DriverTest : public ::testing::Test {
     fs::remove_all(dir);
   }
 
-  // A fresh driver (and app) on the test's storage folder.
-  Driver& fresh() {
+  // A fresh driver (and app, unless not launched yet) on the test's storage
+  // folder, with the command line's settings.
+  Driver& fresh(bool launch = true) {
     driver.reset();
     fs::remove_all(dir);
     out.str("");
@@ -160,8 +163,9 @@ class DriverTest : public ::testing::Test {
     shared.preventBack = preventBack;
     LaunchOptions options;
     options.dataDir = dir;
+    options.settings = commandLine;
     driver = std::make_unique<Driver>([this] { return std::make_unique<TestApp>(shared); }, options, out, err);
-    driver->launch();
+    if (launch) driver->launch();
     return *driver;
   }
   int run(const std::string& script) { return driver->run(script); }
@@ -170,6 +174,7 @@ class DriverTest : public ::testing::Test {
   Shared shared;
   bool throwOnClick = false;
   bool preventBack = false;
+  std::map<std::string, std::string> commandLine;
   std::ostringstream out, err;
   std::unique_ptr<Driver> driver;
 };
@@ -288,6 +293,42 @@ TEST_F(DriverTest, ScriptsThatFail) {
     EXPECT_NE(out.str().find(c.output), std::string::npos) << c.script << "\n" << out.str();
     EXPECT_EQ(out.str().find("ok\n"), std::string::npos) << c.script;
   }
+}
+
+// "# set:" lines give the launch their settings, wherever they stand in the
+// script; the command line's settings win.
+TEST_F(DriverTest, SetLinesAreSettingsOfTheLaunch) {
+  commandLine = {{"kept", "from the command line"}};
+  fresh(false);
+  EXPECT_EQ(run("# set: developer=true\n"
+                "expect label @shell idle\n"
+                "   #set:  spaced key  =  a value = with an equals sign  \n"
+                "# set: kept=from the script\n"
+                "# set: developer=1\n"
+                "# settings are not set: lines\n"),
+            0)
+      << out.str();
+  const std::map<std::string, std::string> want = {{"developer", "1"},
+                                                   {"spaced key", "a value = with an equals sign"},
+                                                   {"kept", "from the command line"}};
+  EXPECT_EQ(shared.settings, want);
+
+  const Case failing[] = {
+      {"expect label @shell idle\n# set: novalue", "FAIL line 2: # set: novalue: expected # set: KEY=VALUE\n"},
+      {"# set: =1", "FAIL line 1: # set: =1: expected # set: KEY=VALUE"},
+  };
+  for (const Case& c : failing) {
+    fresh(false);
+    EXPECT_EQ(run(c.script), 1) << c.script;
+    EXPECT_EQ(shared.launches, 0) << "a bad setting fails before the launch: " << c.script;
+    EXPECT_NE(out.str().find(c.output), std::string::npos) << out.str();
+  }
+  // Once the app runs, a setting can no longer take effect.
+  fresh();
+  EXPECT_EQ(run("tap @shell.btn\n# set: developer=true"), 1);
+  EXPECT_NE(out.str().find("FAIL line 2: # set: developer=true: the app is running already"), std::string::npos)
+      << out.str();
+  EXPECT_EQ(shared.clicks, 0) << "nothing ran";
 }
 
 TEST_F(DriverTest, TheFirstFailingLineEndsTheRun) {

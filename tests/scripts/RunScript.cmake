@@ -2,18 +2,13 @@
 #   -DVORTALIS=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> [-DEXPECT=<FAIL line ...>]
 #   [-DPACKAGES=<folder>]: the shipped packages to play instead of the game's
 # Without EXPECT the run must exit 0; with it, exit 1 and print that text.
-# A script's comment lines "# set: KEY=VALUE" become settings of the run.
+# The driver reads a script's "# set: KEY=VALUE" lines itself.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(extra "")
 if(PACKAGES)
   set(extra --set "packagesFolder=${PACKAGES}")
 endif()
-file(STRINGS "${SCRIPT}" settings REGEX "^# set: ")
-foreach(line IN LISTS settings)
-  string(REGEX REPLACE "^# set: *" "" setting "${line}")
-  list(APPEND extra --set "${setting}")
-endforeach()
 execute_process(
   COMMAND "${VORTALIS}" --headless --data-dir "${DATA_DIR}" --script "${SCRIPT}" ${extra}
   RESULT_VARIABLE rc

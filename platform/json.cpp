@@ -1,5 +1,9 @@
 #include "platform/json.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/errors.hpp"
@@ -165,6 +169,136 @@ std::optional<Value> parseCbor(std::span<const uint8_t> bytes) {
   return parse(bytes, nlohmann::json::input_format_t::cbor);
 }
 
-std::vector<uint8_t> toCbor(const Value& value) { return Json::to_cbor(toJson(value)); }
+namespace {
+
+// CBOR straight from Values, byte for byte what nlohmann::json writes for the
+// JSON tree toJson would build (so files written before read the same and
+// files written now are the same bytes): the shortest head for every length
+// and integer, non-negative integers as unsigned, a float as single precision
+// when that keeps it exactly, NaN and infinities as half precision.
+class CborWriter {
+ public:
+  explicit CborWriter(std::vector<uint8_t>& out) : out_(out) { out_.resize(512); }
+  ~CborWriter() { out_.resize(size_); }
+
+  void value(const Value& v, std::size_t depth) {
+    if ((v.isArray() || v.isObject()) && depth >= kMaxJsonDepth) tooDeep();
+    switch (v.kind()) {
+      case Value::Kind::Boolean:
+        put(v.asBool() ? 0xF5 : 0xF4);
+        break;
+      case Value::Kind::Int: {
+        int32_t i = v.asInt();
+        if (i >= 0) head(0x00, static_cast<uint64_t>(i));
+        else head(0x20, static_cast<uint64_t>(-1 - static_cast<int64_t>(i)));
+        break;
+      }
+      case Value::Kind::UInt:
+        head(0x00, v.asUint());
+        break;
+      case Value::Kind::Number:
+        number(v.asNumber());
+        break;
+      case Value::Kind::Text: {
+        const std::string& s = v.asText();
+        text(s);
+        break;
+      }
+      case Value::Kind::Array: {
+        const auto& items = v.items();
+        head(0x80, items.size());
+        for (const Value& item : items) {
+          if (storable(item)) value(item, depth + 1);
+          else put(0xF6);
+        }
+        break;
+      }
+      case Value::Kind::Object: {
+        const auto& entries = v.fields().entries();
+        std::size_t n = 0;
+        for (const auto& [key, item] : entries) n += storable(item) ? 1 : 0;
+        head(0xA0, n);
+        for (const auto& [key, item] : entries) {
+          if (!storable(item)) continue;
+          text(key);
+          value(item, depth + 1);
+        }
+        break;
+      }
+      default:  // undefined, null, function
+        put(0xF6);
+    }
+  }
+
+ private:
+  // Room for n more bytes; returns where they go.
+  uint8_t* room(std::size_t n) {
+    if (size_ + n > out_.size()) out_.resize(std::max(2 * out_.size(), size_ + n));
+    uint8_t* at = out_.data() + size_;
+    size_ += n;
+    return at;
+  }
+  void put(uint8_t b) { *room(1) = b; }
+  void put3(uint8_t a, uint8_t b, uint8_t c) {
+    uint8_t* p = room(3);
+    p[0] = a;
+    p[1] = b;
+    p[2] = c;
+  }
+  void text(const std::string& s) {
+    head(0x60, s.size());
+    if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+  }
+  void bigEndian(uint64_t n, int bytes) {
+    uint8_t* p = room(static_cast<std::size_t>(bytes));
+    for (int k = bytes - 1; k >= 0; --k) *p++ = static_cast<uint8_t>(n >> (8 * k));
+  }
+
+  // The initial byte of a major type and its argument, in the fewest bytes.
+  void head(uint8_t major, uint64_t n) {
+    if (n <= 0x17) {
+      put(static_cast<uint8_t>(major + n));
+    } else if (n <= 0xFF) {
+      put(static_cast<uint8_t>(major + 0x18));
+      bigEndian(n, 1);
+    } else if (n <= 0xFFFF) {
+      put(static_cast<uint8_t>(major + 0x19));
+      bigEndian(n, 2);
+    } else if (n <= 0xFFFFFFFF) {
+      put(static_cast<uint8_t>(major + 0x1A));
+      bigEndian(n, 4);
+    } else {
+      put(static_cast<uint8_t>(major + 0x1B));
+      bigEndian(n, 8);
+    }
+  }
+
+  void number(double d) {
+    if (std::isnan(d)) {
+      put3(0xF9, 0x7E, 0x00);
+    } else if (std::isinf(d)) {
+      put3(0xF9, d > 0 ? 0x7C : 0xFC, 0x00);
+    } else if (d >= static_cast<double>(std::numeric_limits<float>::lowest()) &&
+               d <= static_cast<double>(std::numeric_limits<float>::max()) &&
+               static_cast<double>(static_cast<float>(d)) == d) {
+      put(0xFA);
+      bigEndian(std::bit_cast<uint32_t>(static_cast<float>(d)), 4);
+    } else {
+      put(0xFB);
+      bigEndian(std::bit_cast<uint64_t>(d), 8);
+    }
+  }
+
+  std::vector<uint8_t>& out_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
+std::vector<uint8_t> toCbor(const Value& value) {
+  std::vector<uint8_t> out;
+  CborWriter(out).value(value, 0);
+  return out;
+}
 
 }  // namespace platform

@@ -134,6 +134,33 @@ TEST(JsonTest, IntegersTakeTheNarrowestKind) {
   EXPECT_EQ(typed(*parseCbor(toCbor(Value::uint(5)))), "int 5");
 }
 
+// The CBOR writer works from Values directly; its bytes must be those the JSON
+// library writes for the same tree, so that files keep their exact form.
+TEST(JsonTest, CborBytesAreThoseOfTheJsonLibrary) {
+  Value fn = Value(Function([](const std::vector<Value>&) { return Value(); }));
+  std::vector<Value> cases = {
+      0, 23, 24, 255, 256, 65535, 65536, INT32_MAX, -1, -24, -25, -256, -257, -65536, -65537, INT32_MIN,
+      Value::uint(0), Value::uint(24), Value::uint(3000000000u), Value::uint(UINT32_MAX),
+      0.0, -0.0, 0.5, 0.1, 1e39, -1e39, 3.4028234663852886e38, 4294967296.0, 1e300, 5e-324,
+      std::numeric_limits<double>::quiet_NaN(), INFINITY, -INFINITY,
+      true, false, Value::null(), Value(), fn,
+      "", std::string(23, 'a'), std::string(24, 'b'), std::string(255, 'c'), std::string(256, 'd'),
+      std::string(65536, 'e'), "Grüße, 鍵 🗝", std::string("bad \xff"),
+      Value::array(), Value::array({1, Value(), fn, Value::null(), "x"}),
+      Value::object({{"gone", Value()}, {"fn", fn}, {"kept", 1}}),
+  };
+  Value many = Value::array();
+  Value wide = Value::object();
+  for (int i = 0; i < 300; ++i) {
+    many.push(i * 1000);
+    wide.set("k" + std::to_string(i), Value::array({i, 0.25 * i, "t"}));
+  }
+  cases.push_back(many);
+  cases.push_back(wide);
+  cases.push_back(Value::object({{"nested", Value::object({{"deeper", Value::array({wide})}})}}));
+  for (const Value& v : cases) EXPECT_EQ(toCbor(v), Json::to_cbor(toJson(v))) << v.describe().substr(0, 80);
+}
+
 TEST(JsonTest, TextConversion) {
   Value fn = Value(Function([](const std::vector<Value>&) { return Value(); }));
   Value v = Value::object({{"z", Value::array({1, Value(), fn, std::numeric_limits<double>::quiet_NaN()})},

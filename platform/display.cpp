@@ -115,7 +115,7 @@ void DisplayObject::addEventListener(const std::string& type, ListenerKey key, L
   if (Runtime::exists()) {
     e->order = rt().nextListenerOrder();
     e->context = rt().currentContext();
-    rt().noteBroadcastListener(*this);
+    rt().noteListener(*this, e);
   }
   listeners_.push_back(std::move(e));
 }
@@ -224,8 +224,17 @@ Clip::Clip() {
   fill = symbol_->fill;
   clipRect = symbol_->clip;
   if (symbol_->stops.count(1)) playing_ = false;
+  setPlaying(playing_);
   slots_.resize(symbol_->children.size());
   buildArtChildren(1);
+}
+
+void Clip::setPlaying(bool play) {
+  playing_ = play;
+  if (play && !listedPlaying_ && totalFrames() > 1 && Runtime::exists()) {
+    listedPlaying_ = true;
+    rt().notePlaying(*this);
+  }
 }
 
 Clip::~Clip() {
@@ -424,7 +433,7 @@ void Clip::gotoAndPlay(std::string_view label) {
 void Clip::gotoFrame(int frame, bool play) {
   if (destroyed()) return;
   frame = std::clamp(frame, 1, totalFrames());
-  playing_ = play;
+  setPlaying(play);
   if (frame == frame_) return;
   arrive(frame);
 }

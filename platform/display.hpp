@@ -175,7 +175,7 @@ class Clip : public DisplayObject {
   int frameOfLabel(std::string_view label) const;  // 0 when the clip lacks it
   bool hasLabel(std::string_view label) const { return frameOfLabel(label) != 0; }
   bool isPlaying() const { return playing_; }
-  void play() { playing_ = true; }
+  void play() { setPlaying(true); }
   void stop() { playing_ = false; }
   void gotoAndStop(int frame);
   void gotoAndStop(std::string_view label);
@@ -217,6 +217,8 @@ class Clip : public DisplayObject {
     int context = 0;
   };
 
+  // Playing a clip of several frames lists it with the runtime for the ticks.
+  void setPlaying(bool play);
   void gotoFrame(int frame, bool play);
   void arrive(int frame);
   void buildArtChildren(int frame);
@@ -232,6 +234,7 @@ class Clip : public DisplayObject {
   bool playing_ = true;
   bool started_ = false;
   bool scriptsNoted_ = false;  // the runtime knows it holds package scripts
+  bool listedPlaying_ = false;  // among the runtime's playing clips
   uint64_t arrivals_ = 0;
 };
 

@@ -118,8 +118,12 @@ void Runtime::endContext(int context) {
   loop_.cancelContext(context);
   tweens_.cancelContext(context);
   sound_.cancelContext(context);
-  for (auto& h : broadcastObjects_)
-    if (auto* o = h.get()) o->removeListenersOfContext(context);
+  if (auto it = contextListeners_.find(context); it != contextListeners_.end()) {
+    std::vector<Handle<DisplayObject>> objects = std::move(it->second.list);
+    contextListeners_.erase(it);
+    for (auto& h : objects)
+      if (auto* o = h.get()) o->removeListenersOfContext(context);
+  }
   // Frame scripts it attached to clips of its own or of others, and those
   // waiting to run once the current callback returns.
   for (auto& h : scriptClips_)
@@ -170,30 +174,50 @@ void Runtime::noteScriptClip(Clip& clip) {
 
 // ---- frames -------------------------------------------------------------------
 
-bool Runtime::isBroadcast(const std::string& type) {
-  return type == ev::enterFrame || type == ev::mouseLeave || type == ev::keyDown || type == ev::activate ||
-         type == ev::deactivate;
+bool Runtime::isBroadcast(const std::string& type) { return broadcastIndex(type) >= 0; }
+
+int Runtime::broadcastIndex(const std::string& type) {
+  static const std::string* const kTypes[kBroadcastEvents] = {&ev::enterFrame, &ev::mouseLeave, &ev::keyDown,
+                                                              &ev::activate, &ev::deactivate};
+  for (std::size_t i = 0; i < kBroadcastEvents; ++i)
+    if (type == *kTypes[i]) return static_cast<int>(i);
+  return -1;
 }
 
-void Runtime::noteBroadcastListener(DisplayObject& obj) {
-  for (auto& h : broadcastObjects_)
-    if (h.refersTo(&obj)) return;
-  broadcastObjects_.emplace_back(&obj);
+void Runtime::noteListener(DisplayObject& obj, const std::shared_ptr<ListenerEntry>& entry) {
+  if (entry->context != 0) contextListeners_[entry->context].add(obj);
+  int k = broadcastIndex(entry->type);
+  if (k < 0) return;
+  BroadcastList& b = broadcasts_[static_cast<std::size_t>(k)];
+  if (b.listeners.size() >= b.pruneAt) {
+    std::erase_if(b.listeners, [](const BroadcastListener& l) { return l.gone(); });
+    b.pruneAt = std::max<std::size_t>(64, 2 * b.listeners.size());
+  }
+  // Orders only grow, so the list stays in the order the listeners were added.
+  b.listeners.push_back({Handle<DisplayObject>(&obj), entry});
 }
 
 void Runtime::broadcast(const std::string& type, Event& e) {
-  std::erase_if(broadcastObjects_, [](const Handle<DisplayObject>& h) { return !h; });
+  int k = broadcastIndex(type);
+  if (k < 0) return;
+  BroadcastList& b = broadcasts_[static_cast<std::size_t>(k)];
   struct Target {
-    Handle<DisplayObject> obj;
+    Handle<DisplayObject> object;
     std::shared_ptr<ListenerEntry> entry;
   };
+  // The listeners are fixed before the first one runs.
   std::vector<Target> targets;
-  for (auto& h : broadcastObjects_)
-    for (auto& l : h->listenersFor(type)) targets.push_back({h, l});
-  std::sort(targets.begin(), targets.end(),
-            [](const Target& a, const Target& b) { return a.entry->order < b.entry->order; });
+  targets.reserve(b.listeners.size());
+  std::size_t kept = 0;
+  for (auto& l : b.listeners) {
+    auto entry = l.entry.lock();
+    if (!entry || entry->removed || !l.object) continue;
+    targets.push_back({l.object, std::move(entry)});
+    b.listeners[kept++] = l;
+  }
+  b.listeners.resize(kept);
   for (auto& t : targets) {
-    DisplayObject* o = t.obj.get();
+    DisplayObject* o = t.object.get();
     if (!o || t.entry->removed || !t.entry->guard.alive()) continue;
     e.type = type;
     e.target = o;
@@ -202,19 +226,51 @@ void Runtime::broadcast(const std::string& type, Event& e) {
   }
 }
 
+void Runtime::notePlaying(Clip& clip) { playingClips_.emplace_back(&clip); }
+
+namespace {
+
+// Where a clip stands in the display list: its index in each ancestor from the
+// stage down. Compared as lists, parents come before their children and
+// children in z-order, as a walk of the display list meets them.
+std::vector<int> displayOrder(const Clip& c) {
+  std::vector<int> at;
+  for (const DisplayObject* o = &c; o->parent(); o = o->parent()) at.push_back(o->parent()->getChildIndex(o));
+  std::reverse(at.begin(), at.end());
+  return at;
+}
+
+}  // namespace
+
 void Runtime::tick() {
   tweens_.step();
   Event e;
   broadcast(ev::enterFrame, e);
 
-  std::vector<Handle<Clip>> playing;
-  std::function<void(Clip&)> collect = [&](Clip& c) {
-    if (c.isPlaying() && c.totalFrames() > 1) playing.emplace_back(&c);
-    for (auto& ch : c.children())
-      if (auto* cc = dynamic_cast<Clip*>(ch.get())) collect(*cc);
-  };
-  collect(*stage_);
-  for (auto& h : playing) {
+  // The playing clips on the display list, in display order. Those that have
+  // stopped leave the list (playing again lists them again).
+  std::vector<Clip*> playing;
+  std::size_t kept = 0;
+  for (auto& h : playingClips_) {
+    Clip* c = h.get();
+    if (!c) continue;
+    if (!c->isPlaying()) {
+      c->listedPlaying_ = false;
+      continue;
+    }
+    playingClips_[kept++] = h;
+    if (c->onDisplayList()) playing.push_back(c);
+  }
+  playingClips_.resize(kept);
+  if (playing.size() > 1) {
+    std::vector<std::pair<std::vector<int>, Clip*>> ordered;
+    ordered.reserve(playing.size());
+    for (Clip* c : playing) ordered.emplace_back(displayOrder(*c), c);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ordered.size(); ++i) playing[i] = ordered[i].second;
+  }
+  std::vector<Handle<Clip>> handles(playing.begin(), playing.end());
+  for (auto& h : handles) {
     Clip* c = h.get();
     if (c && c->isPlaying() && c->onDisplayList()) c->advance();
   }

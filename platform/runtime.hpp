@@ -3,6 +3,8 @@
 // runtime warnings; and ends what a package context owns.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +18,21 @@
 #include "platform/tween.hpp"
 
 namespace platform {
+
+// Handles of objects, pruned of the gone ones as the list grows.
+template <typename T>
+struct ContextObjectsOf {
+  std::vector<Handle<T>> list;
+  std::size_t pruneAt = 64;
+  void add(T& obj) {
+    if (!list.empty() && list.back().refersTo(&obj)) return;
+    if (list.size() >= pruneAt) {
+      std::erase_if(list, [](const Handle<T>& h) { return !h; });
+      pruneAt = std::max<std::size_t>(64, 2 * list.size());
+    }
+    list.emplace_back(&obj);
+  }
+};
 
 class Runtime {
  public:
@@ -92,12 +109,18 @@ class Runtime {
   // One frame: tweens step, enterFrame goes to every live listener in the order
   // added, then every playing clip on the display list advances one frame.
   void tick();
-  // Objects with listeners for events that go to every listener (enterFrame,
-  // mouseLeave, keyDown, activate, deactivate).
-  void noteBroadcastListener(DisplayObject& obj);
+  // A listener just added to obj (DisplayObject::addEventListener calls it).
+  // Those for events that go to every listener (enterFrame, mouseLeave,
+  // keyDown, activate, deactivate) are kept in a list per event, in the order
+  // added; those added in a package context are found through their object
+  // when the context ends.
+  void noteListener(DisplayObject& obj, const std::shared_ptr<ListenerEntry>& entry);
   void broadcast(const std::string& type, Event& e);
   static bool isBroadcast(const std::string& type);
   uint64_t nextListenerOrder() { return ++listenerOrder_; }
+  // A clip of several frames that has started to play: the tick looks for
+  // the clips to advance among these, not in the whole display list.
+  void notePlaying(Clip& clip);
 
   // Quitting, as the platform's exit would: front ends watch this.
   void exitApp() { exitRequested_ = true; }
@@ -129,7 +152,28 @@ class Runtime {
   std::vector<Handle<Clip>> scriptClips_;
   std::size_t scriptClipsPruneAt_ = 64;
   uint64_t listenerOrder_ = 0;
-  std::vector<Handle<DisplayObject>> broadcastObjects_;
+  // The entry is its object's: held weakly, so that it goes with the object
+  // (its function may live in a package's module).
+  struct BroadcastListener {
+    Handle<DisplayObject> object;
+    std::weak_ptr<ListenerEntry> entry;
+    bool gone() const {
+      auto e = entry.lock();
+      return !e || e->removed || !object;
+    }
+  };
+  struct BroadcastList {
+    std::vector<BroadcastListener> listeners;  // in the order added
+    std::size_t pruneAt = 64;
+  };
+  static constexpr std::size_t kBroadcastEvents = 5;
+  static int broadcastIndex(const std::string& type);  // -1 for other events
+  std::array<BroadcastList, kBroadcastEvents> broadcasts_;
+  // Objects that listeners were added to in each package context.
+  std::map<int, ContextObjectsOf<DisplayObject>> contextListeners_;
+  // Clips that have started to play since the last tick, and those that were
+  // playing then; each is listed once (Clip::listedPlaying_).
+  std::vector<Handle<Clip>> playingClips_;
   bool exitRequested_ = false;
 
   EventLoop loop_;

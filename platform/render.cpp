@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <cstring>
 #include <system_error>
 
 #include "platform/art.hpp"
@@ -391,6 +392,8 @@ namespace {
 constexpr double kCaptionSize = 13;  // stage pixels
 constexpr int kEvictAfterFrames = 48;
 constexpr std::size_t kMaxTextures = 512;
+// Opaque fills smaller than this (in output pixels) are not looked for over others.
+constexpr int kMinCover = 32 * 32;
 
 uint8_t channel(uint32_t rgb, int shift) { return static_cast<uint8_t>((rgb >> shift) & 0xFF); }
 uint8_t alphaByte(double a) { return static_cast<uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
@@ -441,6 +444,189 @@ struct Renderer::Impl {
   };
   std::optional<Deferred> deferred;
 
+  // Each draw walks the display list twice. The first walk (probing) draws
+  // nothing: it counts the drawing steps, folds what each would draw into a
+  // fingerprint of the frame and notes the opaque axis-aligned fills. The
+  // second walk draws, skipping the steps a later opaque fill paints over.
+  struct Cover {
+    int step;
+    SDL_Rect area;
+  };
+  bool probing = false;
+  int step = 0;
+  uint64_t print = 0;
+  std::vector<Cover> covers;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  bool drawn = false;  // a frame has been drawn since the output was made
+
+  template <typename... T>
+  void mix(const T&... values) {
+    auto one = [&](const auto& v) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+      for (std::size_t i = 0; i < sizeof(v); ++i) print = (print ^ bytes[i]) * 0x100000001b3ULL;
+    };
+    (one(values), ...);
+  }
+  void mix(const std::string& s) {
+    mix(s.size());
+    for (char c : s) mix(c);
+  }
+  void mixClip() {
+    SDL_Rect none{-1, -1, -1, -1};
+    mix(clip ? *clip : none);
+  }
+
+  // The output pixels a step touches: area within the clip.
+  SDL_Rect within(SDL_Rect area) const {
+    SDL_Rect whole{0, 0, outW, outH};
+    return meet(meet(area, whole), clip ? *clip : whole);
+  }
+
+  // Whether an opaque fill drawn after this step paints every pixel of area.
+  bool covered(int at, const SDL_Rect& area) const {
+    if (area.w <= 0 || area.h <= 0) return true;
+    return std::any_of(covers.begin(), covers.end(), [&](const Cover& c) { return c.step > at && contains(c.area, area); });
+  }
+
+  // Where the offscreen output is known to hold one colour (but for its
+  // holes, where other things were drawn), and which.
+  struct Flat {
+    SDL_Rect area;
+    uint32_t pixel;
+    std::vector<SDL_Rect> holes;
+  };
+  static constexpr std::size_t kMaxHoles = 16;
+  std::optional<Flat> flat;
+
+  // Something else than one colour drawn over area.
+  void spoil(const SDL_Rect& area) {
+    SDL_Rect hole;
+    if (!flat || !SDL_IntersectRect(&flat->area, &area, &hole)) return;
+    if (flat->holes.size() >= kMaxHoles) flat.reset();
+    else flat->holes.push_back(hole);
+  }
+
+  // Whether a step other than a fill is drawn over area (it is unless covered).
+  bool drawing(int at, const SDL_Rect& area) {
+    if (covered(at, area)) return false;
+    spoil(area);
+    return true;
+  }
+
+  // Area less the later opaque fill that covers most of it, when that is at
+  // least half of it (a smaller cut would spoil more than it saves): up to
+  // four bands into parts, their count returned.
+  int uncovered(int at, const SDL_Rect& area, SDL_Rect* parts) const {
+    SDL_Rect best{0, 0, 0, 0};
+    for (const Cover& c : covers) {
+      SDL_Rect cut;
+      if (c.step > at && SDL_IntersectRect(&c.area, &area, &cut) && cut.w * cut.h > best.w * best.h) best = cut;
+    }
+    if (best.w <= 0 || best.h <= 0 || 2 * best.w * best.h < area.w * area.h) {
+      parts[0] = area;
+      return 1;
+    }
+    SDL_Rect bands[4] = {{area.x, area.y, area.w, best.y - area.y},
+                         {area.x, best.y + best.h, area.w, area.y + area.h - best.y - best.h},
+                         {area.x, best.y, best.x - area.x, best.h},
+                         {best.x + best.w, best.y, area.x + area.w - best.x - best.w, best.h}};
+    int n = 0;
+    for (const SDL_Rect& b : bands)
+      if (b.w > 0 && b.h > 0) parts[n++] = b;
+    return n;
+  }
+
+  // A fill of the offscreen surface, whose pixels the renderer knows: what a
+  // later opaque fill covers is left out, a translucent fill over one flat
+  // colour is that colour blended once and filled, and other translucent
+  // fills are blended in place (as SDL's software renderer would, faster).
+  void fillOffscreen(int at, const SDL_Rect& area, uint32_t rgb, uint8_t alpha) {
+    SDL_Rect parts[4];
+    int n = uncovered(at, area, parts);
+    if (alpha == 255) {
+      uint32_t pixel = 0xFF000000u | (rgb & 0xFFFFFFu);
+      setBlend(SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, channel(pixel, 16), channel(pixel, 8), channel(pixel, 0), 255);
+      SDL_RenderFillRects(r, parts, n);
+      flat = Flat{area, pixel, {}};
+      // What was left out holds what lay there before.
+      if (n != 1 || !SDL_RectEquals(&parts[0], &area)) spoil(cutOut(area, parts, n));
+      return;
+    }
+    Blend b(rgb, alpha);
+    SDL_RenderFlush(r);  // what was queued before goes under it
+    if (!flat || !contains(flat->area, area)) {
+      spoil(area);
+      for (int i = 0; i < n; ++i) blendInto(parts[i], b);
+      return;
+    }
+    // Over one colour: the holes copied aside and blended there, the colour
+    // blended once and filled, the holes put back.
+    std::vector<SDL_Rect> holes;
+    std::vector<std::vector<uint32_t>> kept;
+    for (const SDL_Rect& h : flat->holes) {
+      SDL_Rect cut;
+      if (!SDL_IntersectRect(&h, &area, &cut)) continue;
+      holes.push_back(cut);
+      kept.push_back(copyOut(cut));
+      for (uint32_t& p : kept.back()) p = b.over(p);
+    }
+    uint32_t pixel = b.over(flat->pixel);
+    for (int i = 0; i < n; ++i) SDL_FillRect(surface, &parts[i], pixel);
+    for (std::size_t i = 0; i < holes.size(); ++i) copyIn(holes[i], kept[i]);
+    flat = Flat{area, pixel, std::move(holes)};
+    if (n != 1 || !SDL_RectEquals(&parts[0], &area)) spoil(cutOut(area, parts, n));
+  }
+
+  // The part of area that parts (area less one rectangle) leave out.
+  static SDL_Rect cutOut(const SDL_Rect& area, const SDL_Rect* parts, int n) {
+    int l = area.x, t = area.y, rr = area.x + area.w, b = area.y + area.h;
+    for (int i = 0; i < n; ++i) {
+      const SDL_Rect& p = parts[i];
+      if (p.w == area.w && p.y == area.y) t = p.y + p.h;
+      else if (p.w == area.w) b = p.y;
+      else if (p.x == area.x) l = p.x + p.w;
+      else rr = p.x;
+    }
+    return {l, t, rr - l, b - t};
+  }
+
+  std::vector<uint32_t> copyOut(const SDL_Rect& a) const {
+    std::vector<uint32_t> px(static_cast<std::size_t>(a.w) * a.h);
+    for (int y = 0; y < a.h; ++y)
+      std::memcpy(&px[static_cast<std::size_t>(y) * a.w], row(a.x, a.y + y), sizeof(uint32_t) * a.w);
+    return px;
+  }
+  void copyIn(const SDL_Rect& a, const std::vector<uint32_t>& px) {
+    for (int y = 0; y < a.h; ++y)
+      std::memcpy(row(a.x, a.y + y), &px[static_cast<std::size_t>(y) * a.w], sizeof(uint32_t) * a.w);
+  }
+  uint8_t* row(int x, int y) const {
+    return static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + x * 4;
+  }
+
+  static bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+  }
+
+  void setBlend(SDL_BlendMode mode) {
+    if (mode == blend) return;
+    blend = mode;
+    SDL_SetRenderDrawBlendMode(r, mode);
+  }
+
+  // The smallest pixel box around points, a pixel wider on each side.
+  static SDL_Rect around(const Point* ps, int n) {
+    double l = ps[0].x, t = ps[0].y, rr = ps[0].x, b = ps[0].y;
+    for (int i = 1; i < n; ++i) {
+      l = std::min(l, ps[i].x), t = std::min(t, ps[i].y);
+      rr = std::max(rr, ps[i].x), b = std::max(b, ps[i].y);
+    }
+    int x = static_cast<int>(std::floor(l)) - 1, y = static_cast<int>(std::floor(t)) - 1;
+    return {x, y, static_cast<int>(std::ceil(rr)) + 1 - x, static_cast<int>(std::ceil(b)) + 1 - y};
+  }
+
   ~Impl() {
     for (auto& [k, c] : textures) SDL_DestroyTexture(c.texture);
     if (ownsRenderer && r) SDL_DestroyRenderer(r);
@@ -458,21 +644,80 @@ struct Renderer::Impl {
 
   void fillRect(const Rect& local, const Matrix& m, uint32_t rgb, double a) {
     if (a <= 0 || local.empty()) return;
+    int at = ++step;
+    uint8_t alpha = alphaByte(a);
     if (axisAligned(m)) {
       SDL_Rect px = pixels(m.map(local));
       if (px.w <= 0 || px.h <= 0) return;
+      SDL_Rect area = within(px);
+      if (probing) {
+        mix(at, px, rgb, alpha);
+        mixClip();
+        if (alpha == 255 && area.w > 0 && area.h > 0 && area.w * area.h >= kMinCover) covers.push_back({at, area});
+        return;
+      }
+      if (covered(at, area)) return;
+      if (surface) return fillOffscreen(at, area, rgb, alpha);
+      // An opaque fill replaces what lies under it: no blending to do.
+      setBlend(alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       color(rgb, a);
       SDL_RenderFillRect(r, &px);
       return;
     }
-    SDL_Color c{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alphaByte(a)};
+    SDL_Color c{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alpha};
     Point ps[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
                    m.apply({local.right(), local.bottom()}), m.apply({local.x, local.bottom()})};
+    if (probing) {
+      mix(at, ps, rgb, alpha);
+      mixClip();
+      return;
+    }
+    if (!drawing(at, within(around(ps, 4)))) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
       v[i] = SDL_Vertex{{static_cast<float>(ps[i].x), static_cast<float>(ps[i].y)}, c, {0, 0}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    setBlend(SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+  }
+
+  // Translucent colour over a pixel as SDL's software renderer blends it:
+  // each byte (blue, green, red, alpha) alike kept by 255 - alpha, plus the
+  // colour's share.
+  struct Blend {
+    uint16_t keep;
+    uint8_t add[4];
+    // x / 255 for x <= 255 * 255.
+    static uint16_t div255(uint16_t x) { return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8); }
+    Blend(uint32_t rgb, uint8_t alpha)
+        : keep(static_cast<uint16_t>(255 - alpha)),
+          add{static_cast<uint8_t>(div255(static_cast<uint16_t>(channel(rgb, 0) * alpha))),
+              static_cast<uint8_t>(div255(static_cast<uint16_t>(channel(rgb, 8) * alpha))),
+              static_cast<uint8_t>(div255(static_cast<uint16_t>(channel(rgb, 16) * alpha))), alpha} {}
+    uint8_t over(uint8_t dst, int byte) const {
+      return static_cast<uint8_t>(div255(static_cast<uint16_t>(dst * keep)) + add[byte & 3]);
+    }
+    uint32_t over(uint32_t pixel) const {
+      uint32_t out = 0;
+      for (int k = 0; k < 4; ++k) out |= uint32_t{over(static_cast<uint8_t>(pixel >> (8 * k)), k)} << (8 * k);
+      return out;
+    }
+  };
+
+  // A translucent fill written straight into the offscreen surface's pixels.
+  void blendInto(const SDL_Rect& area, const Blend& b) {
+    uint8_t pattern[64];
+    for (int i = 0; i < 64; ++i) pattern[i] = b.add[i & 3];
+    const uint16_t keep = b.keep;
+    const int bytes = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      uint8_t* px = row(area.x, y);
+      int i = 0;
+      for (; i + 64 <= bytes; i += 64)
+        for (int k = 0; k < 64; ++k)
+          px[i + k] = static_cast<uint8_t>(Blend::div255(static_cast<uint16_t>(px[i + k] * keep)) + pattern[k]);
+      for (; i < bytes; ++i) px[i] = b.over(px[i], i);
+    }
   }
 
   // A texture of white text, made on first use and kept while it is drawn.
@@ -511,7 +756,15 @@ struct Renderer::Impl {
 
   // The object's text where placeText puts it, turned with the object.
   void drawText(const DisplayObject& o, const std::string& s, const Matrix& m, double a) {
-    uint32_t rgb = textStyle(o).rgb;
+    int me = ++step;
+    TextStyle style = textStyle(o);
+    uint32_t rgb = style.rgb;
+    if (probing) {
+      mix(me, m, a, o.rect, style.size, rgb);
+      mix(s);
+      mixClip();
+      return;
+    }
     double scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
     if (scaleX <= 0 || scaleY <= 0 || a <= 0) return;
     const Cached* t = nullptr;
@@ -530,6 +783,12 @@ struct Renderer::Impl {
                   static_cast<float>(outW), static_cast<float>(outH)};
     double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
     bool mirrored = m.a * m.d - m.b * m.c < 0;
+    if (angle == 0) {
+      Point corners[2] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}};
+      if (!drawing(me, within(around(corners, 2)))) return;
+    } else {
+      flat.reset();  // turned text: not worth the bounds
+    }
     SDL_SetTextureColorMod(t->texture, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0));
     SDL_SetTextureAlphaMod(t->texture, alphaByte(a));
     SDL_RenderCopyExF(r, t->texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -538,10 +797,17 @@ struct Renderer::Impl {
   // Instance name and current label at the top left of the clip's rectangle,
   // moved down past captions already placed there.
   void drawCaption(const Clip& c, const Matrix& m, double a) {
+    int at = ++step;
     std::string label = c.currentLabel();
     std::string s = c.name;
     if (!label.empty()) s += s.empty() ? label : " \u00b7 " + label;
     if (s.empty() || a <= 0) return;
+    if (probing) {
+      mix(at, m, a);
+      mix(s);
+      mixClip();
+      return;
+    }
     int px = std::max(9, static_cast<int>(std::lround(kCaptionSize * sy)));
     const Cached* t = textTexture(s, px);
     if (!t) return;
@@ -554,6 +820,8 @@ struct Renderer::Impl {
       bg.y = hit->y + hit->h + 1;
     }
     captions.push_back(bg);
+    if (!drawing(at, within(bg))) return;
+    setBlend(SDL_BLENDMODE_BLEND);
     color(0x000000, 0.55 * a);
     SDL_RenderFillRect(r, &bg);
     SDL_Rect dst{bg.x + pad, bg.y, t->w, t->h};
@@ -564,8 +832,16 @@ struct Renderer::Impl {
 
   // A soft outline: rings around the box, fading outward (inward for an inner glow).
   void drawGlow(const GlowFilter& g, const SDL_Rect& box, double a) {
+    int at = ++step;
     double blur = std::max(g.blurX * sx, g.blurY * sy);
     int rings = std::max(2, static_cast<int>(std::lround(blur)));
+    if (probing) {
+      mix(at, g.color, g.alpha, g.blurX, g.blurY, g.strength, g.inner, g.knockout, box, a);
+      mixClip();
+      return;
+    }
+    if (!drawing(at, within({box.x - rings, box.y - rings, box.w + 2 * rings, box.h + 2 * rings}))) return;
+    setBlend(SDL_BLENDMODE_BLEND);
     for (int k = 1; k <= rings; ++k) {
       double near = 1.0 - (k - 0.5) / rings;
       double fade = std::clamp(g.strength * 0.5 * near * near, 0.0, 1.0);
@@ -655,36 +931,61 @@ int Renderer::height() const {
   return h;
 }
 
-void Renderer::draw(const DisplayObject& root) {
+void Renderer::draw(const DisplayObject& root) { drawIfChanged(root, true); }
+
+bool Renderer::drawIfChanged(const DisplayObject& root, bool force) {
   Impl& d = *impl_;
-  if (!d.r) return;
-  ++d.frame;
+  if (!d.r) return false;
   SDL_GetRendererOutputSize(d.r, &d.outW, &d.outH);
   d.sx = d.outW / static_cast<double>(kStageWidth);
   d.sy = d.outH / static_cast<double>(kStageHeight);
-  d.captions.clear();
   const Stage* st = dynamic_cast<const Stage*>(&root);
   if (!st) st = root.stage();
   d.captionsOn = st && st->debugDrawing;
-  d.dragged = st ? st->dragged() : nullptr;
-  if (d.dragged == &root) d.dragged = nullptr;
-  d.deferred.reset();
-  d.setClip(std::nullopt);
-  SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
-  SDL_RenderClear(d.r);
-  SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_BLEND);
   Matrix out{d.sx, 0, 0, d.sy, 0, 0};
   Matrix base = root.parent() ? out * root.parent()->concatenatedMatrix() : out;
-  d.drawObject(root, base, 1.0);
-  d.setClip(std::nullopt);
-  if (d.deferred) {
-    d.dragged = nullptr;
-    d.drawObject(*d.deferred->o, d.deferred->parent, d.deferred->alpha);
+  const DisplayObject* dragged = st ? st->dragged() : nullptr;
+  if (dragged == &root) dragged = nullptr;
+  auto walk = [&](bool probing) {
+    d.probing = probing;
+    d.step = 0;
+    d.captions.clear();
+    d.dragged = dragged;
+    d.deferred.reset();
     d.setClip(std::nullopt);
+    d.drawObject(root, base, 1.0);
+    d.setClip(std::nullopt);
+    if (d.deferred) {
+      d.dragged = nullptr;
+      d.drawObject(*d.deferred->o, d.deferred->parent, d.deferred->alpha);
+      d.setClip(std::nullopt);
+    }
+  };
+
+  uint64_t before = d.print;
+  d.print = 0xcbf29ce484222325ULL;
+  d.mix(d.outW, d.outH, &root, d.captionsOn);
+  d.covers.clear();
+  walk(true);
+  d.probing = false;
+  if (!force && d.drawn && d.print == before) return false;
+  d.drawn = true;
+
+  ++d.frame;
+  d.blend = SDL_BLENDMODE_INVALID;
+  // The black under everything, unless an opaque fill covers the whole output.
+  d.flat.reset();
+  if (!d.covered(0, {0, 0, d.outW, d.outH})) {
+    d.setBlend(SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
+    SDL_RenderClear(d.r);
+    d.flat = Impl::Flat{{0, 0, d.outW, d.outH}, 0xFF000000u, {}};
   }
+  d.setBlend(SDL_BLENDMODE_BLEND);
+  walk(false);
   d.evict();
   if (d.surface) SDL_RenderFlush(d.r);
+  return true;
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) {
@@ -710,7 +1011,8 @@ bool Renderer::savePng(const std::filesystem::path& file) {
 }
 
 std::string screenshot(const DisplayObject& root, const std::filesystem::path& file) {
-  Renderer r;
+  // One offscreen renderer serves every screenshot, its fonts and texts kept.
+  static Renderer r;
   if (!r.ok()) return r.error();
   r.draw(root);
   if (!r.savePng(file)) return r.error();

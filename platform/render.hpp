@@ -128,6 +128,9 @@ class Renderer {
   // Clears the output and draws root (normally the stage) and everything below
   // it, stage coordinates stretched over the output.
   void draw(const DisplayObject& root);
+  // The same, unless what it would draw is what it drew last time (and force
+  // is false): then it leaves the output as it is. True when it drew.
+  bool drawIfChanged(const DisplayObject& root, bool force = false);
 
   int width() const;   // the output size in pixels
   int height() const;

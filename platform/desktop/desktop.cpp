@@ -66,9 +66,11 @@ class Window {
     return "";
   }
 
-  void show(const DisplayObject& stage) {
-    renderer_->draw(stage);
-    SDL_RenderPresent(sdl_);
+  // Draws and presents the stage when it looks different from the last time
+  // (or when force, after the window lost what it showed); else leaves the
+  // window as it is.
+  void show(const DisplayObject& stage, bool force = false) {
+    if (renderer_->drawIfChanged(stage, force)) SDL_RenderPresent(sdl_);
   }
 
   // Window coordinates to stage coordinates, both axes stretched.
@@ -134,9 +136,10 @@ class RealTime {
       act("loop", [&] { untilDue = rt.loop().runDue(); });
       if (rt.exitRequested()) break;
       if (dirty || rt.loop().frameCount() != shownFrame) {
-        window_.show(rt.stage());
+        window_.show(rt.stage(), exposed_);
         shownFrame = rt.loop().frameCount();
         dirty = false;
+        exposed_ = false;
         continue;  // drawing took time: look again at what is due
       }
       if (untilDue > 0) rt.loop().waitForWork(std::min(untilDue, kEventPollUs));
@@ -177,6 +180,7 @@ class RealTime {
             return true;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
             return true;
           default:
             return false;
@@ -220,6 +224,7 @@ class RealTime {
   Runtime* rt_ = nullptr;
   bool quit_ = false;
   bool active_ = true;
+  bool exposed_ = true;  // the window needs all of the stage drawn again
 };
 
 // ---- a script in the window -----------------------------------------------------------
@@ -275,6 +280,9 @@ class Pacer {
         rt.exitApp();
         return;
       }
+      if (e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        exposed_ = true;
     }
     int64_t now = rt.loop().nowUs();
     due_ += std::chrono::microseconds(std::max<int64_t>(0, now - lastUs_));
@@ -282,13 +290,15 @@ class Pacer {
     auto wall = Clock::now();
     if (due_ > wall) std::this_thread::sleep_until(due_);
     else if (wall - due_ > kMaxLag) due_ = wall;
-    window_.show(rt.stage());
+    window_.show(rt.stage(), exposed_);
+    exposed_ = false;
   }
 
   Window& window_;
   Clock::time_point due_;
   int64_t lastUs_ = 0;
   bool closed_ = false;
+  bool exposed_ = false;
 };
 
 int runScript(Window& window, const AppFactory& makeApp, const LaunchOptions& options, const std::string& script) {

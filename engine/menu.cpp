@@ -6,7 +6,6 @@
 #include "engine/level_engine.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
-#include "shell/game_shell.hpp"
 
 namespace vortalis {
 
@@ -45,11 +44,6 @@ void LevelEngine::onclickMenu(Event&) {
     onPress(panel.child("cbtn"), &LevelEngine::outMenu);
     onPress(panel.child("skip_btn"), &LevelEngine::levelskipfun);
     onPress(panel.child("taskbtn"), &LevelEngine::taskfun);
-    // Home leaves the level for the selection; the shell's own handler runs
-    // it, since leaving unloads this package.
-    if (GameShell* s = shell())
-      if (DisplayObject* home = panel.getChildByName("gHome_btn"))
-        home->addEventListener(platform::ev::mouseDown, s, &GameShell::homebtn_fun);
     DisplayObject& menu = ui.child("Menu");
     panel.x = menu.x;
     panel.y = menu.y;

@@ -75,6 +75,28 @@ TEST_F(PlayTest, MenuAndSettingsPanelsPauseTheClockAndTheMenuBlocksTheScene) {
   EXPECT_EQ(level().timeCount, 3);
 }
 
+// The menu panel carries the interface package's buttons, wired by its class:
+// rate, contact and the shell's music switch act, and Home leaves the level.
+TEST_F(PlayTest, TheMenuPanelsInterfaceButtonsReachTheShell) {
+  start();
+  play(R"(
+    tap @level.gamebtn.*.Menu
+    mark
+    tap @level.gamebtn.*.menuPanel.grate_btn
+    expect opened https://
+    tap @level.gamebtn.*.menuPanel.gcontactbtn
+    expect visible @shell.mailpop
+    tap @shell.mailpop.btnClose
+    expect frame @level.gamebtn.*.menuPanel.gbtnMute 1
+    tap @level.gamebtn.*.menuPanel.gbtnMute
+    expect frame @level.gamebtn.*.menuPanel.gbtnMute 2
+    expect shell bgsoundon false
+    tap @level.gamebtn.*.menuPanel.gHome_btn
+    expect label @shell selectionLevel
+    expect missing @shell.MC1.*
+  )");
+}
+
 TEST_F(PlayTest, SoundIsGatedByTheShellsSwitchesAtTheMomentOfTheCall) {
   start();
   const auto& log = sounds().entries();

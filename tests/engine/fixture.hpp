@@ -17,6 +17,7 @@
 #include "platform/runtime.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/shell_app.hpp"
+#include "shell/ui_host_base.hpp"
 #include "tests/shell/fixture.hpp"
 
 namespace engine_test {
@@ -67,6 +68,8 @@ class EngineTest : public shell_test::ShellTest {
       host = rt().classes().create<vortalis::LevelHost>("LevelHost");
       s.mc("MC1").addChild(host);
       s.MainRefMc = host.get();
+      // The interface package reaches the shell as the real hand-over sets it.
+      if (s.commonObj) s.commonObj->rootAccess = &s;
       host->WalkThrough_url_no = kLevel;
       host->getAccess(&s, Value::object({{"ycon", true}}), s.Language, kLevel);
     });

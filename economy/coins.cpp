@@ -97,6 +97,8 @@ void GameShell::updateCoins() {
       l->SupFun();
       l->updateCoins();
     } else if (label == "cong") {
+      // The HUD below the completion screen shows the balance after a reward.
+      l->updateCoins();
       if (l->mcGameCong) setText(l->mcGameCong->getChildByName("starText"), TotalHintCount);
       Clip* pan = childClip(childClip(this, "rewardpan"), "pan");
       if (pan) setText(pan->getChildByName("Tcointxt"), TotalHintCount);

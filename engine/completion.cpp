@@ -44,6 +44,12 @@ void LevelEngine::removel() {
   gameMc->removeEventListener(ev::mouseDown, self, &LevelBase::zoomFun);
 }
 
+void LevelEngine::holdHudForEnding() {
+  if (!mcGamePlayUI) return;
+  mcGamePlayUI->mouseEnabled = false;
+  mcGamePlayUI->mouseChildren = false;
+}
+
 // ---- stars and score ----------------------------------------------------------------------
 
 std::pair<int, double> LevelEngine::finishOf(double t, double par) {
@@ -60,8 +66,13 @@ void LevelEngine::congHandler() {
   enabletrue();
   // 2.
   auto panel = getClip("MfgameCong");
-  play.mc("congUI").addChild(panel);
+  Clip& holder = play.mc("congUI");
+  holder.addChild(panel);
   mcGameCong = panel;
+  // The completion screen lies over the rest of the play clip, the HUD and
+  // the inventory bar among it, and the HUD takes no presses under it.
+  play.addChild(&holder);
+  holdHudForEnding();
   // 3.
   auto [stars, score] = finishOf(timeCount, OverAllTime);
   scoreValue = score;

@@ -140,6 +140,9 @@ class LevelEngine : public LevelBase {
   virtual int taskStateFrame() const;
   // Shows and starts the level-complete animation.
   void armLevelComplete();
+  // While the level's ending runs (the level-complete animation, the
+  // completion screen, a level's own closing scene) the HUD takes no presses.
+  void holdHudForEnding();
   // A game continued in this state restarts its ending at the start of play;
   // by default once all three tasks are done.
   virtual bool endingDue() const;

@@ -88,6 +88,7 @@ bool LevelEngine::endingDue() const { return var("tasvar1") >= 1 && var("tasvar2
 
 void LevelEngine::armLevelComplete() {
   if (!level_comps) return;
+  holdHudForEnding();
   level_comps->visible = true;
   level_comps->addFrameScript(1, [this] { startlevel_comps(); });
   level_comps->addFrameScript(level_comps->totalFrames(), [this] { stoplevel_comps(); });

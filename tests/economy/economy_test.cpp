@@ -116,13 +116,15 @@ TEST_F(EconomyTest, EveryCoinDisplayShowsTheBalanceAndTheStoreIsWritten) {
   call([&] { shell().updateCoins(); });
   EXPECT_EQ(l.supFuns, 1);
   EXPECT_EQ(l.coinRefreshes, 1);
-  // Not on the labels where no game runs; "inst" still counts as running.
+  // Not on the labels where no game runs; "inst" still counts as running,
+  // and the completion screen's reward shows on the HUD below it too.
   for (const char* label : {"start", "empty", "cong", "inst"})
     call([&] {
       l.playClip()->gotoAndStop(label);
       shell().updateCoins();
     });
-  EXPECT_EQ(l.coinRefreshes, 2);
+  EXPECT_EQ(l.supFuns, 2);
+  EXPECT_EQ(l.coinRefreshes, 3);
 }
 
 // ---- hints ---------------------------------------------------------------------------------

@@ -566,5 +566,40 @@ TEST_F(PlayTest, TheLastTaskEndsTheLevelWithStarsScoreAndAnEmptyRecord) {
   EXPECT_DOUBLE_EQ(level().btnContinue->alpha, 0.2);
 }
 
+// The object a press at the centre of `o` reaches lies inside `inside`.
+bool pressReaches(DisplayObject& o, const DisplayObject& inside) {
+  platform::Rect b = o.getBounds();
+  for (DisplayObject* hit = platform::rt().stage().hitTarget(b.x + b.w / 2, b.y + b.h / 2); hit; hit = hit->parent())
+    if (hit == &inside) return true;
+  return false;
+}
+
+TEST_F(PlayTest, TheEndingTakesTheHudsPressesAndTheCompletionScreenCoversIt) {
+  start();
+  call([&] {
+    level().setVar("tasvar3", 1);
+    level().taskappearfun();
+  });
+  play("tap @level.taskcompl.btclose\n");
+  // The level-complete animation: the HUD's buttons take no presses.
+  DisplayObject& menu = hud().child("Menu");
+  EXPECT_FALSE(pressReaches(menu, hud()));
+  play("waitfor label @level cong 5000\n");
+  // The completion screen: input is on, but it lies over the HUD and the
+  // inventory bar, and the HUD still takes nothing.
+  Clip& cong = *level().mcGameCong.get();
+  for (DisplayObject* under : std::initializer_list<DisplayObject*>{&menu, &hud().child("hint_btn"), &gameMc().child("Invbox"), &slotClip(1)}) {
+    SCOPED_TRACE(under->name);
+    EXPECT_TRUE(pressReaches(*under, cong));
+  }
+  EXPECT_FALSE(hud().mouseChildren);
+  // The first finish pays its reward; the HUD below shows the new balance.
+  play("waitfor visible @shell.rewardpan.claim 10000\ntap @shell.rewardpan.claim\nwait 5000\n");
+  std::string balance = platform::numberToText(shell().TotalHintCount);
+  EXPECT_NE(balance, "100");
+  EXPECT_EQ(hud().mc("starBar").txt("starTxt").text, balance);
+  EXPECT_EQ(hud().txt("tCoin_txt").text, balance);
+}
+
 }  // namespace
 }  // namespace engine_test

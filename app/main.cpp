@@ -12,6 +12,7 @@
 
 #include "platform/desktop/desktop.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/quit.hpp"
 #include "platform/storage.hpp"
 #include "shell/shell_app.hpp"
 
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     if (!script) return usageError("cannot read the script " + *cl.script);
   }
 
+  // SIGTERM and SIGINT end the app as closing its window does.
+  platform::catchQuitSignals();
   platform::LaunchOptions options;
   options.dataDir = platform::Storage::defaultFolder(cl.dataDir);
   options.settings = cl.settings;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/quit.hpp"
 #include "platform/runtime.hpp"
 
 namespace platform {
@@ -93,6 +94,8 @@ void EventLoop::runOne(Key key) {
 void EventLoop::advance(double ms) {
   int64_t target = virtualNow_ + toUs(ms);
   for (;;) {
+    // A signal to quit ends the wait where it is; the front end quits.
+    if (quitSignal()) return;
     runDeliveries();
     bool due = !queue_.empty() && queue_.begin()->first.first <= target;
     int64_t next = due ? queue_.begin()->first.first : target;

@@ -12,6 +12,7 @@
 
 #include "platform/desktop/sound_sdl.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/quit.hpp"
 #include "platform/render.hpp"
 
 namespace platform {
@@ -46,6 +47,8 @@ class Window {
     if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver))
       return "there is no display ($DISPLAY and $WAYLAND_DISPLAY are unset)";
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SIGTERM and SIGINT are the app's own (they quit through its background step).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot use the display: ") + SDL_GetError();
@@ -128,7 +131,12 @@ class RealTime {
 
     int64_t shownFrame = -1;
     bool dirty = true;
+    int signal = 0;
     while (!quit_ && !rt.exitRequested()) {
+      if ((signal = takeQuitSignal())) {
+        quitThroughBackground(rt);
+        break;
+      }
       SDL_Event e;
       while (!quit_ && !rt.exitRequested() && SDL_PollEvent(&e)) dirty = handle(e) || dirty;
       if (quit_ || rt.exitRequested()) break;
@@ -146,7 +154,7 @@ class RealTime {
     }
     app.reset();
     rt_ = nullptr;
-    return 0;
+    return signal ? 128 + signal : 0;
   }
 
  private:
@@ -161,6 +169,8 @@ class RealTime {
   bool handle(const SDL_Event& e) {
     Stage& stage = rt_->stage();
     if (Window::closes(e)) {
+      // As a phone ends an app: to the background first, where it saves.
+      quitThroughBackground(*rt_);
       quit_ = true;
       return false;
     }
@@ -275,8 +285,10 @@ class Pacer {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (Window::closes(e)) {
-        // The player closed the window: the app quits, as it would unscripted.
+        // The player closed the window: the app goes to the background and
+        // quits, as it would unscripted.
         closed_ = true;
+        rt.stage().deactivate();
         rt.exitApp();
         return;
       }

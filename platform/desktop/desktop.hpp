@@ -4,7 +4,8 @@
 // Without a script the app runs on the real clock: the left mouse button and
 // motion are the pointer, the pointer leaving the window leaves the stage,
 // Escape and Backspace are the back key (whose default quits), focus going and
-// coming is deactivate and activate, and closing the window quits.
+// coming is deactivate and activate, and closing the window (or SIGTERM or
+// SIGINT) sends the app to the background, where it saves, and then quits.
 //
 // With a script the headless driver plays it against the app in the window,
 // its virtual clock held to real time; the window shows every frame. The run

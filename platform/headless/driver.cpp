@@ -18,6 +18,7 @@
 
 #include "platform/json.hpp"
 #include "platform/layout.hpp"
+#include "platform/quit.hpp"
 #include "platform/render.hpp"
 
 namespace platform {
@@ -325,6 +326,17 @@ struct Driver::Impl {
     rt->invoke(what, fn);
     rt->settle();
     if (rt->exitRequested()) exited = true;
+    quitOnSignal();
+  }
+
+  // After SIGTERM or SIGINT the app goes to the background and quits, and the
+  // run ends with the line it came in.
+  int quitBy = 0;
+  void quitOnSignal() {
+    if (quitBy || !quitSignal()) return;
+    quitBy = takeQuitSignal();
+    if (!exited) quitThroughBackground(*rt);
+    exited = true;
   }
 
   // ---- running ----
@@ -923,6 +935,7 @@ std::optional<std::pair<std::string, std::string>> settingLine(std::string_view 
 int Driver::Impl::run(std::string_view script) {
   // The script's settings, read before the app launches; the command line's win.
   std::map<std::string, std::string> scriptSettings;
+  quitBy = 0;
   int lineNo = 0;
   for (std::string_view rest = script; !rest.empty();) {
     std::size_t nl = rest.find('\n');
@@ -952,11 +965,16 @@ int Driver::Impl::run(std::string_view script) {
     if (line.empty()) continue;
     std::string why;
     try {
-      runLine(line);
+      quitOnSignal();
+      if (!quitBy) runLine(line);
     } catch (const LineFailure& f) {
       why = f.why;
     } catch (const std::exception& e) {
       why = e.what();
+    }
+    if (quitBy) {
+      out << "quit on signal " << quitBy << " at line " << lineNo << std::endl;
+      return 128 + quitBy;
     }
     if (!why.empty()) {
       out << "FAIL line " << lineNo << ": " << line << ": " << why << std::endl;

@@ -32,7 +32,8 @@ class Driver {
   void launch();
   // Runs a script (launching first when needed, with the script's "# set:"
   // lines; such a line fails once the app runs). Returns the exit code: 0 when
-  // every line passed, 1 at the first failing line. Calling it again goes on
+  // every line passed, 1 at the first failing line, 128 + the signal when
+  // SIGTERM or SIGINT ended the app (through its background step). Calling it again goes on
   // from where the last run left the app, with line numbers from 1.
   int run(std::string_view script);
 

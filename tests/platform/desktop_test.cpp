@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/desktop/sound_sdl.hpp"
+#include "platform/quit.hpp"
 
 using namespace platform;
 
@@ -179,12 +181,25 @@ TEST_F(DesktopTest, WindowInputReachesTheStageInStageCoordinates) {
   EXPECT_EQ(w, 2 * h) << "the window starts with the stage's shape";
 }
 
-TEST_F(DesktopTest, ClosingTheWindowEndsTheRun) {
+// Closing the window, SIGTERM and SIGINT send the app to the background
+// (where it saves) and then end the run; nothing after them runs.
+TEST_F(DesktopTest, ClosingTheWindowOrASignalEndsTheRunThroughTheBackground) {
+  const std::vector<std::string> backgroundOnly = {"real clock", "deactivate"};
   for (SDL_Event close : {quit(), windowEvent(SDL_WINDOWEVENT_CLOSE)}) {
     log.clear();
     auto input = [close](int, int) { return std::vector<SDL_Event>{close, key(SDLK_ESCAPE)}; };
     EXPECT_EQ(runDesktop(factory(input), LaunchOptions{}, std::nullopt), 0);
-    EXPECT_EQ(log, std::vector<std::string>{"real clock"}) << "nothing after the close runs";
+    EXPECT_EQ(log, backgroundOnly);
+  }
+  catchQuitSignals();
+  for (int sig : {SIGTERM, SIGINT}) {
+    log.clear();
+    auto input = [sig](int, int) {
+      std::raise(sig);
+      return std::vector<SDL_Event>{key(SDLK_ESCAPE)};
+    };
+    EXPECT_EQ(runDesktop(factory(input), LaunchOptions{}, std::nullopt), 128 + sig);
+    EXPECT_EQ(log, backgroundOnly);
   }
 }
 
@@ -233,6 +248,7 @@ TEST_F(DesktopTest, ClosingTheWindowDuringAScriptFailsTheLinesLeft) {
   std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(rc, 1);
   EXPECT_NE(out.find("FAIL line 2: tap @stage.btn: the app has exited"), std::string::npos) << out;
+  EXPECT_EQ(log, (std::vector<std::string>{"virtual clock", "deactivate"})) << "through the background";
 }
 
 // ---- sound ------------------------------------------------------------------------------

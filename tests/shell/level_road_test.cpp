@@ -1,11 +1,13 @@
 // The level road on the tests' own level package: loading (shipped and
 // fetched), the hand-over, leaving, the level end, and what acts on a loaded
 // level (sound switches, back key, language change, the link confirmation).
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "platform/packages.hpp"
+#include "platform/quit.hpp"
 #include "platform/xml.hpp"
 #include "shell/clips.hpp"
 #include "shell/ui_host_base.hpp"
@@ -251,6 +253,23 @@ TEST_F(LevelRoadTest, LeavingDuringPlayKeepsProgressAndRecordAndUnloadsThePackag
   // The next visit hands the same record over.
   openLevel(1);
   EXPECT_EQ(shell().levelHost()->bbj.get("procount").toInt(), 20);
+}
+
+// SIGTERM in the middle of a level: the background step saves the level's
+// record and the store before the app quits, so the next start continues.
+TEST_F(LevelRoadTest, ASignalDuringALevelSavesItsRecordBeforeTheAppQuits) {
+  toSelection();
+  openLevel(1);
+  play("tap @level.playBtn\nwait 2000\ntap @level.step\ntap @level.step\nexpect record procount 20\n");
+  platform::catchQuitSignals();
+  std::raise(SIGTERM);
+  out.str("");
+  EXPECT_EQ(game().run("wait 1000\n"), 128 + SIGTERM) << out.str();
+  EXPECT_TRUE(game().exited());
+  auto group = storage->readObject("File1to10.conf");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->get("Game1").get("procount").toInt(), 20);
+  EXPECT_EQ(stored().get("PROGRESS_COUNT").at(1).toInt(), 20);
 }
 
 // ---- the level end ------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 // the overlay and its resume later, and the developer coin reset.
 #include "tests/shell/fixture.hpp"
 
+#include <csignal>
+
+#include "platform/quit.hpp"
 #include "platform/sound.hpp"
 
 namespace shell_test {
@@ -80,6 +83,22 @@ TEST_F(ShellTest, TheTapResumesWithoutMusicWhenMusicIsOffAndShowsTheSavedSwitche
     expect frame @shell.settingPanels.btnMute 2
     expect frame @shell.settingPanels.btnMute1 1
   )");
+}
+
+// SIGINT ends the app through its background step: the overlay, and the
+// store written with the sound flags before the app quits.
+TEST_F(ShellTest, ASignalQuitsThroughTheBackgroundStep) {
+  writeStore(validStore(true));
+  toFirstScreen("Title");
+  platform::catchQuitSignals();
+  shell().bgsoundon = false;  // not written yet
+  std::raise(SIGINT);
+  out.str("");
+  EXPECT_EQ(game().run("wait 60000\nexpect label @shell LangBg\n"), 128 + SIGINT) << out.str();
+  EXPECT_TRUE(game().exited());
+  EXPECT_TRUE(shell().mc("popupMc").visible);
+  EXPECT_FALSE(stored().get("bgsoundon").toBoolean());
+  EXPECT_EQ(platform::quitSignal(), 0);
 }
 
 TEST_F(ShellTest, TheCoinResetZeroesTheBalanceAndWritesTheStore) {

@@ -22,6 +22,9 @@ struct LaunchOptions {
   std::filesystem::path dataDir;               // the storage folder
   std::map<std::string, std::string> settings;  // --set KEY=VALUE
   bool headless = true;
+  // Requests reach only the addresses that `settings` names (the driver sets
+  // it: a scripted run touches no server its command line did not name).
+  bool namedAddressesOnly = false;
   // The outside services (adverts, game services, analytics, push, links, the
   // app's life cycle) that the front end made for this launch.
   Services* services = nullptr;

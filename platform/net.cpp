@@ -58,9 +58,33 @@ std::string refusal(const std::string& url, bool httpsOnly) {
   return why;
 }
 
+// The error of a request to an address outside the ones the Http may reach.
+constexpr const char* kUnreachable =
+    "no network: this run reaches only the addresses named on its command line";
+
 }  // namespace
 
+std::string originOf(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return "";
+  std::string origin;
+  char *scheme = nullptr, *host = nullptr, *port = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    std::string s = lower(scheme);
+    if (s == "https" || s == "http") origin = s + "://" + lower(host) + ":" + port;
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(u);
+  return origin;
+}
+
 struct Http::Impl : Tracked {
+  using Origins = std::shared_ptr<const std::vector<std::string>>;
   // What the worker owns of one request.
   struct Transfer {
     Impl* impl = nullptr;
@@ -73,6 +97,8 @@ struct Http::Impl : Tracked {
     long timeoutMs = kDefaultTimeoutMs;
     uint64_t maxBytes = 0;
     bool wantsProgress = false;
+    Origins reachable;  // set: only these origins, and redirects followed here
+    int redirects = 0;
 
     CURL* easy = nullptr;
     std::vector<uint8_t> body;
@@ -118,7 +144,9 @@ struct Http::Impl : Tracked {
     Pending p{std::move(req.onProgress), std::move(req.onDone), req.guard, context, 0};
     bool wantsProgress = static_cast<bool>(p.onProgress);
 
-    if (std::string why = refusal(req.url, req.httpsOnly); !why.empty()) {
+    std::string why = refusal(req.url, req.httpsOnly);
+    if (why.empty() && !reaches(reachable, req.url)) why = kUnreachable;
+    if (!why.empty()) {
       pending.emplace(id, std::move(p));
       auto result = std::make_shared<HttpResult>();
       result->error = std::move(why);
@@ -136,6 +164,7 @@ struct Http::Impl : Tracked {
     t->timeoutMs = req.timeoutMs > 0 ? req.timeoutMs : kDefaultTimeoutMs;
     t->maxBytes = req.maxBytes;
     t->wantsProgress = wantsProgress;
+    t->reachable = reachable;
     t->work = p.work = loop.beginWork(static_cast<double>(t->timeoutMs) + kAnswerGraceMs);
     pending.emplace(id, std::move(p));
     {
@@ -287,7 +316,7 @@ struct Http::Impl : Tracked {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, mask);
     (void)protocols;
 #endif
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->reachable ? 0L : 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -330,21 +359,56 @@ struct Http::Impl : Tracked {
     return out;
   }
 
+  static bool reaches(const Origins& reachable, const std::string& url) {
+    if (!reachable) return true;
+    std::string origin = originOf(url);
+    return !origin.empty() && std::find(reachable->begin(), reachable->end(), origin) != reachable->end();
+  }
+
+  // A redirect of a transfer limited to some origins: sends the same handle
+  // to the new address when it may go there, else says why not.
+  std::string redirect(Transfer& t, long status) {
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return "HTTP status " + std::to_string(status) + " without a location";
+    std::string to = location;
+    if (t.redirects >= kMaxRedirects) return "too many redirects";
+    if (std::string why = refusal(to, t.httpsOnly); !why.empty())
+      return t.httpsOnly ? "refused: redirect to a non-https: address" : "refused: redirect to an unsupported address";
+    if (!reaches(t.reachable, to)) return std::string(kUnreachable) + " (a redirect)";
+    ++t.redirects;
+    t.url = to;
+    t.body.clear();
+    t.tooBig = false;
+    t.postedBytes = 0;
+    curl_multi_remove_handle(multi, t.easy);
+    curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+    curl_multi_add_handle(multi, t.easy);
+    return "";
+  }
+
   void finish(CURL* e, CURLcode code) {
     Transfer* raw = nullptr;
     curl_easy_getinfo(e, CURLINFO_PRIVATE, &raw);
     auto it = active.find(raw->id);
-    std::unique_ptr<Transfer> t = std::move(it->second);
-    active.erase(it);
 
     long status = 0;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    std::string redirectError;
+    if (raw->reachable && code == CURLE_OK && status >= 300 && status < 400) {
+      redirectError = redirect(*raw, status);
+      if (redirectError.empty()) return;  // on its way to the new address
+    }
+    std::unique_ptr<Transfer> t = std::move(it->second);
+    active.erase(it);
     curl_off_t length = -1;
     curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
 
     auto result = std::make_shared<HttpResult>();
     result->status = static_cast<int>(status);
-    if (code != CURLE_OK)
+    if (!redirectError.empty())
+      result->error = redirectError;
+    else if (code != CURLE_OK)
       result->error = describe(*t, code, status);
     else if (status < 200 || status > 299)
       result->error = "HTTP status " + std::to_string(status);
@@ -372,6 +436,7 @@ struct Http::Impl : Tracked {
   const Guard self{this};
 
   // Loop thread only.
+  Origins reachable;  // unset: every address
   std::unordered_map<RequestId, Pending> pending;
   std::unordered_set<int> watched;
   RequestId nextId = 1;
@@ -396,5 +461,8 @@ RequestId Http::get(HttpRequest request) { return impl_->start(std::move(request
 RequestId Http::head(HttpRequest request) { return impl_->start(std::move(request), true); }
 void Http::cancel(RequestId id) { impl_->cancel(id); }
 std::size_t Http::pending() const { return impl_->pending.size(); }
+void Http::reachOnly(std::vector<std::string> origins) {
+  impl_->reachable = std::make_shared<const std::vector<std::string>>(std::move(origins));
+}
 
 }  // namespace platform

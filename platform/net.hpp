@@ -53,6 +53,10 @@ struct HttpRequest {
 
 using RequestId = uint64_t;
 
+// The scheme, host and port of an http: or https: address, lower case with the
+// port always written ("https://example.org:443"); "" for anything else.
+std::string originOf(const std::string& url);
+
 class Http {
  public:
   // caFile: the certificate authorities to trust instead of the system's (tests).
@@ -72,6 +76,12 @@ class Http {
   void cancel(RequestId id);
   // Requests whose answer has not run yet.
   std::size_t pending() const;
+
+  // From now on only these origins are reached (originOf of an address); a
+  // request or a redirect to any other address fails at once, before any name
+  // is looked up, as it would with the network down. Redirects are then
+  // followed by the Http itself, each checked before it goes out.
+  void reachOnly(std::vector<std::string> origins);
 
  private:
   struct Impl;

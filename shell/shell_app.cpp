@@ -1,5 +1,9 @@
 #include "shell/shell_app.hpp"
 
+#include <string>
+#include <vector>
+
+#include "platform/net.hpp"
 #include "platform/runtime.hpp"
 #include "platform/signing.hpp"
 #include "platform/storage.hpp"
@@ -31,6 +35,12 @@ void ShellApp::launch(platform::Runtime& rt, const platform::LaunchOptions& opti
   context_.dataDir = options.dataDir;
   context_.services = options.services;
   http_ = std::make_unique<platform::Http>(rt, context_.settings.get("caFile"));
+  if (options.namedAddressesOnly) {
+    std::vector<std::string> named;
+    for (const auto& [key, value] : options.settings)
+      if (std::string origin = platform::originOf(value); !origin.empty()) named.push_back(origin);
+    http_->reachOnly(std::move(named));
+  }
   context_.http = http_.get();
   packages_ = std::make_unique<platform::PackageLoader>(rt, http_.get());
   // The command line may name another folder of shipped packages (tests).

@@ -301,6 +301,7 @@ struct Driver::Impl {
     if (!app) throw std::logic_error("the app factory made no app");
     options.headlessServices = &services;
     options.services = &services.attach(*rt);
+    options.namedAddressesOnly = true;
     act("launch", [this] { app->launch(*rt, options); });
   }
 

@@ -7,6 +7,10 @@
 // Runtime warnings go to the error stream as "warning: ..." as they happen.
 // A comment line "# set: KEY=VALUE" gives the launch that setting, unless the
 // launch options have one of that key already (the command line wins).
+//
+// The app is told to reach no address that its settings do not name
+// (LaunchOptions::namedAddressesOnly): a scripted run never waits on a server
+// that the one running it did not choose.
 #pragma once
 
 #include <iosfwd>
@@ -21,8 +25,9 @@ namespace platform {
 
 class Driver {
  public:
-  // options.headlessServices is set to the driver's own HeadlessServices and
-  // options.services to the fakes it attaches to each launch.
+  // options.headlessServices is set to the driver's own HeadlessServices,
+  // options.services to the fakes it attaches to each launch, and
+  // options.namedAddressesOnly to true.
   Driver(AppFactory makeApp, LaunchOptions options, std::ostream& out, std::ostream& err);
   ~Driver();
   Driver(const Driver&) = delete;

@@ -60,6 +60,7 @@ struct Shared {
   std::vector<fs::path> dataDirs;
   std::map<std::string, Value> fields;
   std::map<std::string, std::string> settings;  // of the last launch
+  bool namedAddressesOnly = false;
 };
 
 std::shared_ptr<TextField> textField(const std::string& name, const std::string& text) {
@@ -83,6 +84,7 @@ class TestApp : public App {
 
     ++shared_.launches;
     shared_.settings = options.settings;
+    shared_.namedAddressesOnly = options.namedAddressesOnly;
     shared_.services.push_back(options.headlessServices);
     shared_.dataDirs.push_back(options.dataDir);
     Value stored = storage_->readObject("progress").value_or(Value::object());
@@ -296,7 +298,8 @@ TEST_F(DriverTest, ScriptsThatFail) {
 }
 
 // "# set:" lines give the launch their settings, wherever they stand in the
-// script; the command line's settings win.
+// script; the command line's settings win, and the app is told to reach only
+// the addresses its settings name.
 TEST_F(DriverTest, SetLinesAreSettingsOfTheLaunch) {
   commandLine = {{"kept", "from the command line"}};
   fresh(false);
@@ -312,6 +315,7 @@ TEST_F(DriverTest, SetLinesAreSettingsOfTheLaunch) {
                                                    {"spaced key", "a value = with an equals sign"},
                                                    {"kept", "from the command line"}};
   EXPECT_EQ(shared.settings, want);
+  EXPECT_TRUE(shared.namedAddressesOnly);
 
   const Case failing[] = {
       {"expect label @shell idle\n# set: novalue", "FAIL line 2: # set: novalue: expected # set: KEY=VALUE\n"},

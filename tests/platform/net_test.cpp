@@ -328,4 +328,58 @@ TEST(NetRealClockTest, AnswersArriveThroughRunDueAndWaitForWork) {
   EXPECT_TRUE(rt.warnings().empty());
 }
 
+TEST(NetOrigin, IsTheSchemeHostAndPortOfAnHttpAddress) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://Example.ORG/a/b?c#d", "https://example.org:443"},
+      {"http://example.org/", "http://example.org:80"},
+      {"https://user:secret@127.0.0.1:8443/levels/", "https://127.0.0.1:8443"},
+      {"HTTPS://localhost:9", "https://localhost:9"},
+      {"mailto:support@example.org", ""},
+      {"ftp://example.org/", ""},
+      {"air.", ""},
+      {"", ""},
+  };
+  for (const auto& [url, origin] : cases) EXPECT_EQ(originOf(url), origin) << url;
+}
+
+// Limited to some origins: those are reached as before; any other address, at
+// the start or by a redirect, fails at once without a name being looked up.
+TEST_F(NetTest, ALimitedHttpReachesOnlyItsOrigins) {
+  server.serve("/hello", std::string("hello"));
+  server.serve("/here", Route{.redirectTo = server.url("/hello")});
+  server.serve("/away", Route{.redirectTo = "https://unreachable.invalid/x"});
+  server.serve("/other-name", Route{.redirectTo = server.url("/hello", "localhost")});
+  server.serve("/loop", Route{.redirectTo = server.url("/loop")});
+  http->reachOnly({originOf(server.url("/"))});
+  struct Case {
+    std::string url;
+    bool ok;
+    std::string error;  // a part of it
+  };
+  const Case cases[] = {
+      {server.url("/hello"), true, ""},
+      {server.url("/here"), true, ""},
+      {"https://unreachable.invalid/x", false, "no network"},
+      {server.url("/hello", "localhost"), false, "no network"},
+      {server.plainUrl("/hello"), false, "no network"},
+      {server.url("/away"), false, "no network"},
+      {server.url("/other-name"), false, "no network"},
+      {server.url("/loop"), false, "too many redirects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Outcome out;
+    http->get(watch(c.url, out));
+    rt->loop().advance(1);
+    ASSERT_TRUE(out.done);
+    EXPECT_EQ(out.result.ok, c.ok) << out.result.error;
+    if (c.ok) {
+      EXPECT_EQ(out.result.text(), "hello");
+    }
+    EXPECT_NE(out.result.error.find(c.error), std::string::npos) << out.result.error;
+  }
+  EXPECT_EQ(server.hits("/hello"), 2) << "the address that was not named was never asked";
+  EXPECT_EQ(server.hits("/loop"), 6) << "the first request and five redirects";
+}
+
 }  // namespace

@@ -215,6 +215,25 @@ TEST_F(FetchedLevelTest, AServerErrorShowsHomeWhichLeavesForTheSelection) {
   EXPECT_FALSE(shell().levelOnStage());
 }
 
+// A scripted run reaches only the addresses its command line names: a level
+// folder that only settings.json names is never asked, and the fetch fails
+// at once, as with the network down.
+TEST_F(FetchedLevelTest, AServerNamedOnlyInSettingsJsonIsNotReached) {
+  server.serve("/levels/Tessor_12.so", module);
+  server.serve("/levels/Tessor_12.so.sig", signature);
+  settings.erase("levelFolder");
+  std::string json = "{\"levelFolder\": \"" + server.url("/levels/") + "\"}";
+  ASSERT_TRUE(storage->writeBytes("settings.json", {reinterpret_cast<const uint8_t*>(json.data()), json.size()}));
+  toLevel12Card();
+  play(R"(
+    tap @shell.mMc2.levePanel.levels.a12
+    waitfor visible @shell.refresBtn 1000
+  )");
+  EXPECT_EQ(shell().context().settings.get("levelFolder"), server.url("/levels/"));
+  EXPECT_EQ(server.hits("/levels/Tessor_12.so"), 0);
+  EXPECT_EQ(server.hits("/levels/Tessor_12.so.sig"), 0);
+}
+
 TEST_F(LevelRoadTest, TheSlowNoticeShowsOnlyOnTheLoadingScreen) {
   toSelection();
   play("tap @shell.mMc2.levePanel.levels.a1\n");

@@ -1,20 +1,35 @@
-# The two commands of the README, and the sanitizer run.
-#   make run        installs what is missing, builds the release, starts the game
-#   make test       installs what is missing, builds, runs every test
-#   make test-asan  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+# The commands of the README, and the sanitizer run.
+#   make run            installs what is missing, builds the release, starts the game
+#   make test           installs what is missing, builds, runs every test
+#   make test-asan      the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make script         builds the release and plays SCRIPT headless in a fresh storage folder
+#   make script-window  the same in the window, in real time
 
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
+SCRIPT ?= tests/scripts/level01_road.script
+# Emptied before each scripted run, so that it never meets the player's own saves.
+SCRIPT_DATA ?= build/script-data
 
-.PHONY: deps run test test-asan bench clean
+.PHONY: deps release run script script-window test test-asan bench clean
 
 deps:
 	@tools/install-deps.sh
 
-run: deps
+release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+run: release
 	./build/release/vortalis $(RUN_ARGS)
+
+script: release
+	rm -rf $(SCRIPT_DATA) && mkdir -p $(SCRIPT_DATA)
+	./build/release/vortalis --headless --data-dir $(SCRIPT_DATA) --script $(SCRIPT) $(RUN_ARGS)
+
+script-window: release
+	rm -rf $(SCRIPT_DATA) && mkdir -p $(SCRIPT_DATA)
+	./build/release/vortalis --data-dir $(SCRIPT_DATA) --script $(SCRIPT) $(RUN_ARGS)
 
 test: deps
 	cmake --preset debug

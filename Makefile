@@ -45,6 +45,8 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target platform_bench
 	./build/release/bench/platform_bench
+	cmake --build --preset release -j $(JOBS) --target level_soak
+	./build/release/bench/level_soak
 
 clean:
 	rm -rf build

@@ -20,9 +20,16 @@ void SoundLog::setVolume(int channel, double volume) {
   add({SoundLogEntry::Kind::Volume, 0, names_[channel], channel, volume, 0, 0});
 }
 
-void SoundLog::stop(int channel) { add({SoundLogEntry::Kind::Stop, 0, names_[channel], channel, 0, 0, 0}); }
+// A stopped channel is not heard of again: its name is forgotten.
+void SoundLog::stop(int channel) {
+  add({SoundLogEntry::Kind::Stop, 0, names_[channel], channel, 0, 0, 0});
+  names_.erase(channel);
+}
 
-void SoundLog::stopAll() { add({SoundLogEntry::Kind::StopAll, 0, "", 0, 0, 0, 0}); }
+void SoundLog::stopAll() {
+  add({SoundLogEntry::Kind::StopAll, 0, "", 0, 0, 0, 0});
+  names_.clear();
+}
 
 bool SoundLog::playedSince(const std::string& name, std::size_t from) const {
   for (std::size_t i = from; i < entries_.size(); ++i)

@@ -43,6 +43,8 @@ class SoundLog : public SoundBackend {
   void stopAll() override;
 
   const std::vector<SoundLogEntry>& entries() const { return entries_; }
+  // Forgets the entries so far (the channels' names stay).
+  void clear() { entries_.clear(); }
   // Plays of that name at or after the given log position.
   bool playedSince(const std::string& name, std::size_t from) const;
 

@@ -729,14 +729,17 @@ struct Driver::Impl {
   }
   void expectRecord(Args& a) { expectField(a, "record key", &App::recordKey); }
 
+  // What lies before the mark is dropped: the checks never look at it again,
+  // so a long scripted soak keeps only its last window.
   void mark(Args& a) {
     a.end();
     marked = true;
-    soundMark = soundLog().entries().size();
+    soundLog().clear();
+    soundMark = 0;
     playedEarlier.clear();
-    openedMark = services.opened().size();
-    eventMark = services.events().size();
-    cloudMark = services.cloudUploads().size();
+    services.dropRecords();
+    openedMark = eventMark = cloudMark = 0;
+    rt->takeWarnings();
   }
 
   void expectPlayed(Args& a) {

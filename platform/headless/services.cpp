@@ -331,6 +331,12 @@ void HeadlessServices::detach() {
   ads_ = {};
 }
 
+void HeadlessServices::dropRecords() {
+  opened_.clear();
+  events_.clear();
+  cloudUploads_.clear();
+}
+
 void HeadlessServices::logEvent(const std::string& name, Value params) {
   if (!params.isObject()) params = Value::object();
   events_.push_back({name, std::move(params)});

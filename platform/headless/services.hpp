@@ -68,6 +68,9 @@ class HeadlessServices {
   // The copy the app last wrote to a saved game, as parsed JSON (or text).
   void uploadCloud(const Value& copy) { cloudUploads_.push_back(copy); }
 
+  // Forgets the links opened, the events logged and the cloud uploads so far.
+  void dropRecords();
+
   const std::vector<std::string>& opened() const { return opened_; }
   const std::vector<AnalyticsEvent>& events() const { return events_; }
   const std::vector<Value>& cloudUploads() const { return cloudUploads_; }

@@ -3,6 +3,7 @@
 // loops and the room's light source.
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 
 #include "level01_fixture.hpp"
@@ -60,13 +61,20 @@ TEST_F(Level01IntroTest, ANewGameShowsTheSlidesThenThePartTwoThenTheTutorialsOff
   // The texts follow the language the shell has now.
   shell().Language = "german";
 
-  // Each slide waits for its continue button.
+  // Each slide waits for its continue button. A mark drops the sounds before
+  // it: those played so far are collected first.
+  std::set<std::string> cues;
+  auto collect = [&] {
+    for (const SoundLogEntry& e : sounds().entries())
+      if (e.kind == SoundLogEntry::Kind::Play) cues.insert(e.name);
+  };
   for (const char* stop : {"a2", "a3", "a7", "a8", "a12", "a13"}) {
     play(std::string("waitfor label @level.cuts.cuts ") + stop + " 5000\n");
     int frame = slides().currentFrame();
     play("wait 1000\n");
     EXPECT_EQ(slides().currentFrame(), frame) << stop;
     EXPECT_FALSE(slides().isPlaying()) << stop;
+    collect();
     play("expect visible @level.cuts.cuts.cbtn\nmark\ntap @level.cuts.cuts.cbtn\nexpect played Marrowsnd\n");
     EXPECT_EQ(slides().currentFrame(), frame + 1) << stop;
     EXPECT_TRUE(slides().isPlaying()) << stop;
@@ -82,9 +90,10 @@ TEST_F(Level01IntroTest, ANewGameShowsTheSlidesThenThePartTwoThenTheTutorialsOff
   )");
   expectMusic("MsoundBg", 0.2, mark);
   // Every sound cue was played on the way.
+  collect();
   for (const char* cue : {"Mawaterb", "Matargetb", "Maspaceb", "Maredb", "Mapanelb", "Madroneb", "Macrashb", "Machamb",
                           "Mablastb", "Maarrestb", "Madoorb", "Mawave1", "Mawave2"})
-    EXPECT_TRUE(sounds().playedSince(cue, 0)) << cue;
+    EXPECT_TRUE(cues.count(cue)) << cue;
 
   // Continue at the last slide hands over to part two.
   play(R"(
@@ -111,7 +120,7 @@ TEST_F(Level01IntroTest, ANewGameShowsTheSlidesThenThePartTwoThenTheTutorialsOff
 
 TEST_F(Level01IntroTest, SkipOnTheFirstSlideStartsPartTwoWhoseSkipReturnsToTheRoom) {
   toRoom();
-  std::size_t mark = soundMark();
+  // Each mark drops the sounds before it: the music is looked for from the start.
   play(R"(
     mark
     tap @level.cuts.cuts.skip
@@ -121,10 +130,9 @@ TEST_F(Level01IntroTest, SkipOnTheFirstSlideStartsPartTwoWhoseSkipReturnsToTheRo
     expect visible @level.cutscene1
     expect record puzzle40 1
   )");
-  expectMusic("MsoundBg", 0.2, mark);
+  expectMusic("MsoundBg", 0.2);
   EXPECT_TRUE(partTwo().isPlaying());
 
-  mark = soundMark();
   play(R"(
     wait 500
     mark
@@ -136,7 +144,7 @@ TEST_F(Level01IntroTest, SkipOnTheFirstSlideStartsPartTwoWhoseSkipReturnsToTheRo
     expect var task1 0
   )");
   EXPECT_FALSE(partTwo().isPlaying());
-  expectMusic("MsoundBg", 0.2, mark);
+  expectMusic("MsoundBg", 0.2);
   // Skipped, part two never reaches its end.
   play("wait 5000\nexpect hidden @level.cutscene1\nexpect var task1 0\n");
 }

@@ -446,6 +446,28 @@ TEST_F(DriverTest, SoundsSinceTheMarkSurviveARestart) {
   EXPECT_EQ(run("mark\ntap @shell.btn\nrestart\nexpect played beep\nmark\nexpect silent beep"), 0) << out.str();
 }
 
+// A long soak keeps only what its last mark opened: the checks look no
+// further back, and the driver drops the rest.
+TEST_F(DriverTest, AMarkDropsTheSoundsEventsLinksAndWarningsBeforeIt) {
+  throwOnClick = true;
+  fresh();
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(run("mark\ntap @shell.btn\nexpect played beep\nexpect cloud k " +
+                                              std::to_string(i + 1)), 0) << out.str();
+  auto* log = dynamic_cast<SoundLog*>(driver->runtime().sound().backend());
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->entries().size(), 1u);
+  EXPECT_EQ(driver->services().cloudUploads().size(), 1u);
+  EXPECT_EQ(driver->runtime().warnings().size(), 1u) << "the last click's warning alone";
+  EXPECT_EQ(run("mark"), 0);
+  EXPECT_TRUE(log->entries().empty());
+  EXPECT_TRUE(driver->services().events().empty());
+  EXPECT_TRUE(driver->services().opened().empty());
+  EXPECT_TRUE(driver->services().cloudUploads().empty());
+  EXPECT_TRUE(driver->runtime().warnings().empty());
+  // The checks go on from the mark as before.
+  EXPECT_EQ(run("expect silent beep\ntap @shell.btn\nexpect played beep\nexpect cloud k 51"), 0) << out.str();
+}
+
 TEST_F(DriverTest, TheBackKeyQuitsUnlessTheAppPreventsIt) {
   fresh();
   EXPECT_EQ(run("key back\nexpect exists @shell"), 1);

@@ -67,7 +67,7 @@ TEST_F(ShellTest, LaterTheOverlayHoldsTheAppUntilItIsTapped) {
     expect played bgSnd
     expect label @shell Title
   )");
-  EXPECT_EQ(stopAlls(rt()), stopsBefore + 3);
+  EXPECT_EQ(stopAlls(rt()), 1) << "the tap stops every sound once";
 }
 
 TEST_F(ShellTest, TheTapResumesWithoutMusicWhenMusicIsOffAndShowsTheSavedSwitches) {

@@ -4,14 +4,16 @@
 #   make test-asan      the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make script         builds the release and plays SCRIPT headless in a fresh storage folder
 #   make script-window  the same in the window, in real time
+#   make fuzz           builds the libFuzzer targets with clang and runs each FUZZ_SECONDS
 
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 SCRIPT ?= tests/scripts/level01_road.script
 # Emptied before each scripted run, so that it never meets the player's own saves.
 SCRIPT_DATA ?= build/script-data
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps release run script script-window test test-asan bench clean
+.PHONY: deps release run script script-window test test-asan bench fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -47,6 +49,11 @@ bench: deps
 	./build/release/bench/platform_bench
 	cmake --build --preset release -j $(JOBS) --target level_soak
 	./build/release/bench/level_soak
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target vortalis_fuzzers
+	tests/fuzz/run.sh build/fuzz/tests/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

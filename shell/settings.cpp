@@ -83,18 +83,21 @@ Settings Settings::load(const platform::Storage& storage, const std::map<std::st
   Settings s;
   if (auto bytes = storage.readBytes(kSettingsFile)) {
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    auto parsed = platform::parseJsonText(text);
-    if (parsed && parsed->isObject()) {
-      for (const auto& [key, value] : parsed->fields().entries()) {
-        if (commandLineOnly(key) || !value.present() || value.isArray() || value.isObject()) continue;
-        s.values_[key] = value.toText();
-      }
-    } else {
+    if (!s.readFile(text))
       platform::warn(std::string(kSettingsFile) + " in the storage folder is not a JSON object; it is ignored");
-    }
   }
   for (const auto& [key, value] : commandLine) s.values_[key] = value;
   return s;
+}
+
+bool Settings::readFile(std::string_view text) {
+  auto parsed = platform::parseJsonText(text);
+  if (!parsed || !parsed->isObject()) return false;
+  for (const auto& [key, value] : parsed->fields().entries()) {
+    if (commandLineOnly(key) || !value.present() || value.isArray() || value.isObject()) continue;
+    values_[key] = value.toText();
+  }
+  return true;
 }
 
 std::string Settings::get(const std::string& key) const {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/storage.hpp"
 
@@ -19,6 +20,11 @@ class Settings {
   Settings();
   // Defaults, then settings.json of the storage folder, then the command line.
   static Settings load(const platform::Storage& storage, const std::map<std::string, std::string>& commandLine);
+
+  // Takes the values of a settings file's text, except those that only the
+  // build or the command line may give; false (and nothing taken) when the
+  // text is not a JSON object.
+  bool readFile(std::string_view text);
 
   // The value of a setting; "" for a name that has none.
   std::string get(const std::string& key) const;

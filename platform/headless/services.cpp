@@ -224,8 +224,9 @@ class HeadlessServices::FakeAnalytics : public Analytics {
  public:
   explicit FakeAnalytics(HeadlessServices& s) : s_(s) {}
   bool supported() const override { return s_.analyticsSupported_; }
+  // Logged even while unsupported: the app must not send them then, and a
+  // check sees it when it does.
   void logEvent(const std::string& name, const AnalyticsParams& params) override {
-    if (!supported()) return;
     Value p = Value::object();
     for (const auto& [k, v] : params) p.set(k, Value(v));
     s_.logEvent(name, p);

@@ -7,7 +7,7 @@
 // The fakes start as: network up; adverts supported, nothing loaded; game
 // services supported and available, signed out, no saved game; analytics
 // supported; push supported, authorisation undetermined. Links are only
-// logged. Advert loads and sign-ins wait for the script's answer; the other
+// logged, and analytics events too (even those sent while unsupported). Advert loads and sign-ins wait for the script's answer; the other
 // requests are answered from the fakes' state on the loop's next turn.
 #pragma once
 

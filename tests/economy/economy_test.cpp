@@ -267,6 +267,7 @@ TEST_F(EconomyTest, ASkipWithoutCoinsLeadsToTheEarnPanelAndComesBack) {
 struct VideoCase {
   int level;
   int price;
+  int coins = 10;  // the balance before
 };
 
 class VideoPriceTest : public EconomyTest, public ::testing::WithParamInterface<VideoCase> {};
@@ -274,7 +275,7 @@ class VideoPriceTest : public EconomyTest, public ::testing::WithParamInterface<
 TEST_P(VideoPriceTest, AVideoIsConfirmedPaidAndAnsweredAfterTheFloatingText) {
   const VideoCase& c = GetParam();
   startOnTitle();
-  enterLevel(c.level, 10);
+  enterLevel(c.level, c.coins);
   std::vector<bool> answers;
   call([&] { shell().deductvideoPuzzleCoins(recorder(answers), c.level, 4); });
   play(R"(
@@ -288,14 +289,17 @@ TEST_P(VideoPriceTest, AVideoIsConfirmedPaidAndAnsweredAfterTheFloatingText) {
   EXPECT_TRUE(answers.empty());
   play("wait 600\n");
   EXPECT_EQ(answers, std::vector<bool>{true});
-  EXPECT_EQ(shell().TotalHintCount, 10 - c.price);
+  EXPECT_EQ(shell().TotalHintCount, c.coins - c.price);
   EXPECT_EQ(json(shell().SPVarrShownHint), "[\"" + std::to_string(c.level) + "4\"]");
   EXPECT_EQ(shell().SpentCount.at(c.level).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, VideoPriceTest,
                          ::testing::Values(VideoCase{1, 0}, VideoCase{5, 1}, VideoCase{9, 2}, VideoCase{14, 0},
-                                           VideoCase{17, 2}));
+                                           VideoCase{17, 2},
+                                           // A price equal to the balance is paid, down to level 1's free
+                                           // video at no coins.
+                                           VideoCase{1, 0, 0}, VideoCase{9, 2, 2}));
 
 TEST_F(EconomyTest, ADeclinedVideoLeavesTheNextPageToBeAskedFor) {
   startOnTitle();

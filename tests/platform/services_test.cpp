@@ -418,8 +418,10 @@ TEST_F(HeadlessServicesTest, AnalyticsAndLinksGoToTheLogs) {
   EXPECT_FALSE(s->links->open("http://example.org/store"));
   EXPECT_TRUE(s->links->open(mailtoLink({{"a@example.org"}, {}, "Hi there", ""})));
   EXPECT_EQ(verb("analytics unsupported"), "");
-  s->analytics->logEvent("DROPPED", {});
-  ASSERT_EQ(hs.events().size(), 1u);
+  // Kept, so that a check sees the app sending while unsupported.
+  s->analytics->logEvent("WHILE_UNSUPPORTED", {});
+  ASSERT_EQ(hs.events().size(), 2u);
+  EXPECT_EQ(hs.events()[1].name, "WHILE_UNSUPPORTED");
   EXPECT_EQ(hs.events()[0].name, "LEVEL_END");
   EXPECT_EQ(hs.events()[0].params.get("LEVEL_NAME").toText(), "3");
   EXPECT_EQ(hs.events()[0].params.get("CONTENT_TYPE").toText(), "LEVEL_ENDED");

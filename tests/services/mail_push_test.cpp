@@ -1,5 +1,6 @@
 // The feedback mail, analytics, push set-up and the promotions' slot rules.
 #include "platform/headless/services.hpp"
+#include "platform/json.hpp"
 #include "platform/services.hpp"
 #include "services/promotions.hpp"
 #include "tests/shell/fixture.hpp"
@@ -146,8 +147,17 @@ TEST_F(ShellTest, PushSetUpPerAuthorisation) {
     EXPECT_EQ(setup->channels[0].id, "test_channel");
     EXPECT_EQ(setup->channels[0].name, "Test Channel");
   }
+  auto token = [&] { return shell().context().services->push->token(); };
+  EXPECT_EQ(token(), "");
   // Granted now, the device registers at the next start; a notification then changes nothing.
-  play("service push authorised\nrestart\nwaitfor label @shell coremob 30000\nservice push notify ACCEPT_IDENTIFIER\n");
+  play("service push authorised\nrestart\nwaitfor label @shell coremob 30000\nwait 100\n");
+  EXPECT_EQ(token(), "headless-device-token");
+  play("waitfor label @shell LangBg 30000\nwait 1000\n");
+  std::string before = platform::toJsonText(stored());
+  play("mark\nservice push notify ACCEPT_IDENTIFIER\nwait 1000\nexpect label @shell LangBg\n");
+  EXPECT_EQ(platform::toJsonText(stored()), before);
+  EXPECT_TRUE(game().services().opened().empty());
+  EXPECT_TRUE(game().services().events().empty());
   // Denied: the settings page opens at every start.
   play("service push denied\nrestart\nmark\nwaitfor label @shell coremob 30000\nexpect opened app-settings:\n"
        "restart\nmark\nwaitfor label @shell coremob 30000\nexpect opened app-settings:\n");

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/driver.hpp"
 #include "platform/runtime.hpp"
@@ -71,6 +73,14 @@ class ShellTest : public ::testing::Test {
   }
   // Writes a store file before launch.
   void writeStore(const platform::Value& store) { ASSERT_TRUE(storage->writeObject(vortalis::GameShell::kStoreFile, store)); }
+  // The buttons for the feedback mail and the four social pages, as the
+  // contact popup and the completion screen name them, with what each opens.
+  std::vector<std::pair<std::string, std::string>> socialButtons() {
+    auto setting = [&](const char* key) { return shell().context().settings.get(key); };
+    return {{"mailQuenlo", "mailto:" + setting("feedbackMail")}, {"fbQuenlo", setting("facebookPage")},
+            {"instaQuenlo", setting("instagramPage")},           {"tweetQuenlo", setting("twitterPage")},
+            {"WappQuenlo", setting("whatsappChat")}};
+  }
   // From launch to the first screen ("LangBg" or "Title").
   void toFirstScreen(const std::string& label) { play("waitfor label @shell " + label + " 30000\n"); }
 

@@ -236,13 +236,22 @@ TEST_F(FetchedLevelTest, AServerNamedOnlyInSettingsJsonIsNotReached) {
 
 TEST_F(LevelRoadTest, TheSlowNoticeShowsOnlyOnTheLoadingScreen) {
   toSelection();
-  play("tap @shell.mMc2.levePanel.levels.a1\n");
+  play("tap @shell.mMc2.levePanel.levels.a1\nexpect hidden @shell.weak\n");
   call([&] { shell().myDelayedFunction(); });
   play("expect visible @shell.weak\n");
   play("waitfor exists @shell.MC1.* 15000\n");
   call([&] { shell().MainMenu(); });
-  call([&] { shell().myDelayedFunction(); });
+  // A delay that ends off the loading screen shows no notice, even with one
+  // on the selection.
   play("expect label @shell selectionLevel\n");
+  auto stray = std::make_shared<platform::Clip>();
+  call([&] {
+    stray->name = "weak";
+    stray->visible = false;
+    shell().addChild(stray);
+    shell().myDelayedFunction();
+  });
+  EXPECT_FALSE(stray->visible);
 }
 
 // ---- leaving ------------------------------------------------------------------------------
@@ -353,6 +362,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"LevelTwentyFiveHasNoNextAndNoReward", 25, 100, 0, false, false, false, 5, "s6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The completion screen of a level that asks for no rating carries the mail
+// and the four social links.
+TEST_F(LevelRoadTest, TheCompletionScreensSocialLinksOpenTheirPages) {
+  toSelection();
+  openLevel(1);
+  play(R"(
+    tap @level.playBtn
+    tap @level.finish
+    wait 3500
+    tap @shell.rewardpan.claim
+    waitfor hidden @shell.rewardpan 3000
+    waitfor label @level.mcGameCong.star s6 8000
+    wait 500
+  )");
+  for (const auto& [button, address] : socialButtons()) {
+    SCOPED_TRACE(button);
+    play("mark\ntap @level.mcGameCong." + button + "\nexpect opened " + address +
+         "\nexpect played arrowsnd\nexpect label @level cong\n");
+  }
+}
+
 TEST_F(LevelRoadTest, NextAndHomeWaitForTheStarsAndNextOpensTheNextLevel) {
   toSelection();
   openLevel(1);
@@ -438,6 +468,14 @@ TEST_F(LevelRoadTest, TheBackKeyMessageFollowsWhereTheLevelStands) {
     expect hidden @shell.exit_panel
   )");
   EXPECT_EQ(stored().get("PROGRESS_COUNT").at(1).toInt(), 30);
+  EXPECT_FALSE(game().exited());
+  // With no level loaded, Leave ends the app.
+  play(R"(
+    key back
+    expect frame @shell.exit_panel.mc 1
+    tap @shell.exit_panel.exit_btn
+  )");
+  EXPECT_TRUE(game().exited());
 }
 
 TEST_F(LevelRoadTest, ALanguageChangeInALevelHandsTheLevelOverAgain) {

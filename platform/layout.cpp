@@ -159,6 +159,15 @@ struct Walk {
     return false;
   }
 
+  // Whether an opaque fill from paint `from` on hides all of r.
+  bool hiddenFrom(std::size_t from, const Rect& r) const {
+    for (std::size_t k = from; k < paints.size(); ++k) {
+      const Paint& p = paints[k];
+      if (!p.text && p.alpha >= kOpaque && inside(r, p.box)) return true;
+    }
+    return false;
+  }
+
   // The colour drawn at a point before paint `upTo`: fills composited over the black clear.
   uint32_t under(std::size_t upTo, Point pt) const {
     uint32_t c = 0x000000;
@@ -235,6 +244,8 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     auto* asClip = dynamic_cast<const Clip*>(o);
     bool mine = hit == o || (asClip && asClip->contains(hit));
     if (draggedObj && within(hit, draggedObj)) continue;
+    // Wholly under an opaque fill drawn after it: behind a panel, out of sight.
+    if (!mine && walk.hiddenFrom(v.endPaint, area)) continue;
     if (!mine && hit && hit != &stage && !inside(area, hit->visibleBounds())) {
       report(o, "is covered at its centre (" + num(c.x) + ", " + num(c.y) + ") by " + nameOf(hit));
       continue;

@@ -65,6 +65,8 @@ const std::map<std::string, std::string>& defaults() {
       // Only from the build or the command line.
       {"packagePublicKey", VORTALIS_PACKAGE_PUBLIC_KEY},
       {"caFile", VORTALIS_CA_FILE},
+      // The language of a first launch, until the player picks one.
+      {"language", "english"},
       // Where the shipped packages lie; "" for packages/ beside the executable.
       {"packagesFolder", ""},
   };

@@ -94,6 +94,12 @@ void GameShell::setDefaults() {
   Language = "english";
   Langstr = "";
   str3 = 1;
+  for (int k = 1; k <= 25; ++k)
+    if (ctx_.settings.get("language") == kLanguageCodes[k]) {
+      Language = kLanguageCodes[k];
+      str3 = k;
+      if (k != 1) Langstr = std::to_string(k);
+    }
   IsUpdateClicked = false;
   ULrateusstar = false;
   CloudCheck1 = false;

@@ -51,6 +51,7 @@ constexpr const char* kBooleanFields[] = {"_cutscenealien", "tutovar", "StTutori
 }  // namespace
 
 Mgamecontainer1::Mgamecontainer1() {
+  taskTexts = {"", "L1TaskText1", "L1TaskText2", "L1TaskText3"};
   for (const char* name : kIntFields)
     if (!vars.declared(name)) vars.declareInt(name);
   for (const char* name : kBooleanFields)

@@ -191,7 +191,7 @@ void Mgamecontainer1::doorfun2() {
     taskappearfun();
   }
   onPress(door.child("cbtn"), &Mgamecontainer1::onclickMMan);
-  showLanguage(door.mc("txt"));
+  showLanguage(door.mc("cbtn").mc("txt"));
   game().child("tutorial").visible = false;
 }
 

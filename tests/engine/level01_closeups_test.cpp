@@ -401,15 +401,17 @@ TEST_F(Level01CloseupsTest, TheSlidingPanelSlidesOnceAndTheCharacterEnters) {
 TEST_F(Level01CloseupsTest, TheRoomsSmallViewsTakeNoStepOfTheCloseUps) {
   toRoom();
   reenterPlaying({});
-  // The dial box does not open from the room, the lock and the sliding panel
-  // take no press there, and the room keeps its input.
+  // The dial box does not open from the room and the lock takes no press
+  // there; the sliding panel's press opens its close-up (its hot spot is the
+  // panel itself) without sliding it.
   EXPECT_EQ(room().var("puzzle4"), 0);
   play(R"(
     tap @level.mc6
-    tap 70 390
     expect var puzzle6 0
-    expect var puzzle8 0
     expect label @level main1
+    tap 70 390
+    expect var puzzle8 0
+    expect label @level zoom8
   )");
   // The character's entrance keeps the room's input off until the character
   // stands at "a2".

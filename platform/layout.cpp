@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kOpaque = 0.9;     // a fill at least this opaque hides what lies below
 constexpr double kCovering = 0.5;   // a fill at least this opaque hides a pressable's centre
+constexpr double kDimmed = 0.5;   // drawn at under this opacity, an object looks inactive
 constexpr double kEdge = 0.5;       // stage pixels of slack at the stage's edges
 // Glyph boxes carry the font's line gap above and below; overlaps within it
 // are the normal spacing of lines, not text over text.
@@ -274,6 +275,9 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
       report(t.o, "has a text that does not fit its box (" + quoted(t.o->shownText()) + " at " +
                       std::to_string(t.place.nominalPx) + " px needs shrinking to " + std::to_string(t.place.px) +
                       " px)");
+    // A dimmed object that takes no presses is an inactive control: the
+    // contrast of its label does not count.
+    if (t.alpha < kDimmed && !listensForPresses(*t.o)) continue;
     double worst = 99;
     uint32_t worstFg = 0, worstBg = 0;
     for (double fx : {0.2, 0.5, 0.8}) {

@@ -7,7 +7,8 @@
 // - a text that does not fit its box (the renderer would shrink it below
 //   kMinTextShrink of its size), or whose drawn text overlaps another text;
 // - a text whose colour has a contrast ratio below 4.5:1 against what is
-//   drawn under it;
+//   drawn under it (unless it is the label of an inactive control: dimmed
+//   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
 // Texts hidden under an opaque fill are not read by anyone and are skipped.
 #pragma once

@@ -27,6 +27,13 @@ const char* const kLayoutArt = R"({"symbols": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
     {"name": "panel", "symbol": "LWide", "x": 0, "y": 0}
   ]},
+  {"name": "LCard", "rect": [0, 0, 600, 400], "fill": "#101820", "children": [
+    {"name": "ok", "symbol": "LPlate", "x": 150, "y": 110}
+  ]},
+  {"name": "LUnderCard", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "card", "symbol": "LCard", "x": 0, "y": 0}
+  ]},
   {"name": "LLabelled", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100}
   ]},
@@ -107,6 +114,25 @@ TEST_F(LayoutTest, APressableWhollyUnderAPanelOrWithoutListenersIsNoProblem) {
   EXPECT_EQ(problems(*plain), std::vector<std::string>{}) << "nothing listens for presses there";
 }
 
+TEST_F(LayoutTest, APressableBehindAPanelsOwnButtonIsBehindThePanel) {
+  // The press at the button's centre reaches the card's small button, but the
+  // card's opaque fill hides the whole of it.
+  Clip* s = place("LUnderCard");
+  pressable(s->child("button"));
+  pressable(s->mc("card").child("ok"));
+  EXPECT_EQ(problems(*s), std::vector<std::string>{});
+}
+
+TEST_F(LayoutTest, WhatADragCarriesCoversNoPressable) {
+  Clip* s = place("LCovered");
+  pressable(s->child("button"));
+  noPointer(s->child("plate"));
+  s->child("plate").startDrag();
+  EXPECT_EQ(problems(*s), std::vector<std::string>{}) << "the plate passes over the button for a moment";
+  s->child("plate").stopDrag();
+  EXPECT_TRUE(mentions(problems(*s), "@stage.screen.button", "is drawn over at its centre"));
+}
+
 TEST_F(LayoutTest, ATextThatWouldShrinkFarBelowItsSizeDoesNotFit) {
   Clip* s = place("LTight", 100, 100);
   auto found = problems(*s);
@@ -132,6 +158,14 @@ TEST_F(LayoutTest, ContrastIsMeasuredAgainstWhatIsDrawnUnderTheText) {
     }
     rt->stage().removeChild(s);
   }
+  // A dimmed button that takes no presses is an inactive control: its label's
+  // contrast is not measured until it takes presses again.
+  Clip* dimmed = place("LBright", 100, 300);
+  dimmed->alpha = 0.2;
+  EXPECT_EQ(problems(*dimmed), std::vector<std::string>{});
+  pressable(*dimmed);
+  EXPECT_TRUE(mentions(problems(*dimmed), "@stage.screen", "has a text of contrast"));
+  rt->stage().removeChild(dimmed);
   // Black text on the stage's dark fill, then on a light plate under it.
   Clip* bare = place("LBareScreen", 100, 100);
   EXPECT_TRUE(mentions(problems(*bare), "@stage.screen.bare", "(#000000 on #202020)")) << ::testing::PrintToString(problems(*bare));

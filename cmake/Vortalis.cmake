@@ -13,6 +13,60 @@ function(vortalis_embed target symbol file)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
+# vortalis_embed_art(TARGET SYMBOL ART <manifest.json>... [TEXTS <table.tsv>]):
+# compiles the art of a package into TARGET as the EmbeddedFile SYMBOL. Several
+# manifests are merged into one first (cmake/MergeArt.cmake): the first is the
+# base, the others add symbols and sounds and may place children into its
+# clips. Then the texts of the table go into the art (tools/texts): every
+# {key} of a manifest's texts becomes the row's text in each language, and a
+# row that lacks a language, or a key the table lacks, fails the build. The
+# manifest that gets embedded is ${CMAKE_CURRENT_BINARY_DIR}/art/SYMBOL.json
+# (the source manifest itself when there is one and no table).
+function(vortalis_embed_art target symbol)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TEXTS" "ART")
+  if(NOT arg_ART)
+    message(FATAL_ERROR "vortalis_embed_art(${target}): no ART")
+  endif()
+  set(manifests "")
+  foreach(file IN LISTS arg_ART)
+    get_filename_component(file "${file}" ABSOLUTE)
+    list(APPEND manifests "${file}")
+  endforeach()
+  list(LENGTH manifests count)
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/art")
+  if(count GREATER 1)
+    if(arg_TEXTS)
+      set(merged "${dir}/${symbol}.merged.json")
+    else()
+      set(merged "${dir}/${symbol}.json")
+    endif()
+    add_custom_command(
+      OUTPUT "${merged}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+      COMMAND ${CMAKE_COMMAND} -DOUTPUT=${merged} "-DINPUTS=${manifests}" -P "${PROJECT_SOURCE_DIR}/cmake/MergeArt.cmake"
+      DEPENDS ${manifests} "${PROJECT_SOURCE_DIR}/cmake/MergeArt.cmake"
+      COMMENT "Merging the art of ${target}"
+      VERBATIM)
+  else()
+    set(merged "${manifests}")
+  endif()
+  if(arg_TEXTS)
+    get_filename_component(table "${arg_TEXTS}" ABSOLUTE)
+    set(art "${dir}/${symbol}.json")
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${table}")
+    add_custom_command(
+      OUTPUT "${art}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+      COMMAND vortalis-texts --table "${table}" --in "${merged}" --out "${art}"
+      DEPENDS "${merged}" "${table}" vortalis-texts
+      COMMENT "Putting the texts of ${rel} into the art of ${target}"
+      VERBATIM)
+  else()
+    set(art "${merged}")
+  endif()
+  vortalis_embed(${target} ${symbol} "${art}")
+endfunction()
+
 # ---- content packages ----------------------------------------------------------
 #
 # A package is a MODULE library <Name>.so that links none of the platform: its
@@ -40,20 +94,18 @@ function(vortalis_package_host target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vortalis_platform>")
 endfunction()
 
-# vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>...] [TEST]
+# vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>...] [TEXTS <table.tsv>] [TEST]
 #                  [TARGET <target>] [OUTPUT_DIRECTORY <dir>])
 # Builds the package <name>.so. One of its sources uses VORTALIS_PACKAGE()
-# (platform/package_api.hpp); the ART manifest is embedded and registered with
-# it. Several manifests are merged into one first (cmake/MergeArt.cmake): the
-# first is the base, the others add symbols and sounds and may place children
-# into its clips. A shipped package goes to ${CMAKE_BINARY_DIR}/packages, beside the
+# (platform/package_api.hpp); its ART manifests, merged, with the texts of its
+# TEXTS table (vortalis_embed_art), are embedded and registered with it. A shipped package goes to ${CMAKE_BINARY_DIR}/packages, beside the
 # executable, is built with it and installed beside it; a TEST package goes to
 # ${CMAKE_BINARY_DIR}/test_packages and is neither. The build target is named
 # <name> unless TARGET names it otherwise (so that two packages of one name can
 # be built into different folders); OUTPUT_DIRECTORY puts the module into
 # another folder.
 function(vortalis_package)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "TEST" "NAME;TARGET;OUTPUT_DIRECTORY" "SOURCES;ART")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "TEST" "NAME;TARGET;OUTPUT_DIRECTORY;TEXTS" "SOURCES;ART")
   if(NOT arg_NAME MATCHES "^[A-Za-z0-9][A-Za-z0-9_-]*$")
     message(FATAL_ERROR "vortalis_package: '${arg_NAME}' is not a package name")
   endif()
@@ -86,24 +138,7 @@ function(vortalis_package)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   if(arg_ART)
     string(MAKE_C_IDENTIFIER "vortalis_art_${target}" art_symbol)
-    list(LENGTH arg_ART art_count)
-    if(art_count GREATER 1)
-      set(manifests "")
-      foreach(file IN LISTS arg_ART)
-        get_filename_component(file "${file}" ABSOLUTE)
-        list(APPEND manifests "${file}")
-      endforeach()
-      set(art "${CMAKE_CURRENT_BINARY_DIR}/art/${target}.json")
-      add_custom_command(
-        OUTPUT "${art}"
-        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${art} "-DINPUTS=${manifests}" -P "${PROJECT_SOURCE_DIR}/cmake/MergeArt.cmake"
-        DEPENDS ${manifests} "${PROJECT_SOURCE_DIR}/cmake/MergeArt.cmake"
-        COMMENT "Merging the art of ${name}"
-        VERBATIM)
-    else()
-      set(art "${arg_ART}")
-    endif()
-    vortalis_embed(${target} ${art_symbol} "${art}")
+    vortalis_embed_art(${target} ${art_symbol} ART ${arg_ART} TEXTS ${arg_TEXTS})
     target_compile_definitions(${target} PRIVATE VORTALIS_PACKAGE_ART=${art_symbol})
   endif()
 

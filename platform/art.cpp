@@ -9,9 +9,27 @@ namespace platform {
 
 using nlohmann::json;
 
+namespace {
+std::function<std::string()>& languageSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+}  // namespace
+
+void setTextLanguage(std::function<std::string()> source) { languageSource() = std::move(source); }
+
+std::string textLanguage() {
+  auto& source = languageSource();
+  return source ? source() : std::string("english");
+}
+
 const std::string* Symbol::textOn(int frame) const {
   if (texts.empty()) return nullptr;
   std::size_t i = static_cast<std::size_t>(std::clamp(frame, 1, static_cast<int>(texts.size())) - 1);
+  if (i < languageTexts.size() && !languageTexts[i].empty()) {
+    auto it = languageTexts[i].find(textLanguage());
+    if (it != languageTexts[i].end()) return &it->second;
+  }
   return &texts[i];
 }
 
@@ -141,12 +159,28 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
   s.fill = r.colour("fill", 0x808080);
   if (r.has("text")) {
     const json& t = r.at("text");
+    auto byLanguage = [](const json& e) {
+      return e.is_object() && e.contains("english") &&
+             std::all_of(e.begin(), e.end(), [](const json& v) { return v.is_string(); });
+    };
     if (t.is_string()) {
       s.texts.push_back(t.get<std::string>());
-    } else if (t.is_array() && std::all_of(t.begin(), t.end(), [](const json& e) { return e.is_string(); })) {
-      for (const auto& e : t) s.texts.push_back(e.get<std::string>());
+    } else if (t.is_array() && std::all_of(t.begin(), t.end(), [&](const json& e) { return e.is_string() || byLanguage(e); })) {
+      bool anyLanguage = false;
+      for (const auto& e : t) {
+        if (e.is_string()) {
+          s.texts.push_back(e.get<std::string>());
+          s.languageTexts.emplace_back();
+          continue;
+        }
+        anyLanguage = true;
+        s.texts.push_back(e.at("english").get<std::string>());
+        auto& texts = s.languageTexts.emplace_back();
+        for (const auto& [code, text] : e.items()) texts.emplace(code, text.get<std::string>());
+      }
+      if (!anyLanguage) s.languageTexts.clear();
     } else {
-      r.fail("text", "expected a text or a list of texts, one a frame");
+      r.fail("text", "expected a text or a list of texts, one a frame (a text or an object of language: text)");
     }
   }
   s.textSize = r.number("textSize", 24);

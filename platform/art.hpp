@@ -6,7 +6,8 @@
 //     { "name": "Door", "class": "DoorClip", "frames": 10,
 //       "labels": { "closed": 1, "open": 5 },
 //       "rect": [0, 0, 200, 400], "fill": "#806040",
-//       "text": "Door" | ["frame 1 text", "frame 2 text"],
+//       "text": "Door" | ["frame 1 text", "frame 2 text"]
+//               | ["frame 1", { "english": "Open", "french": "Ouvert", ... }],
 //       "textSize": 24, "textColor": "#000000",
 //       "clip": [0, 0, 200, 400], "stops": [1, 10],
 //       "type": "clip" | "text",
@@ -16,9 +17,15 @@
 //           "mouseEnabled": true, "mouseChildren": true, "stopped": false } ] } ],
 //   "sounds": [ { "name": "bgSnd", "music": true } ]
 // }
+//
+// A frame's text given as an object of language code to text is shown in the
+// player's language (textLanguage()), in English when the object lacks it.
+// The build writes such objects from the package's text table (tools/texts).
 #pragma once
 
 #include <climits>
+#include <functional>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -58,6 +65,8 @@ struct Symbol {
   std::optional<Rect> rect;
   uint32_t fill = 0x808080;
   std::vector<std::string> texts;  // text per frame (the last one repeats)
+  // Per frame, the text in each language (empty for a frame of one text).
+  std::vector<std::map<std::string, std::string, std::less<>>> languageTexts;
   double textSize = 24;
   uint32_t textColor = 0x000000;
   std::optional<Rect> clip;
@@ -79,6 +88,11 @@ struct ArtManifest {
   std::vector<Symbol> symbols;
   std::vector<SoundDef> sounds;
 };
+
+// The language code that texts given per language are shown in; by default
+// "english". The game points it at its current language.
+void setTextLanguage(std::function<std::string()> source);
+std::string textLanguage();
 
 // Parses a manifest; errors name the file, the symbol and the field.
 ArtManifest parseArtManifest(std::string_view json, const std::string& file);

@@ -201,7 +201,7 @@ TextField::TextField() {
     const Symbol& s = *p->symbol;
     if (s.rect) rect = *s.rect;
     fill = s.fill;
-    if (!s.texts.empty()) text = s.texts.front();
+    if (const std::string* t = s.textOn(1)) text = *t;
     size = s.textSize;
     textColor = s.textColor;
   }

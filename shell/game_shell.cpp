@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/art.hpp"
 #include "platform/services.hpp"
 #include "platform/runtime.hpp"
 
@@ -35,6 +36,11 @@ GameShell::GameShell() {
   current = this;
   // Captions of instance names and other debug drawing are for developers.
   platform::rt().stage().debugDrawing = ctx_.settings.flag("developer");
+  // Texts given per language in the art follow the player's language.
+  platform::setTextLanguage([] {
+    GameShell* shell = instance();
+    return shell ? shell->Language : std::string("english");
+  });
   addFrameScript(1, [this] { frameScript1(); });
   addFrameScript(2, [this] { frameScript2(); });
   addFrameScript(3, [this] { frameScript3(); });

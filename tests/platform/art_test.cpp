@@ -70,3 +70,27 @@ TEST_F(ClassSpaceTest, SymbolWithAnUnregisteredClassFailsToBuild) {
   EXPECT_FALSE(rt->classes().has("Odd"));
   EXPECT_TRUE(rt->classes().has("Box"));
 }
+
+TEST(ArtTest, TextsGivenPerLanguageFollowTheTextLanguage) {
+  ArtManifest m = parseArtManifest(R"({"symbols": [{"name": "Switch", "frames": 3, "text": [
+      {"english": "Music on", "french": "Musique activée"}, "7", {"english": "Music off", "arabic": "الموسيقى متوقفة"}]}]})",
+                                   "a.json");
+  const Symbol& s = m.symbols.at(0);
+  std::string language = "french";
+  setTextLanguage([&] { return language; });
+  EXPECT_EQ(*s.textOn(1), "Musique activée");
+  EXPECT_EQ(*s.textOn(2), "7");
+  EXPECT_EQ(*s.textOn(3), "Music off") << "a language the frame lacks shows English";
+  language = "arabic";
+  EXPECT_EQ(*s.textOn(3), "الموسيقى متوقفة");
+  EXPECT_EQ(*s.textOn(9), "الموسيقى متوقفة") << "the last frame's text repeats";
+  setTextLanguage(nullptr);
+  EXPECT_EQ(*s.textOn(1), "Music on");
+
+  try {
+    parseArtManifest(R"({"symbols": [{"name": "A", "text": [{"french": "Oui"}]}]})", "a.json");
+    ADD_FAILURE() << "a text per language needs its English";
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("symbol 'A': field 'text'"), std::string::npos) << e.what();
+  }
+}

@@ -276,3 +276,33 @@ TEST_F(RenderTest, ADraggedObjectIsDrawnAboveEverythingAndUnclipped) {
   r.draw(rt->stage());
   EXPECT_TRUE(near(pixelAt(r.surface(), 200, 700), 0x3c8c50)) << "dropped, the window cuts it away again";
 }
+
+// A line that mixes scripts sets every face on one baseline: a Latin "H" and a
+// letter of another script that also sits on the baseline end on the same row,
+// whatever the faces' ascents.
+TEST(TextShapingTest, ScriptsOfOneLineShareTheLatinBaseline) {
+  TextRenderer text;
+  // The lowest inked row in the columns [from, to) of the surface.
+  auto lowestInk = [](SDL_Surface* s, int from, int to) {
+    int lowest = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+      for (int x = std::max(from, 0); x < std::min(to, s->w); ++x)
+        if ((static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 128) lowest = y;
+    SDL_UnlockSurface(s);
+    return lowest;
+  };
+  constexpr int kSize = 64;
+  SDL_Surface* h = text.render("H", kSize);
+  ASSERT_NE(h, nullptr);
+  int hWidth = h->w;
+  SDL_FreeSurface(h);
+  for (const char* other : {"\u0E01", "\u0915", "\u5DE5", "\uD55C"}) {  // ก, क, 工, 한
+    SDL_Surface* s = text.render(std::string("H") + other, kSize);
+    ASSERT_NE(s, nullptr) << other;
+    int latin = lowestInk(s, 0, hWidth - 2);
+    int rest = lowestInk(s, hWidth + 2, s->w);
+    EXPECT_NEAR(rest, latin, kSize / 16) << other << " against H";
+    SDL_FreeSurface(s);
+  }
+}

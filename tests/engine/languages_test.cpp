@@ -1,0 +1,105 @@
+// The game in a language of another script: along the shell's screens and into
+// level 1, every text the player can see is in that language. A text left in
+// English (a missing translation, a text clip nobody sent to its language)
+// shows up as a Latin word.
+#include <cctype>
+#include <set>
+
+#include "fixture.hpp"
+
+namespace engine_test {
+namespace {
+
+struct Language {
+  const char* code;
+  int index;  // str3
+};
+
+// Names that stay as they are in every language, and "OK", which Japanese writes so too.
+const std::set<std::string> kNames = {"VORTALIS", "Vortalis", "PLAYER", "Facebook", "Instagram", "Twitter",
+                                      "WhatsApp", "OK"};
+
+// The Latin words of a text (runs of two or more ASCII letters) that are not names.
+std::vector<std::string> latinWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (word.size() >= 2 && !kNames.count(word)) words.push_back(word);
+    word.clear();
+  };
+  for (char c : text) {
+    if (std::isalpha(static_cast<unsigned char>(c))) word += c;
+    else flush();
+  }
+  flush();
+  return words;
+}
+
+class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  // The texts on show below the stage that hold a Latin word, each with its path.
+  std::vector<std::string> englishOnShow() {
+    std::vector<std::string> found;
+    walk(rt().stage(), "@stage", found);
+    return found;
+  }
+  void walk(const platform::DisplayObject& o, const std::string& path, std::vector<std::string>& found) {
+    if (!o.visible || o.alpha <= 0) return;
+    std::string text = o.shownText();
+    if (!latinWords(text).empty()) found.push_back(path + ": \"" + text + "\"");
+    if (auto* clip = dynamic_cast<const platform::Clip*>(&o))
+      for (const auto& child : clip->children()) walk(*child, path + "." + child->name, found);
+  }
+  void expectAllTranslated(const std::string& screen) {
+    std::vector<std::string> english = englishOnShow();
+    std::string list;
+    for (const auto& e : english) list += "\n  " + e;
+    EXPECT_TRUE(english.empty()) << GetParam().code << ", " << screen << ":" << list;
+  }
+};
+
+TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
+  writeStore(Value::object({{"tcoin", 0},
+                            {"LangPanelSaw", true},
+                            {"Language", GetParam().code},
+                            {"str3", GetParam().index}}));
+  toFirstScreen("Title");
+  play("waitfor visible @shell.start_mc 5000\nwait 1000\n");
+  expectAllTranslated("the title");
+  play("tap @shell.setting_mc1\nwait 1000\n");
+  expectAllTranslated("the settings panel");
+  play("tap @shell.settingPanels.close_btn\nwait 1000\ntap @shell.mcearn\nwait 1000\n");
+  expectAllTranslated("the earn panel");
+  play("tap @shell.Emc1.mcEarnCoins.mcEarnCoins.btnClose\nwait 1000\ntap @shell.start_mc\n"
+       "waitfor label @shell selectionLevel 5000\nwait 1000\n");
+  expectAllTranslated("the selection");
+  play("tap @shell.mMc2.levePanel.levels.a2\nwait 500\n");
+  expectAllTranslated("the locked notice");
+  play("tap @shell.cantUse_Panel.closeBtn\nwait 500\ntap @shell.mMc2.levePanel.levels.a1\nwaitfor exists @shell.MC1.* 10000\nwaitfor label @level start 2000\n"
+       "waitfor visible @level.playbt.* 10000\n");
+  expectAllTranslated("the level's title page");
+  play("tap @level.playbt.*\nwaitfor visible @level.cuts.cuts.skip 10000\nwait 2000\n");
+  expectAllTranslated("the intro");
+  play("tap @level.cuts.cuts.skip\nwaitfor visible @level.cutscene1.cutsceneskip 10000\n"
+       "tap @level.cutscene1.cutsceneskip\nwaitfor visible @level.tutorial.yesbtn 10000\n");
+  expectAllTranslated("the tutorial's offer");
+  play("tap @level.tutorial.yesbtn\nwait 1100\n");
+  expectAllTranslated("the room");
+  play("tap @level.zoom8\ntap @level.mc8\nwaitfor label @level main1 2000\nwaitfor label @level.Man a2 5000\n");
+  expectAllTranslated("the man");
+  play("tap @level.Man.cbtn\nwaitfor visible @level.taskcompl 2000\nwait 500\n");
+  expectAllTranslated("the task panel");
+  play("tap @level.taskcompl.btclose\nwait 500\ntap @level.gamebtn.*.Menu\nwait 500\n");
+  expectAllTranslated("the level's menu");
+}
+
+// The languages whose script is not Latin, where an English word stands out.
+INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguagesTest,
+                         ::testing::Values(Language{"arabic", 2}, Language{"greek", 5}, Language{"russian", 9},
+                                           Language{"chineses", 11}, Language{"chineseT", 12},
+                                           Language{"japanese", 14}, Language{"korean", 15}, Language{"hindi", 22},
+                                           Language{"thailand", 23}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+}  // namespace
+}  // namespace engine_test

@@ -243,6 +243,24 @@ bool clings(char32_t cp) {
   return in(cp, 0x0300, 0x036F) || in(cp, 0x200B, 0x200F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20;
 }
 
+// The first and last rows of a rendered piece that hold ink; {-1, -1} when none.
+std::pair<int, int> inkedRows(SDL_Surface* s) {
+  int first = -1, last = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) != 0) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  return {first, last};
+}
+
 SDL_Surface* newArgb(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) SDL_FillRect(s, nullptr, 0);
@@ -269,7 +287,16 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
     start = nl == std::string_view::npos ? utf8.size() + 1 : nl + 1;
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
 
+    // A line is as tall as the Latin face at this size, and taller only where
+    // another face's letters reach above or below it: a face with a tall line
+    // (Arabic) sets its letters on the same baseline without making the line
+    // taller than its ink.
     Line line;
+    TTF_Font* latin = font(Face::Latin, pixelSize);
+    if (latin) {
+      line.ascent = TTF_FontAscent(latin);
+      line.descent = -TTF_FontDescent(latin);
+    }
     bool rtlLine = rightToLeftLine(text);
     std::vector<std::vector<Piece>> runPieces;
     for (const TextRun& run : splitRuns(text)) {
@@ -302,9 +329,15 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
         TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, part.c_str(), white);
         if (!s) continue;
-        pieces.push_back({s, TTF_FontAscent(font)});
-        line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-        line.descent = std::max(line.descent, -TTF_FontDescent(font));
+        int ascent = TTF_FontAscent(font);
+        pieces.push_back({s, ascent});
+        if (!latin) {
+          line.ascent = std::max(line.ascent, ascent);
+          line.descent = std::max(line.descent, -TTF_FontDescent(font));
+        } else if (auto [first, last] = inkedRows(s); first >= 0) {
+          line.ascent = std::max(line.ascent, ascent - first);
+          line.descent = std::max(line.descent, last + 1 - ascent);
+        }
       }
       if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
       runPieces.push_back(std::move(pieces));
@@ -315,12 +348,6 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
         line.width += p.surface->w;
         line.pieces.push_back(p);
       }
-    if (line.pieces.empty()) {
-      if (TTF_Font* f = font(Face::Latin, pixelSize)) {
-        line.ascent = TTF_FontAscent(f);
-        line.descent = -TTF_FontDescent(f);
-      }
-    }
     lines.push_back(std::move(line));
   }
 
@@ -338,8 +365,13 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
     for (Piece& p : l.pieces) {
       if (out) {
         SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{x, y + l.ascent - p.ascent, p.surface->w, p.surface->h};
-        SDL_BlitSurface(p.surface, nullptr, out, &dst);
+        // Only the piece's rows inside the line's box: it is copied, not
+        // blended, so rows beyond it would blank the neighbouring lines.
+        int above = p.ascent - l.ascent;  // rows of the piece above the box
+        SDL_Rect src{0, std::max(0, above), p.surface->w, 0};
+        src.h = std::min(p.surface->h - src.y, l.ascent + l.descent - std::max(0, -above));
+        SDL_Rect dst{x, y + std::max(0, -above), src.w, src.h};
+        if (src.h > 0) SDL_BlitSurface(p.surface, &src, out, &dst);
       }
       x += p.surface->w;
       SDL_FreeSurface(p.surface);

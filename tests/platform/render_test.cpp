@@ -306,3 +306,26 @@ TEST(TextShapingTest, ScriptsOfOneLineShareTheLatinBaseline) {
     SDL_FreeSurface(s);
   }
 }
+
+// A face with a tall line (Arabic) does not make its lines taller than the
+// Latin face's beyond what its letters reach, and a line of two takes no ink
+// from the other.
+TEST(TextShapingTest, AFaceWithATallLineKeepsTheLatinLineHeight) {
+  TextRenderer text;
+  auto heightOf = [&](const std::string& s) {
+    SDL_Surface* surface = text.render(s, 64);
+    int h = surface ? surface->h : 0;
+    SDL_FreeSurface(surface);
+    return h;
+  };
+  int latin = heightOf("Hello");
+  EXPECT_LE(heightOf("العملات لا تكفي"), latin * 5 / 4);
+  EXPECT_LE(heightOf("ของขวัญ"), latin * 5 / 4);
+  SDL_Surface* one = text.render("العملات", 64);
+  SDL_Surface* two = text.render("العملات\nالعملات", 64);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(inkedPixels(two), 2 * inkedPixels(one));
+  SDL_FreeSurface(one);
+  SDL_FreeSurface(two);
+}

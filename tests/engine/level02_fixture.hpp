@@ -1,0 +1,77 @@
+// Level 2 (the shipped package Tessor_2) reached through the game's level
+// road on a storage folder where level 1 is finished, for the tests of its
+// parts.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/level_host.hpp"
+#include "fixture.hpp"
+
+namespace engine_test {
+
+class Level02Test : public EngineTest {
+ public:
+  using State = std::initializer_list<std::pair<const char*, int>>;
+
+ protected:
+  // Launch with level 1 finished, the selection's card 2, the title page,
+  // Play; the task panel and the story panel closed.
+  void toRoom() {
+    play(R"(
+      waitfor label @shell LangBg 30000
+      tap @shell.Lmc.LangPanel.Titlecontinue
+      seed store completed {"Game1":true}
+      seed store arrWaitingRemove [1,16,2]
+      restart
+      waitfor label @shell Title 30000
+      waitfor visible @shell.start_mc 5000
+      tap @shell.start_mc
+      waitfor label @shell selectionLevel 5000
+      tap @shell.mMc2.levePanel.levels.a2
+      waitfor exists @shell.MC1.* 10000
+      waitfor label @level start 2000
+      waitfor visible @level.playbt.* 10000
+      tap @level.playbt.*
+      expect label @level main1
+      tap @level.taskcompl.btclose
+      wait 400
+      tap @level.alienpan.cbtn
+    )");
+  }
+  vortalis::LevelEngine& room() {
+    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
+    EXPECT_NE(host, nullptr);
+    return *host->engine();
+  }
+  platform::Clip& playClip() { return *room().gameMc.get(); }
+  platform::Clip& clip(const std::string& path) {
+    auto* c = dynamic_cast<platform::Clip*>(playClip().find(path));
+    EXPECT_NE(c, nullptr) << path;
+    return *c;
+  }
+  // Sets state fields, puts items into the bar, then sends the play clip
+  // through a plain view to the scene, whose clips settle.
+  void enter(const char* label, State values = {}, std::initializer_list<int> items = {}) {
+    call([&] {
+      for (const auto& [name, value] : values) room().setVar(name, value);
+      for (int item : items) room().visibletrue(item);
+      room().gameMc->gotoAndStop("zoom10");
+      room().gameMc->gotoAndStop(label);
+    });
+    play("wait 1000\n");
+  }
+  // The slot showing the item ("" for none).
+  std::string slotOf(int item) {
+    for (int k = 1; k <= 34; ++k) {
+      auto* s = dynamic_cast<platform::Clip*>(playClip().find("mcContent.mcContainer.i" + std::to_string(k)));
+      if (s && s->visible && s->currentFrame() == item) return "@level.mcContent.mcContainer.i" + std::to_string(k);
+    }
+    return "";
+  }
+  double coins() { return shell().TotalHintCount; }
+};
+
+}  // namespace engine_test

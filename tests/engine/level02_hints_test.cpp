@@ -1,0 +1,162 @@
+// Level 2's hints: what the hint buttons show in each scene and state, which
+// payments the hints share, and the rows whose pointers lead away from the
+// third room, which stays shut.
+#include <set>
+#include <string>
+
+#include "level02_fixture.hpp"
+
+namespace engine_test {
+namespace {
+
+// What a hint press shows.
+enum class Shows { Nothing, Free, Back, Glow, GoTo, Item, Text };
+
+struct Row {
+  const char* scene;
+  Level02Test::State state;
+  Shows shows;
+  int frame = 0;         // of the marker or the text container
+  const char* key = "";  // the HelpKey a charged hint is paid under
+  int item = 0;          // an item the bar holds
+};
+
+class Level02Hints : public Level02Test {
+ protected:
+  void clear() {
+    call([&] {
+      room().GlowVisFalseFun();
+      playClip().child("mcHintContainer").visible = false;
+    });
+  }
+  bool marker(const char* name, int frame) {
+    platform::Clip& m = clip(name);
+    return m.visible && m.currentFrame() == frame;
+  }
+  void expectShown(const Row& r, const std::string& where) {
+    switch (r.shows) {
+      case Shows::Nothing:
+        for (const char* m : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
+                              "mcHintContainer"})
+          EXPECT_FALSE(clip(m).visible) << where << " " << m;
+        break;
+      case Shows::Free:
+        EXPECT_TRUE(marker("FreeZoomHintpath_mc", r.frame)) << where;
+        break;
+      case Shows::Back:
+        EXPECT_TRUE(marker("DownHintpath_mc", 2)) << where;
+        break;
+      case Shows::Glow:
+      case Shows::GoTo:
+        EXPECT_TRUE(marker("BGHintpath_mc", r.frame)) << where;
+        break;
+      case Shows::Item:
+        EXPECT_TRUE(clip("InvenHintpath_mc").visible) << where;
+        break;
+      case Shows::Text:
+        EXPECT_TRUE(marker("mcHintContainer", r.frame)) << where;
+        break;
+    }
+  }
+  bool paid(const char* list, const std::string& key) {
+    const platform::Value& l = std::string(list) == "SarrShownHint" ? shell().SarrShownHint : shell().ZSarrShownHint;
+    return l.indexOf(platform::Value(key)) >= 0;
+  }
+};
+
+TEST_F(Level02Hints, TheHintButtonByScene) {
+  toRoom();
+  // Every step before the last rows of the second room and the terminal done.
+  const Level02Test::State done = {
+      {"puzzle2", 1},  {"puzzle3", 1},  {"puzzle4", 1},  {"puzzle5", 1},  {"puzzle6", 1},  {"puzzle9", 1},
+      {"puzzle10", 1}, {"puzzle11", 1}, {"puzzle12", 1}, {"puzzle13", 1}, {"puzzle14", 2}, {"puzzle17", 2},
+      {"puzzle21", 1}, {"puzzle23", 1}, {"puzzle24", 1}, {"puzzle25", 1}, {"puzzle26", 1}, {"puzzle29", 1},
+      {"puzzle31", 1}, {"puzzle32", 1}};
+  const Row rows[] = {
+      {"main1", {}, Shows::Glow, 1, "21"},
+      {"main1", {{"puzzle31", 1}, {"puzzle32", 1}}, Shows::Glow, 2, "22"},
+      {"main1", {{"puzzle3", 1}, {"puzzle4", 1}}, Shows::Glow, 3, "23"},
+      // the terminal's work done: the machine, paid as a go-there
+      {"main1", {{"puzzle9", 1}}, Shows::GoTo, 4, "24"},
+      {"main1", {{"puzzle51", 1}, {"puzzle52", 1}}, Shows::Free, 42},
+      {"zoom3", {{"puzzle31", 0}, {"puzzle32", 0}}, Shows::Free, 6},
+      {"zoom3", {{"puzzle31", 1}}, Shows::Free, 7},
+      {"zoom3", {{"puzzle32", 1}}, Shows::Back},
+      // the Knife not yet taken: back to the room and its glow, a charge of its own
+      {"zoom2", {{"puzzle31", 0}}, Shows::GoTo, 1, "21"},
+      {"zoom2", {{"puzzle31", 1}}, Shows::Item, 0, "2102", 2},
+      {"zoom5", {{"puzzle5", 0}}, Shows::Item, 0, "2104", 4},
+      {"zoom7", {{"puzzle9", 0}}, Shows::Free, 10},
+      {"zoom11", {{"puzzle10", 0}}, Shows::Free, 11},
+      {"zoom13", {{"puzzle13", 0}}, Shows::Text, 4, "29"},
+      // the panel's text and the keypad door's go-there share the keypad's payment
+      {"zoom16", {{"puzzle15", 1}, {"puzzle11", 1}, {"puzzle29", 1}}, Shows::Text, 5, "29"},
+      {"zoom17", {{"puzzle16", 0}}, Shows::Free, 45},
+      {"zoom15", {{"puzzle16", 1}}, Shows::Nothing},
+      {"zoom23", {{"puzzle23", 0}}, Shows::Free, 43},
+      {"zoom24", {{"puzzle25", 0}}, Shows::Free, 44},
+      {"iner1", {{"ipuzzle1", 0}}, Shows::Free, 30},
+      {"iner4", {{"puzzle24", 1}, {"ipuzzle4", 1}, {"ipuzzle6", 0}}, Shows::Free, 33},
+      {"zoom51", {{"puzzle51", 0}}, Shows::Text, 2, "2150"},
+  };
+  std::set<std::string> keys;
+  for (const Row& r : rows) {
+    std::string where = std::string(r.scene) + " " + std::to_string(r.frame);
+    enter(r.scene, r.state, r.item ? std::initializer_list<int>{r.item} : std::initializer_list<int>{});
+    clear();
+    double before = coins();
+    bool panel = std::string(r.scene) == "zoom51";
+    play(panel ? "tap @level.puzzlebtn.*.hint_btn\n" : "tap @level.gamebtn.*.hint_btn\n");
+    expectShown(r, where);
+    const char* list = r.shows == Shows::Glow ? "SarrShownHint" : "ZSarrShownHint";
+    bool charged = *r.key && keys.insert(std::string(list) + r.key).second;
+    EXPECT_EQ(coins(), before - (charged ? 5 : 0)) << where;
+    if (*r.key) {
+      EXPECT_TRUE(paid(list, r.key)) << where;
+    }
+    play("wait 1200\n");
+  }
+  // Go-there hint 1 and hotspot glow 1 were paid apart.
+  EXPECT_TRUE(paid("SarrShownHint", "21"));
+  EXPECT_TRUE(paid("ZSarrShownHint", "21"));
+  // In the machine's view with the rooms' work done: the goggle's item hint.
+  enter("zoom1", done, {9});
+  clear();
+  play("tap @level.gamebtn.*.hint_btn\n");
+  EXPECT_TRUE(clip("InvenHintpath_mc").visible);
+  EXPECT_TRUE(paid("ZSarrShownHint", "2109"));
+  // The last rows point back at the first room, never at the shut third one.
+  enter("main2", done);
+  clear();
+  play("tap @level.gamebtn.*.hint_btn\n");
+  EXPECT_TRUE(marker("FreeZoomHintpath_mc", 35));
+  enter("zoom5", done);
+  clear();
+  play("tap @level.gamebtn.*.hint_btn\n");
+  EXPECT_TRUE(marker("FreeZoomHintpath_mc", 34));
+}
+
+// A go-there hint asked in an item close-up shows the examined item's slot
+// again before it leaves.
+TEST_F(Level02Hints, AGoThereFromACloseUpShowsTheExaminedSlot) {
+  toRoom();
+  enter("main1", {}, {2});
+  std::string slot = slotOf(2);
+  ASSERT_FALSE(slot.empty());
+  play("tap " + slot + "\nexpect label @level iner2\nexpect hidden " + slot + "\n");
+  play("tap @level.gamebtn.*.hint_btn\nexpect label @level main1\nexpect visible " + slot + "\n");
+  EXPECT_TRUE(marker("BGHintpath_mc", 1));
+}
+
+// While the menu panel shows, the hint button answers nothing and the clock stands.
+TEST_F(Level02Hints, TheMenuPanelStopsHintsAndTheClock) {
+  toRoom();
+  play("tap @level.gamebtn.*.Menu\nwait 1000\n");
+  double t = room().timeCount;
+  play("tap @level.gamebtn.*.hint_btn\nwait 3000\n");
+  EXPECT_FALSE(clip("BGHintpath_mc").visible);
+  EXPECT_EQ(room().timeCount, t);
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -17,11 +17,16 @@ class Level02Test : public EngineTest {
   using State = std::initializer_list<std::pair<const char*, int>>;
 
  protected:
-  // Launch with level 1 finished, the selection's card 2, the title page,
-  // Play; the task panel and the story panel closed.
-  void toRoom() {
+  // Launch in the language with level 1 finished, the selection's card 2,
+  // the title page, Play; the task panel and the story panel closed.
+  void toRoom(const std::string& language = "english") {
+    const char* const languages[] = {"english", "arabic", "french", "german", "greek", "italian", "polish",
+                                     "portuguese", "russian", "turkish", "chineses"};
+    int n = 1;
+    for (int k = 0; k < 11; ++k)
+      if (language == languages[k]) n = k + 1;
+    play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.l" + std::to_string(n) + "\n");
     play(R"(
-      waitfor label @shell LangBg 30000
       tap @shell.Lmc.LangPanel.Titlecontinue
       seed store completed {"Game1":true}
       seed store arrWaitingRemove [1,16,2]

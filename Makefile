@@ -45,8 +45,10 @@ test-asan: deps
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target platform_bench
+	cmake --build --preset release -j $(JOBS) --target platform_bench game_bench vortalis
 	./build/release/bench/platform_bench
+	./build/release/bench/game_bench
+	bench/idle_window.sh ./build/release/vortalis
 	cmake --build --preset release -j $(JOBS) --target level_soak
 	./build/release/bench/level_soak
 

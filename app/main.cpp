@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop/desktop.hpp"
+#include "platform/frontend.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/quit.hpp"
 #include "platform/storage.hpp"
@@ -116,7 +116,15 @@ int main(int argc, char** argv) {
   options.dataDir = platform::Storage::defaultFolder(cl.dataDir);
   options.settings = cl.settings;
   options.headless = cl.headless;
-  if (!cl.headless) return platform::runDesktop(makeApp, options, script);
+  if (!cl.headless) {
+    std::string why;
+    const platform::FrontEnd* sdl = platform::frontEnd(why);
+    if (!sdl) {
+      std::cerr << "vortalis: " << why << "\n";
+      return 1;
+    }
+    return sdl->runDesktop(makeApp, options, script);
+  }
   platform::Driver driver(makeApp, options, std::cout, std::cerr);
   return driver.run(*script);
 }

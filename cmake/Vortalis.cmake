@@ -86,12 +86,18 @@ if(NOT TARGET vortalis_packages)
   add_custom_target(vortalis_packages)
 endif()
 
-# vortalis_package_host(TARGET): TARGET (an executable) carries the whole
-# platform and exports its symbols, so that the packages it opens bind to it.
-# Use it instead of linking vortalis_platform directly.
+# vortalis_package_host(TARGET [FRONT_END_MODULE]): TARGET (an executable)
+# carries the whole platform and exports its symbols, so that the packages it
+# opens bind to it. Use it instead of linking vortalis_platform directly. The
+# renderer and the desktop window come linked in, or with FRONT_END_MODULE from
+# the module vortalis_sdl.so beside the executable when first needed.
 function(vortalis_package_host target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "FRONT_END_MODULE" "" "")
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vortalis_platform>")
+  if(NOT arg_FRONT_END_MODULE)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vortalis_sdl>")
+  endif()
 endfunction()
 
 # vortalis_package(NAME <name> SOURCES <file>... [ART <manifest.json>...] [TEXTS <table.tsv>] [TEST]

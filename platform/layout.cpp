@@ -11,6 +11,7 @@
 
 #include "platform/display.hpp"
 #include "platform/events.hpp"
+#include "platform/frontend.hpp"
 #include "platform/render.hpp"
 
 namespace platform {
@@ -322,5 +323,18 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
   }
   return out;
 }
+
+namespace {
+
+std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root) {
+  static TextRenderer text;
+  static LayoutChecker checker(text);
+  return checker.check(stage, root);
+}
+
+// Offered to the platform, which may have opened this code as its front-end module.
+const bool kLayoutOffered = (frontEndSlots().checkLayout = &checkLayout, true);
+
+}  // namespace
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 
 #include "platform/art.hpp"
 #include "platform/display.hpp"
+#include "platform/frontend.hpp"
 
 namespace platform {
 
@@ -1050,5 +1051,10 @@ std::string screenshot(const DisplayObject& root, const std::filesystem::path& f
   if (!r.savePng(file)) return r.error();
   return "";
 }
+
+namespace {
+// Offered to the platform, which may have opened this code as its front-end module.
+const bool kScreenshotOffered = (frontEndSlots().screenshot = &screenshot, true);
+}  // namespace
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/desktop/sound_sdl.hpp"
+#include "platform/frontend.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/quit.hpp"
 #include "platform/render.hpp"
@@ -336,5 +337,10 @@ int runDesktop(const AppFactory& makeApp, const LaunchOptions& options, const st
   if (scriptText) return runScript(window, makeApp, desktop, *scriptText);
   return RealTime(window, makeApp, desktop).run();
 }
+
+namespace {
+// Offered to the platform, which may have opened this code as its front-end module.
+const bool kDesktopOffered = (frontEndSlots().runDesktop = &runDesktop, true);
+}  // namespace
 
 }  // namespace platform

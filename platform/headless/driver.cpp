@@ -18,8 +18,8 @@
 
 #include "platform/json.hpp"
 #include "platform/layout.hpp"
+#include "platform/frontend.hpp"
 #include "platform/quit.hpp"
-#include "platform/render.hpp"
 
 namespace platform {
 
@@ -276,8 +276,6 @@ struct Driver::Impl {
   std::unique_ptr<Runtime> rt;
   std::unique_ptr<App> app;
   bool exited = false;
-  std::unique_ptr<TextRenderer> textRenderer;  // measures text for the layout check
-  std::unique_ptr<LayoutChecker> layout;
 
   // The window that `mark` starts.
   bool marked = false;
@@ -818,9 +816,10 @@ struct Driver::Impl {
     a.end();
     DisplayObject& root = need(p);
     if (!root.visibleOnStage()) fail(p.text + " is not visible on the stage");
-    if (!textRenderer) textRenderer = std::make_unique<TextRenderer>();
-    if (!layout) layout = std::make_unique<LayoutChecker>(*textRenderer);
-    auto problems = layout->check(rt->stage(), root);
+    std::string unavailable;
+    const FrontEnd* sdl = frontEnd(unavailable);
+    if (!sdl) fail(unavailable);
+    auto problems = sdl->checkLayout(rt->stage(), root);
     if (problems.empty()) return;
     std::string why = "expected a clean layout, found " + std::to_string(problems.size()) + " problem" +
                       (problems.size() == 1 ? "" : "s") + ":";
@@ -832,7 +831,10 @@ struct Driver::Impl {
   void screenshot(Args& a) {
     std::string file = a.rest();
     if (file.empty()) fail("missing FILE");
-    if (std::string why = platform::screenshot(rt->stage(), file); !why.empty()) fail(why);
+    std::string why;
+    const FrontEnd* sdl = frontEnd(why);
+    if (sdl) why = sdl->screenshot(rt->stage(), file);
+    if (!why.empty()) fail(why);
   }
 
   void tree(Args& a) {

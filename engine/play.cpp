@@ -46,7 +46,7 @@ void LevelEngine::startgame() {
 void LevelEngine::interaction() {
   id = platform::setInterval(1000, [this] { timerfun(); }, platform::Guard(this));
   if (!gameSaved() && mcGamePlayUI) {
-    if (auto* time = dynamic_cast<platform::TextField*>(mcGamePlayUI->getChildByName("timeText"))) time->text = "0:0";
+    if (auto* time = dynamic_cast<platform::TextField*>(mcGamePlayUI->getChildByName("timeText"))) time->text = "00:00";
   }
   updateCoins();
 }

@@ -124,6 +124,8 @@ void LevelEngine::gameHandler() {
   onPress(hudClip.child("hint_btn"), &LevelEngine::BghintFun);
   // 17. the inventory strip
   noPointer(play.child("pobjMc"));
+  // So is the pick-up's end point.
+  play.child("pobjMc").visible = platform::rt().stage().debugDrawing;
   Invbox = &play.mc("Invbox");
   mcContent = &play.mc("mcContent");
   for (int k = 1; k <= 4; ++k) noPointer(mcContent->child("Hhit" + std::to_string(k)));

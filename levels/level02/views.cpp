@@ -746,6 +746,8 @@ void Mgamecontainer2::corrFun52() {
   for (int k = 1; k <= 6; ++k)
     if (Clip* lamp = platform::childClip(board, "L" + std::to_string(k))) lamp->gotoAndStop(2);
   after(1000, [this] {
+    // The puzzle's HUD marker leaves with the puzzle, as after a skip.
+    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
     if (inScene("zoom51")) game().gotoAndStop("zoom1");
   });
 }

@@ -43,7 +43,7 @@ TEST_F(EngineTest, ClockCountsOnlyWhileNotPausedAndShowsMinutesAndSeconds) {
   enterLevel();
   toPlay();
   Clip& hud = *level().mcGamePlayUI.get();
-  EXPECT_EQ(hud.txt("timeText").text, "0:0");
+  EXPECT_EQ(hud.txt("timeText").text, "00:00");
   play("wait 1000\n");
   EXPECT_EQ(hud.txt("timeText").text, "00:01");
   EXPECT_EQ(level().data().get("timeCount"), Value(1));

@@ -178,8 +178,12 @@ namespace {
 // when that keeps it exactly, NaN and infinities as half precision.
 class CborWriter {
  public:
-  explicit CborWriter(std::vector<uint8_t>& out) : out_(out) { out_.resize(512); }
-  ~CborWriter() { out_.resize(size_); }
+  explicit CborWriter(std::vector<uint8_t>& out) : out_(out) {
+    out_.resize(4096);
+    at_ = out_.data();
+    end_ = at_ + out_.size();
+  }
+  ~CborWriter() { out_.resize(static_cast<std::size_t>(at_ - out_.data())); }
 
   void value(const Value& v, std::size_t depth) {
     if ((v.isArray() || v.isObject()) && depth >= kMaxJsonDepth) tooDeep();
@@ -231,12 +235,20 @@ class CborWriter {
   }
 
  private:
-  // Room for n more bytes; returns where they go.
+  // Room for n more bytes; returns where they go. The write position is kept
+  // in the writer, not read back through the vector, so that the common case
+  // is one comparison.
   uint8_t* room(std::size_t n) {
-    if (size_ + n > out_.size()) out_.resize(std::max(2 * out_.size(), size_ + n));
-    uint8_t* at = out_.data() + size_;
-    size_ += n;
+    if (static_cast<std::size_t>(end_ - at_) < n) grow(n);
+    uint8_t* at = at_;
+    at_ += n;
     return at;
+  }
+  void grow(std::size_t n) {
+    std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+    out_.resize(std::max(2 * out_.size(), used + n));
+    at_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
   }
   void put(uint8_t b) { *room(1) = b; }
   void put3(uint8_t a, uint8_t b, uint8_t c) {
@@ -290,7 +302,8 @@ class CborWriter {
   }
 
   std::vector<uint8_t>& out_;
-  std::size_t size_ = 0;
+  uint8_t* at_ = nullptr;
+  uint8_t* end_ = nullptr;
 };
 
 }  // namespace

@@ -205,25 +205,53 @@ bool LayoutChecker::measure(const std::string& s, int px, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+namespace {
+
+// Everything the renderer draws, from the stage, so that what lies under and
+// over the root counts too. Nothing is drawn outside the window.
+const Rect kEverywhere{-1e7, -1e7, 2e7, 2e7};
+
+// The paints of the whole stage in drawing order; what a drag carries comes
+// last, from `carried` on.
+void walkStage(Walk& walk, Stage& stage, std::size_t& carried) {
+  walk.dragged = stage.dragged() == &stage ? nullptr : stage.dragged();
+  walk.visit(stage, Matrix{}, 1.0, kEverywhere, true, false);
+  carried = walk.paints.size();
+  if (const DisplayObject* d = walk.dragged; d && walk.deferred) {
+    walk.dragged = nullptr;
+    walk.visit(*d, walk.deferred->parent, walk.deferred->alpha, kEverywhere, walk.deferred->reachable,
+               walk.deferred->inRoot);
+    walk.dragged = d;
+  }
+}
+
+}  // namespace
+
+std::vector<ReadableText> LayoutChecker::readableTexts(Stage& stage, const DisplayObject& root) {
+  Walk walk;
+  walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
+  walk.root = &root;
+  std::size_t carried = 0;
+  walkStage(walk, stage, carried);
+  std::vector<ReadableText> out;
+  for (std::size_t i = 0; i < walk.paints.size(); ++i) {
+    const Paint& p = walk.paints[i];
+    if (p.text && p.inRoot && !walk.hidden(i, walk.paints.size(), p.box))
+      out.push_back({p.o, nameOf(p.o), p.o->shownText()});
+  }
+  return out;
+}
+
 std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObject& root) {
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
   walk.root = &root;
   const Rect stageBox{0, 0, Stage::kWidth, Stage::kHeight};
-  // Everything the renderer draws, from the stage, so that what lies under and
-  // over the root counts too. Nothing is drawn outside the window.
-  const Rect everywhere{-1e7, -1e7, 2e7, 2e7};
-  walk.dragged = stage.dragged() == &stage ? nullptr : stage.dragged();
-  walk.visit(stage, Matrix{}, 1.0, everywhere, true, false);
   // What a drag carries passes over everything for a moment: it covers no
   // pressable and overlaps no text.
-  const std::size_t carried = walk.paints.size();
+  std::size_t carried = 0;
+  walkStage(walk, stage, carried);
   const DisplayObject* draggedObj = walk.dragged;
-  if (const DisplayObject* d = walk.dragged; d && walk.deferred) {
-    walk.dragged = nullptr;
-    walk.visit(*d, walk.deferred->parent, walk.deferred->alpha, everywhere, walk.deferred->reachable,
-               walk.deferred->inRoot);
-  }
   const auto& paints = walk.paints;
 
   std::vector<LayoutProblem> out;

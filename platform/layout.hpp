@@ -32,6 +32,13 @@ struct LayoutProblem {
   std::string what;  // why, as a sentence part: "is covered at its centre by ..."
 };
 
+// A text that a player can read: drawn, and not hidden under an opaque fill.
+struct ReadableText {
+  const DisplayObject* object = nullptr;
+  std::string name;  // "@stage.a.b"
+  std::string text;
+};
+
 // The contrast ratio of two colours (0xRRGGBB), 1 to 21.
 double contrastRatio(uint32_t a, uint32_t b);
 
@@ -45,6 +52,9 @@ class LayoutChecker {
   // Every problem under root (root included); the stage gives what lies around
   // and above it.
   std::vector<LayoutProblem> check(Stage& stage, const DisplayObject& root);
+
+  // The texts under root (root included) that the player can read, in drawing order.
+  std::vector<ReadableText> readableTexts(Stage& stage, const DisplayObject& root);
 
  private:
   bool measure(const std::string& s, int px, int& w, int& h);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/layout.hpp"
+#include "platform/render.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace engine_test {
@@ -32,6 +34,27 @@ class PlayTest : public EngineTest {
   std::size_t soundMark() { return sounds().entries().size(); }
   bool playedSince(const std::string& name, std::size_t mark) { return sounds().playedSince(name, mark); }
 };
+
+// ---- the heads-up display ----------------------------------------------------------
+
+// The HUD carries three coin texts for the routines that write them; the player
+// reads the balance once, beside its label, and no debug mark.
+TEST_F(PlayTest, TheHudShowsTheBalanceOnceBesideItsLabel) {
+  start();
+  platform::TextRenderer text;
+  platform::LayoutChecker checker(text);
+  std::vector<std::string> shown;
+  std::string all;
+  for (const auto& t : checker.readableTexts(rt().stage(), hud())) {
+    shown.push_back(t.text);
+    all += " [" + t.text + "]";
+  }
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "100"), 1) << all;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Coins"), 1) << all;
+  // The mark of an open puzzle panel shows nothing of its own.
+  call([&] { hud().child("walkbtn1").visible = true; });
+  EXPECT_TRUE(hud().child("walkbtn1").visibleBounds().empty());
+}
 
 // ---- menu and sound ----------------------------------------------------------------
 

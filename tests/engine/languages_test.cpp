@@ -2,10 +2,8 @@
 // level 1, every text the player can see is in that language. A text left in
 // English (a missing translation, a text clip nobody sent to its language)
 // shows up as a Latin word.
-#include <cctype>
-#include <set>
-
 #include "fixture.hpp"
+#include "latin_words.hpp"
 
 namespace engine_test {
 namespace {
@@ -15,40 +13,13 @@ struct Language {
   int index;  // str3
 };
 
-// Names that stay as they are in every language, and "OK", which Japanese writes so too.
-const std::set<std::string> kNames = {"VORTALIS", "Vortalis", "PLAYER", "Facebook", "Instagram", "Twitter",
-                                      "WhatsApp", "OK"};
-
-// The Latin words of a text (runs of two or more ASCII letters) that are not names.
-std::vector<std::string> latinWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  auto flush = [&] {
-    if (word.size() >= 2 && !kNames.count(word)) words.push_back(word);
-    word.clear();
-  };
-  for (char c : text) {
-    if (std::isalpha(static_cast<unsigned char>(c))) word += c;
-    else flush();
-  }
-  flush();
-  return words;
-}
-
 class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<Language> {
  protected:
   // The texts on show below the stage that hold a Latin word, each with its path.
   std::vector<std::string> englishOnShow() {
     std::vector<std::string> found;
-    walk(rt().stage(), "@stage", found);
+    latinTextsOnShow(rt().stage(), "@stage", found);
     return found;
-  }
-  void walk(const platform::DisplayObject& o, const std::string& path, std::vector<std::string>& found) {
-    if (!o.visible || o.alpha <= 0) return;
-    std::string text = o.shownText();
-    if (!latinWords(text).empty()) found.push_back(path + ": \"" + text + "\"");
-    if (auto* clip = dynamic_cast<const platform::Clip*>(&o))
-      for (const auto& child : clip->children()) walk(*child, path + "." + child->name, found);
   }
   void expectAllTranslated(const std::string& screen) {
     std::vector<std::string> english = englishOnShow();

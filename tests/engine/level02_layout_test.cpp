@@ -1,9 +1,10 @@
 // Level 2 as a player sees it, in English, in Arabic (right to left) and in
 // Chinese: every scene, close-up and puzzle of the level, and its panels, pass
-// the layout check.
+// the layout check, and in Arabic and Chinese show no English word.
 #include <string>
 #include <vector>
 
+#include "latin_words.hpp"
 #include "level02_fixture.hpp"
 
 namespace engine_test {
@@ -21,6 +22,12 @@ class Level02Layout : public Level02Test, public ::testing::WithParamInterface<c
     out.str("");
     int rc = game().run("expect layout @stage\n");
     EXPECT_EQ(rc, 0) << GetParam() << " " << what << "\n" << out.str();
+    if (std::string(GetParam()) == "english") return;
+    std::vector<std::string> english;
+    call([&] { latinTextsOnShow(rt().stage(), "@stage", english); });
+    std::string list;
+    for (const auto& e : english) list += "\n  " + e;
+    EXPECT_TRUE(english.empty()) << GetParam() << " " << what << ":" << list;
   }
   void show(const char* path, int frame) {
     call([&] {

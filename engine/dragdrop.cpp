@@ -216,9 +216,9 @@ void LevelEngine::GMovieclip_Hit_fun() {
   invdis();
   GlowVisFalseFun();
   enablefalse();
-  if (!GHSoundstr.empty()) playsound(GHSoundstr);
+  if (!GHSoundstr.empty()) stackDropSound(GHPlace, GHSoundstr);
   setVar(GHClk_vstr, GHClk_value);
-  target->gotoAndPlay(GHClk_curLabel);
+  stackPieceUsed(*target, GHClk_curLabel);
   NProgresscheck();
   int kind = stackKind(GHPlace);
   if (!kind) return;
@@ -238,6 +238,8 @@ void LevelEngine::GMovieclip_Hit_fun() {
   }
   GroupObjFun();
 }
+
+void LevelEngine::stackPieceUsed(Clip& target, const std::string& label) { target.gotoAndPlay(label); }
 
 void LevelEngine::invdis() {
   for (int k = 34; k >= 1; --k) {

@@ -61,7 +61,40 @@ void LevelEngine::HintCountFun1() {
     else if (GameShell* s = shell())
       s->deductHintPuzzleCoins(answer(&LevelEngine::funHintCallBackFunction), levelNumber(), k, 0);
   }
+  if (!HEnterCom && afterScanHints()) return;
   if (!HEnterCom && backPointerWhenNoHint) DownVisible();
+}
+
+// ---- the shapes of a chosen hint ---------------------------------------------------------
+
+void LevelEngine::hintGoTo(int32_t index, const std::string& room) {
+  HID = index;
+  zoomID = index;
+  ComeId = 2;
+  backGoLabel = room;
+  HEnterCom = true;
+  ShowHintCheckzoom();
+}
+
+void LevelEngine::hintItem(int32_t item) {
+  invDisNo = item;
+  zoomID = 100 + item;
+  ComeId = 1;
+  HEnterCom = true;
+  ShowHintCheckzoom();
+}
+
+void LevelEngine::hintInstruction(int32_t id) {
+  zoomID = id;
+  ComeId = 4;
+  HEnterCom = true;
+  ShowHintCheckzoom();
+}
+
+void LevelEngine::hintFreePointer(int32_t n) {
+  DummyNo = n;
+  HEnterCom = true;
+  DummyHandVis();
 }
 
 void LevelEngine::ShowHintCheckzoom() {

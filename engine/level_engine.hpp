@@ -283,6 +283,11 @@ class LevelEngine : public LevelBase {
   virtual void GobjectHitFunction(int32_t item, const std::string& vstr, platform::Clip* target, const std::string& label,
                                   const std::string& sound, int32_t value);
   virtual void GMovieclip_Hit_fun();
+  // A piece of a stack used on its target: the sound, and what the target
+  // does; by default the sound on its own channel and the target plays on
+  // from the rule's label.
+  virtual void stackDropSound(int32_t item, const std::string& name) { (void)item; playsound(name); }
+  virtual void stackPieceUsed(platform::Clip& target, const std::string& label);
   void invdis();
   // The level's item-use rules for the current scene (step 3 of a release);
   // by default the rows of useRules.
@@ -319,6 +324,9 @@ class LevelEngine : public LevelBase {
   // The level's go-to conditions in a room, in its order: true when one of
   // them chose a hint (or a free pointer) and the decision ends.
   virtual bool goToHints() { return false; }
+  // The level's rules after a room's hotspot scan found nothing, in its
+  // order: true when one of them chose a hint.
+  virtual bool afterScanHints() { return false; }
   virtual void ShowHintCheckzoom();
   virtual void funHintCallBackFunction(bool granted);
   virtual void showHint();
@@ -511,6 +519,15 @@ class LevelEngine : public LevelBase {
   // frame) and hides it captionTime ms later; with captionRestarts a new
   // caption restarts the one timer, else every caption keeps its own delay.
   void showCaption(int frame);
+  // The same, hidden `ms` ms later.
+  void showCaption(int frame, double ms);
+  // The shapes of a hint the level's rules choose: a go-there hint to the
+  // room's hotspot `index`, an item hint, an instruction text, a free
+  // pointer; each marks the decision as made.
+  void hintGoTo(int32_t index, const std::string& room = "main1");
+  void hintItem(int32_t item);
+  void hintInstruction(int32_t id);
+  void hintFreePointer(int32_t n);
 
  private:
   void dispatch(const std::string& label);

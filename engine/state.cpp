@@ -237,14 +237,16 @@ Clip* LevelEngine::slot(int k) const {
 
 void LevelEngine::showLanguage(Clip& text) const { text.gotoAndStop(shellLanguage()); }
 
-void LevelEngine::showCaption(int frame) {
+void LevelEngine::showCaption(int frame) { showCaption(frame, captionTime); }
+
+void LevelEngine::showCaption(int frame, double ms) {
   auto* caption = gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName("Mtxt")) : nullptr;
   if (!caption) return;
   caption->visible = true;
   caption->gotoAndStop(frame);
   if (Clip* text = childClip(caption, "txt")) showLanguage(*text);
   if (captionRestarts) platform::clearTimer(captionTimer_);
-  captionTimer_ = after(captionTime, [this] {
+  captionTimer_ = after(ms, [this] {
     if (auto* shown = gameMc ? gameMc->getChildByName("Mtxt") : nullptr) shown->visible = false;
   });
 }

@@ -10,35 +10,10 @@ using platform::DisplayObject;
 
 // ---- the hint shapes ---------------------------------------------------------------------------
 
-void Mgamecontainer3::goTo(int32_t index) {
-  HID = index;
-  zoomID = index;
-  ComeId = 2;
-  backGoLabel = "main1";
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer3::itemHint(int32_t item) {
-  invDisNo = item;
-  zoomID = 100 + item;
-  ComeId = 1;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer3::instructionHint(int32_t id) {
-  zoomID = id;
-  ComeId = 4;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer3::freePointer(int32_t n) {
-  DummyNo = n;
-  HEnterCom = true;
-  DummyHandVis();
-}
+void Mgamecontainer3::goTo(int32_t index) { hintGoTo(index); }
+void Mgamecontainer3::itemHint(int32_t item) { hintItem(item); }
+void Mgamecontainer3::instructionHint(int32_t id) { hintInstruction(id); }
+void Mgamecontainer3::freePointer(int32_t n) { hintFreePointer(n); }
 
 // ---- the room ----------------------------------------------------------------------------------
 

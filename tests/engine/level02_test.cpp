@@ -104,6 +104,9 @@ TEST_F(Level02, EachPartOfTheFigureTakesOnlyItsOwnItem) {
   drag(7, "alien.h2");
   EXPECT_EQ(room().var("puzzle41"), 1);
   EXPECT_EQ(slotOf(7), "");
+  // Out of the room and back: the other parts still take their items.
+  enter("main2");
+  enter("main1");
   // Shoes, then the helmet last: task 1 only 300 ms after the head, input off meanwhile.
   drag(13, "alien.h3");
   drag(8, "alien.h1", 300);

@@ -3,11 +3,15 @@
 // made the way a level makes them, from a small stand-in level on the shell's
 // stage, and answered through their callbacks.
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/embedded.hpp"
 #include "platform/json.hpp"
+#include "platform/layout.hpp"
+#include "platform/render.hpp"
 #include "platform/runtime.hpp"
 #include "tests/shell/fixture.hpp"
 
@@ -126,6 +130,45 @@ TEST_F(EconomyTest, EveryCoinDisplayShowsTheBalanceAndTheStoreIsWritten) {
   EXPECT_EQ(l.supFuns, 2);
   EXPECT_EQ(l.coinRefreshes, 3);
 }
+
+// The earn panel reads as a page: every text of it says something of its own
+// (none repeats another as a stand-in would), each of its language clips can
+// be read, and nothing is left in English in another language.
+class EarnPanelTest : public EconomyTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(EarnPanelTest, EachTextOfTheEarnPanelIsItsOwnAndReadable) {
+  const auto& [code, index] = GetParam();
+  startOnTitle({{"Language", code}, {"str3", index}});
+  play("tap @shell.mcearn\nwait 500\n");
+  Clip& panel = *dynamic_cast<Clip*>(shell().find("Emc1.mcEarnCoins.mcEarnCoins"));
+  platform::TextRenderer text;
+  platform::LayoutChecker checker(text);
+  std::map<std::string, std::vector<std::string>> byText;
+  std::set<const platform::DisplayObject*> read;
+  for (const auto& t : checker.readableTexts(rt().stage(), panel)) {
+    byText[t.text].push_back(t.name);
+    for (const platform::DisplayObject* o = t.object; o; o = o->parent()) read.insert(o);
+  }
+  for (const auto& [shown, names] : byText) {
+    std::string where;
+    for (const auto& n : names) where += " " + n;
+    EXPECT_EQ(names.size(), 1u) << code << ": \"" << shown << "\" shown by" << where;
+    if (std::string(code) != "english") EXPECT_NE(shown, "Earn coins") << where;
+  }
+  std::vector<platform::DisplayObject*> clips;
+  for (int k = 1; k <= 8; ++k) clips.push_back(&panel.child("LEtxt" + std::to_string(k)));
+  for (const char* face : {"face_mc", "face_mc1"})
+    for (const char* part : {"Mc1", "Mc2"}) clips.push_back(&panel.mc(face).child(part));
+  for (platform::DisplayObject* c : clips) EXPECT_TRUE(read.count(c)) << code << ": " << c->path() << " is not read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EarnPanelTest,
+                         ::testing::Values(std::pair<const char*, int>{"english", 1},
+                                           std::pair<const char*, int>{"arabic", 2},
+                                           std::pair<const char*, int>{"german", 4},
+                                           std::pair<const char*, int>{"japanese", 14},
+                                           std::pair<const char*, int>{"thailand", 23}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 // ---- hints ---------------------------------------------------------------------------------
 

@@ -149,7 +149,11 @@ void LevelEngine::soundActions1(Event&) {
 void LevelEngine::gamesound() {
   if (shellMusic()) {
     std::string name = musicName.empty() ? "MsoundBg" + std::to_string(levelNumber()) : musicName;
-    if (auto music = librarySound(name)) mySoundChanel = music->play(0, INT_MAX, mySoundTransform);
+    // One music channel at a time: a second start replaces the first.
+    if (auto music = librarySound(name)) {
+      if (mySoundChanel) mySoundChanel->stop();
+      mySoundChanel = music->play(0, INT_MAX, mySoundTransform);
+    }
   } else if (mySoundChanel) {
     mySoundChanel->stop();
   }

@@ -1,8 +1,12 @@
-# vortalis_embed(TARGET SYMBOL FILE): compiles FILE into TARGET as the
-# platform::EmbeddedFile named SYMBOL; rebuilt whenever FILE changes.
+# vortalis_embed(TARGET SYMBOL FILE [NAME]): compiles FILE into TARGET as the
+# platform::EmbeddedFile named SYMBOL; rebuilt whenever FILE changes. Its name
+# (for error messages) is NAME, by default FILE's path in the source tree.
 function(vortalis_embed target symbol file)
   get_filename_component(abs "${file}" ABSOLUTE)
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")
+  if(ARGC GREATER 3)
+    set(rel "${ARGV3}")
+  endif()
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp")
   add_custom_command(
     OUTPUT "${out}"
@@ -20,8 +24,10 @@ endfunction()
 # clips. Then the texts of the table go into the art (tools/texts): every
 # {key} of a manifest's texts becomes the row's text in each language, and a
 # row that lacks a language, or a key the table lacks, fails the build. The
-# manifest that gets embedded is ${CMAKE_CURRENT_BINARY_DIR}/art/SYMBOL.json
-# (the source manifest itself when there is one and no table).
+# finished manifest is ${CMAKE_CURRENT_BINARY_DIR}/art/SYMBOL.json (the source
+# manifest itself when there is one and no table); what gets embedded is its
+# pre-parsed form (tools/art), checked as the runtime checks a manifest, so
+# that bad art fails the build and opening the package parses no JSON.
 function(vortalis_embed_art target symbol)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TEXTS" "ART")
   if(NOT arg_ART)
@@ -64,7 +70,16 @@ function(vortalis_embed_art target symbol)
   else()
     set(art "${merged}")
   endif()
-  vortalis_embed(${target} ${symbol} "${art}")
+  file(RELATIVE_PATH art_name "${PROJECT_SOURCE_DIR}" "${art}")
+  set(preparsed "${dir}/${symbol}.art")
+  add_custom_command(
+    OUTPUT "${preparsed}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+    COMMAND vortalis-art --in "${art}" --out "${preparsed}" --name "${art_name}"
+    DEPENDS "${art}" vortalis-art
+    COMMENT "Pre-parsing the art of ${target}"
+    VERBATIM)
+  vortalis_embed(${target} ${symbol} "${preparsed}" "${art_name}")
 endfunction()
 
 # ---- content packages ----------------------------------------------------------
@@ -142,6 +157,11 @@ function(vortalis_package)
   # GNU unique symbols (inline and template statics) would make the module
   # impossible to close; plain weak ones still bind to the executable's copy.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  # Calls to the module's own functions (the inline ones of the platform's
+  # headers included) bind inside it when it is linked, not by name when it is
+  # opened: fewer symbols for the loader to look up. Data still binds by name,
+  # so the statics of inline functions stay the executable's one copy.
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
   if(arg_ART)
     string(MAKE_C_IDENTIFIER "vortalis_art_${target}" art_symbol)
     vortalis_embed_art(${target} ${art_symbol} ART ${arg_ART} TEXTS ${arg_TEXTS})

@@ -1,6 +1,7 @@
 #include "platform/art.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -23,14 +24,37 @@ std::string textLanguage() {
   return source ? source() : std::string("english");
 }
 
-const std::string* Symbol::textOn(int frame) const {
-  if (texts.empty()) return nullptr;
+void LanguageTexts::reserve(std::size_t bytes, std::size_t count) {
+  buffer_.reserve(bytes);
+  entries_.reserve(count);
+}
+
+void LanguageTexts::set(std::string_view code, std::string_view text) {
+  // Codes mostly come in their order: then the text goes at the end.
+  bool last = entries_.empty() || view(entries_.back().code, entries_.back().codeSize) < code;
+  auto it = last ? entries_.end() : std::lower_bound(entries_.begin(), entries_.end(), code,
+                             [&](const Entry& e, std::string_view c) { return view(e.code, e.codeSize) < c; });
+  auto at = static_cast<uint32_t>(buffer_.size());
+  buffer_.append(code).append(text);
+  Entry e{at, static_cast<uint32_t>(code.size()), at + static_cast<uint32_t>(code.size()),
+          static_cast<uint32_t>(text.size())};
+  if (it != entries_.end() && view(it->code, it->codeSize) == code) *it = e;
+  else entries_.insert(it, e);
+}
+
+std::optional<std::string_view> LanguageTexts::find(std::string_view code) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), code,
+                             [&](const Entry& e, std::string_view c) { return view(e.code, e.codeSize) < c; });
+  if (it == entries_.end() || view(it->code, it->codeSize) != code) return std::nullopt;
+  return view(it->text, it->textSize);
+}
+
+std::optional<std::string_view> Symbol::textOn(int frame) const {
+  if (texts.empty()) return std::nullopt;
   std::size_t i = static_cast<std::size_t>(std::clamp(frame, 1, static_cast<int>(texts.size())) - 1);
-  if (i < languageTexts.size() && !languageTexts[i].empty()) {
-    auto it = languageTexts[i].find(textLanguage());
-    if (it != languageTexts[i].end()) return &it->second;
-  }
-  return &texts[i];
+  if (i < languageTexts.size() && !languageTexts[i].empty())
+    if (auto t = languageTexts[i].find(textLanguage())) return t;
+  return texts[i];
 }
 
 namespace {
@@ -176,7 +200,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
         anyLanguage = true;
         s.texts.push_back(e.at("english").get<std::string>());
         auto& texts = s.languageTexts.emplace_back();
-        for (const auto& [code, text] : e.items()) texts.emplace(code, text.get<std::string>());
+        for (const auto& [code, text] : e.items()) texts.set(code, text.get_ref<const std::string&>());
       }
       if (!anyLanguage) s.languageTexts.clear();
     } else {
@@ -274,6 +298,235 @@ ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
     }
   }
   return m;
+}
+
+// ==== the pre-parsed form ======================================================
+//
+// "\0VART", a version byte, then the manifest field by field: counts, integers
+// and colours as unsigned LEB128, texts as their length and bytes, numbers as
+// the 8 bytes of a double, flags as one byte. It is written by the build and
+// read on the machine that built it, so the doubles keep the host's order.
+
+namespace {
+
+constexpr std::string_view kPreparsedMagic("\0VART", 5);
+constexpr uint8_t kPreparsedVersion = 1;
+
+class PreparsedWriter {
+ public:
+  void count(uint64_t n) {
+    do {
+      uint8_t b = n & 0x7F;
+      n >>= 7;
+      out.push_back(static_cast<char>(n ? b | 0x80 : b));
+    } while (n);
+  }
+  void text(std::string_view t) {
+    count(t.size());
+    out.append(t);
+  }
+  void number(double d) {
+    char b[sizeof d];
+    std::memcpy(b, &d, sizeof d);
+    out.append(b, sizeof d);
+  }
+  void flag(bool f) { out.push_back(f ? 1 : 0); }
+  void rect(const std::optional<Rect>& r) {
+    flag(r.has_value());
+    if (!r) return;
+    number(r->x);
+    number(r->y);
+    number(r->w);
+    number(r->h);
+  }
+  std::string out;
+};
+
+class PreparsedReader {
+ public:
+  PreparsedReader(std::string_view bytes, const std::string& file) : at_(bytes.data()), end_(at_ + bytes.size()), file_(file) {}
+
+  [[noreturn]] void fail() const { throw ArtError(file_ + ": pre-parsed art cut short or damaged"); }
+
+  uint64_t count() {
+    uint64_t n = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (at_ == end_) fail();
+      auto b = static_cast<uint8_t>(*at_++);
+      n |= static_cast<uint64_t>(b & 0x7F) << shift;
+      if (!(b & 0x80)) return n;
+    }
+    fail();
+  }
+  // A count of things that each take at least one byte more.
+  std::size_t items() {
+    uint64_t n = count();
+    if (n > static_cast<uint64_t>(end_ - at_)) fail();
+    return static_cast<std::size_t>(n);
+  }
+  int integer(long long lo, long long hi) {
+    uint64_t n = count();
+    if (n < static_cast<uint64_t>(lo) || n > static_cast<uint64_t>(hi)) fail();
+    return static_cast<int>(n);
+  }
+  std::string_view text() {
+    std::size_t n = items();
+    std::string_view t(at_, n);
+    at_ += n;
+    return t;
+  }
+  double number() {
+    double d;
+    if (end_ - at_ < static_cast<std::ptrdiff_t>(sizeof d)) fail();
+    std::memcpy(&d, at_, sizeof d);
+    at_ += sizeof d;
+    return d;
+  }
+  bool flag() {
+    if (at_ == end_) fail();
+    return *at_++ != 0;
+  }
+  std::optional<Rect> rect() {
+    if (!flag()) return std::nullopt;
+    Rect r;
+    r.x = number();
+    r.y = number();
+    r.w = number();
+    r.h = number();
+    return r;
+  }
+  bool done() const { return at_ == end_; }
+
+ private:
+  const char* at_;
+  const char* end_;
+  const std::string& file_;
+};
+
+}  // namespace
+
+bool isPreparsedArt(std::string_view bytes) { return bytes.starts_with(kPreparsedMagic); }
+
+std::string writePreparsedArt(const ArtManifest& m) {
+  PreparsedWriter w;
+  w.out.append(kPreparsedMagic);
+  w.out.push_back(static_cast<char>(kPreparsedVersion));
+  w.text(m.package);
+  w.count(m.symbols.size());
+  for (const Symbol& s : m.symbols) {
+    w.text(s.name);
+    w.text(s.className);
+    w.flag(s.isText);
+    w.count(static_cast<uint64_t>(s.frames));
+    w.count(s.labels.size());
+    for (const auto& [frame, label] : s.labels) {
+      w.count(static_cast<uint64_t>(frame));
+      w.text(label);
+    }
+    w.rect(s.rect);
+    w.count(s.fill);
+    w.count(s.texts.size());
+    for (const std::string& t : s.texts) w.text(t);
+    w.count(s.languageTexts.size());
+    for (const LanguageTexts& frame : s.languageTexts) {
+      w.count(frame.size());
+      std::size_t bytes = 0;
+      frame.forEach([&](std::string_view code, std::string_view text) { bytes += code.size() + text.size(); });
+      w.count(bytes);
+      frame.forEach([&](std::string_view code, std::string_view text) {
+        w.text(code);
+        w.text(text);
+      });
+    }
+    w.number(s.textSize);
+    w.count(s.textColor);
+    w.rect(s.clip);
+    w.count(s.stops.size());
+    for (int f : s.stops) w.count(static_cast<uint64_t>(f));
+    w.count(s.children.size());
+    for (const ArtChild& c : s.children) {
+      w.text(c.name);
+      w.text(c.symbol);
+      w.count(static_cast<uint64_t>(c.from));
+      w.count(static_cast<uint64_t>(c.to));
+      for (double d : {c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha}) w.number(d);
+      w.count((c.visible ? 1u : 0u) | (c.mouseEnabled ? 2u : 0u) | (c.mouseChildren ? 4u : 0u) | (c.stopped ? 8u : 0u));
+    }
+  }
+  w.count(m.sounds.size());
+  for (const SoundDef& d : m.sounds) {
+    w.text(d.name);
+    w.flag(d.music);
+  }
+  return std::move(w.out);
+}
+
+namespace {
+
+ArtManifest readPreparsedArt(std::string_view bytes, const std::string& file) {
+  bytes.remove_prefix(kPreparsedMagic.size());
+  if (bytes.empty() || static_cast<uint8_t>(bytes[0]) != kPreparsedVersion)
+    throw ArtError(file + ": pre-parsed art of another version");
+  bytes.remove_prefix(1);
+  PreparsedReader r(bytes, file);
+  ArtManifest m;
+  m.file = file;
+  m.package = r.text();
+  m.symbols.resize(r.items());
+  for (Symbol& s : m.symbols) {
+    s.name = r.text();
+    s.className = r.text();
+    s.isText = r.flag();
+    s.frames = r.integer(1, 100000);
+    s.labels.resize(r.items());
+    for (auto& [frame, label] : s.labels) {
+      frame = r.integer(1, s.frames);
+      label = r.text();
+    }
+    s.rect = r.rect();
+    s.fill = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
+    s.texts.resize(r.items());
+    for (std::string& t : s.texts) t = r.text();
+    s.languageTexts.resize(r.items());
+    for (LanguageTexts& frame : s.languageTexts) {
+      std::size_t n = r.items();
+      frame.reserve(r.items(), n);
+      for (; n > 0; --n) {
+        std::string_view code = r.text();
+        frame.set(code, r.text());
+      }
+    }
+    s.textSize = r.number();
+    s.textColor = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
+    s.clip = r.rect();
+    for (std::size_t n = r.items(); n > 0; --n) s.stops.insert(s.stops.end(), r.integer(1, s.frames));
+    s.children.resize(r.items());
+    for (ArtChild& c : s.children) {
+      c.name = r.text();
+      c.symbol = r.text();
+      c.from = r.integer(1, s.frames);
+      c.to = r.integer(c.from, s.frames);
+      for (double* d : {&c.x, &c.y, &c.scaleX, &c.scaleY, &c.rotation, &c.alpha}) *d = r.number();
+      int flags = r.integer(0, 15);
+      c.visible = flags & 1;
+      c.mouseEnabled = flags & 2;
+      c.mouseChildren = flags & 4;
+      c.stopped = flags & 8;
+    }
+  }
+  m.sounds.resize(r.items());
+  for (SoundDef& d : m.sounds) {
+    d.name = r.text();
+    d.music = r.flag();
+  }
+  if (!r.done()) r.fail();
+  return m;
+}
+
+}  // namespace
+
+ArtManifest readArt(std::string_view bytes, const std::string& file) {
+  return isPreparsedArt(bytes) ? readPreparsedArt(bytes, file) : parseArtManifest(bytes, file);
 }
 
 }  // namespace platform

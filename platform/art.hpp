@@ -56,6 +56,32 @@ struct ArtChild {
   bool spans(int frame) const { return frame >= from && frame <= to; }
 };
 
+// The texts of one frame in the languages it has, kept in one buffer: a
+// package's art holds thousands of them, and one buffer a frame keeps their
+// load to two allocations.
+class LanguageTexts {
+ public:
+  // A language's text; a code given again replaces its text.
+  void set(std::string_view code, std::string_view text);
+  std::optional<std::string_view> find(std::string_view code) const;
+  void reserve(std::size_t bytes, std::size_t count);
+  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+  // In the order of their codes.
+  template <typename F>
+  void forEach(F&& f) const {
+    for (const Entry& e : entries_) f(view(e.code, e.codeSize), view(e.text, e.textSize));
+  }
+
+ private:
+  struct Entry {
+    uint32_t code, codeSize, text, textSize;
+  };
+  std::string_view view(uint32_t at, uint32_t size) const { return std::string_view(buffer_).substr(at, size); }
+  std::string buffer_;
+  std::vector<Entry> entries_;  // sorted by code
+};
+
 struct Symbol {
   std::string name;       // linkage name
   std::string className;  // registered C++ class, "" for a plain clip
@@ -66,7 +92,7 @@ struct Symbol {
   uint32_t fill = 0x808080;
   std::vector<std::string> texts;  // text per frame (the last one repeats)
   // Per frame, the text in each language (empty for a frame of one text).
-  std::vector<std::map<std::string, std::string, std::less<>>> languageTexts;
+  std::vector<LanguageTexts> languageTexts;
   double textSize = 24;
   uint32_t textColor = 0x000000;
   std::optional<Rect> clip;
@@ -74,7 +100,8 @@ struct Symbol {
   std::vector<ArtChild> children;
   std::string package;
 
-  const std::string* textOn(int frame) const;
+  // The frame's text in the text language; nullopt for a symbol without texts.
+  std::optional<std::string_view> textOn(int frame) const;
 };
 
 struct SoundDef {
@@ -96,5 +123,14 @@ std::string textLanguage();
 
 // Parses a manifest; errors name the file, the symbol and the field.
 ArtManifest parseArtManifest(std::string_view json, const std::string& file);
+
+// The pre-parsed form of a manifest that the build embeds (tools/art): the
+// same manifest, read without parsing JSON. It begins with a zero byte, which
+// no JSON text does.
+std::string writePreparsedArt(const ArtManifest& manifest);
+bool isPreparsedArt(std::string_view bytes);
+// Reads either form: the pre-parsed one, or a JSON text as parseArtManifest.
+// Pre-parsed bytes that are cut short or of another version raise an ArtError.
+ArtManifest readArt(std::string_view bytes, const std::string& file);
 
 }  // namespace platform

@@ -68,7 +68,7 @@ void ClassSpace::registerManifest(ArtManifest m, const std::string& package) {
 }
 
 void ClassSpace::registerArt(const EmbeddedFile& file, const std::string& package) {
-  registerManifest(parseArtManifest(file.text(), file.name), package);
+  registerManifest(readArt(file.text(), file.name), package);
 }
 
 void ClassSpace::removePackage(const std::string& package) {

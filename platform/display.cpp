@@ -201,7 +201,7 @@ TextField::TextField() {
     const Symbol& s = *p->symbol;
     if (s.rect) rect = *s.rect;
     fill = s.fill;
-    if (const std::string* t = s.textOn(1)) text = *t;
+    if (auto t = s.textOn(1)) text = std::string(*t);
     size = s.textSize;
     textColor = s.textColor;
   }
@@ -270,8 +270,8 @@ int Clip::frameOfLabel(std::string_view label) const {
 
 std::string Clip::shownText() const {
   if (!symbol_) return {};
-  const std::string* t = symbol_->textOn(frame_);
-  return t ? *t : std::string();
+  auto t = symbol_->textOn(frame_);
+  return t ? std::string(*t) : std::string();
 }
 
 Rect Clip::boundsIn(const Matrix& toSpace) const {

@@ -33,7 +33,7 @@ namespace platform {
 // Raised whenever what a package sees of the platform changes shape: these
 // headers, the layout of their classes, or PackageEntry past its first two
 // fields. A loader refuses a package built for another number.
-inline constexpr uint32_t kPackageAbiVersion = 2;
+inline constexpr uint32_t kPackageAbiVersion = 3;
 
 // The name of the one C entry point a package exports.
 inline constexpr const char* kPackageEntrySymbol = "vortalis_package_entry";

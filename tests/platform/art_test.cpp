@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
 
@@ -92,5 +95,64 @@ TEST(ArtTest, TextsGivenPerLanguageFollowTheTextLanguage) {
     ADD_FAILURE() << "a text per language needs its English";
   } catch (const ArtError& e) {
     EXPECT_NE(std::string(e.what()).find("symbol 'A': field 'text'"), std::string::npos) << e.what();
+  }
+}
+
+// The form the build embeds reads back as the manifest it was written from,
+// and bytes cut short or of another version fail as art errors, never past
+// the end of the bytes.
+TEST(ArtTest, PreparsedArtReadsBackAsItsManifest) {
+  ArtManifest m = parseArtManifest(R"({"package": "p", "symbols": [
+      {"name": "Switch", "class": "SwitchClip", "frames": 3, "labels": {"off": 3, "on": 1},
+       "rect": [1, 2, 30.5, 40], "fill": "#102030", "textSize": 18, "textColor": "#ffffff",
+       "clip": [0, 0, 10, 10], "stops": [3, 1],
+       "text": [{"english": "Music on", "french": "Musique activée"}, "7", {"english": "Off", "arabic": "متوقفة"}],
+       "children": [{"name": "knob", "symbol": "Knob", "span": [2, 3], "x": -4.25, "y": 1e6, "scaleX": 0.5,
+                     "rotation": 90, "alpha": 0.25, "visible": false, "mouseChildren": false, "stopped": true}]},
+      {"name": "Knob", "type": "text"}],
+    "sounds": [{"name": "bgSnd", "music": true}, {"name": "click"}]})",
+                                   "p.json");
+  std::string bytes = writePreparsedArt(m);
+  ASSERT_TRUE(isPreparsedArt(bytes));
+  EXPECT_FALSE(isPreparsedArt(R"({"symbols": []})"));
+
+  ArtManifest back = readArt(bytes, "p.json");
+  EXPECT_EQ(writePreparsedArt(back), bytes) << "every field read back";
+  EXPECT_EQ(back.file, "p.json");
+  EXPECT_EQ(back.package, "p");
+  ASSERT_EQ(back.symbols.size(), 2u);
+  const Symbol& s = back.symbols[0];
+  EXPECT_EQ(s.className, "SwitchClip");
+  EXPECT_EQ(s.labels, (std::vector<std::pair<int, std::string>>{{1, "on"}, {3, "off"}}));
+  EXPECT_EQ(s.rect->w, 30.5);
+  EXPECT_EQ(s.fill, 0x102030u);
+  EXPECT_EQ(s.stops, (std::set<int>{1, 3}));
+  const ArtChild& knob = s.children.at(0);
+  EXPECT_EQ(std::make_tuple(knob.from, knob.to, knob.x, knob.y, knob.alpha), std::make_tuple(2, 3, -4.25, 1e6, 0.25));
+  EXPECT_FALSE(knob.visible);
+  EXPECT_TRUE(knob.mouseEnabled);
+  EXPECT_FALSE(knob.mouseChildren);
+  EXPECT_TRUE(knob.stopped);
+  EXPECT_TRUE(back.symbols[1].isText);
+  EXPECT_TRUE(back.sounds[0].music);
+  EXPECT_FALSE(back.sounds[1].music);
+  std::string language = "french";
+  setTextLanguage([&] { return language; });
+  EXPECT_EQ(*s.textOn(1), "Musique activée");
+  EXPECT_EQ(*s.textOn(2), "7");
+  language = "arabic";
+  EXPECT_EQ(*s.textOn(3), "متوقفة");
+  setTextLanguage(nullptr);
+
+  for (std::size_t cut = 6; cut < bytes.size(); ++cut)
+    EXPECT_THROW(readArt(std::string_view(bytes).substr(0, cut), "p.json"), ArtError) << "cut at " << cut;
+  EXPECT_THROW(readArt(bytes + "x", "p.json"), ArtError) << "trailing bytes";
+  std::string other = bytes;
+  other[5] = 2;
+  try {
+    readArt(other, "p.json");
+    ADD_FAILURE() << "another version reads";
+  } catch (const ArtError& e) {
+    EXPECT_EQ(std::string(e.what()), "p.json: pre-parsed art of another version");
   }
 }

@@ -3,6 +3,8 @@
 // item leaves, mirrored in the record as `invFrameHint`; the animated add with
 // its stack path, and the input lock of the whole level screen.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/level_engine.hpp"
 #include "platform/runtime.hpp"
@@ -85,6 +87,27 @@ int LevelEngine::stackKind(int32_t item) const {
   return 0;
 }
 
+namespace {
+
+// A slot is narrow: a name of more than ten letters goes over two lines,
+// broken at the space nearest its middle.
+std::string slotLines(std::string name) {
+  std::vector<std::size_t> starts;  // where each letter begins
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+  if (starts.size() <= 10) return name;
+  std::size_t best = std::string::npos, bestDistance = starts.size();
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    if (name[starts[k]] != ' ') continue;
+    std::size_t distance = k > starts.size() / 2 ? k - starts.size() / 2 : starts.size() / 2 - k;
+    if (distance < bestDistance) best = starts[k], bestDistance = distance;
+  }
+  if (best != std::string::npos) name[best] = '\n';
+  return name;
+}
+
+}  // namespace
+
 // Each slot and the big view show the name of the item they hold.
 void LevelEngine::nameItems() {
   auto label = [this](Clip* c) {
@@ -92,7 +115,7 @@ void LevelEngine::nameItems() {
     auto* name = dynamic_cast<platform::TextField*>(c->getChildByName("nm"));
     if (!name) return;
     int32_t item = c->currentFrame();
-    name->text = item == LastFNo ? std::string() : itemName(item);
+    name->text = item == LastFNo ? std::string() : slotLines(itemName(item));
   };
   for (int k = 1; k <= 34; ++k) label(slot(k));
   label(Invbox.get());

@@ -148,5 +148,19 @@ TEST_F(Level02, TheMachineScansWithTheGoggleAndTakesTheWorkingPen) {
   EXPECT_EQ(room().var("puzzle52"), 1);
 }
 
+// A slot is narrow: a long name goes over two lines at its middle space, a
+// short one or one without a space stays on one.
+TEST_F(Level02, LongItemNamesTakeTwoLinesInTheirSlot) {
+  toRoom();
+  enter("main1", {}, {3, 6, 4, 9});
+  const std::pair<int, const char*> names[] = {
+      {3, "Divider\nwith knife"}, {6, "Digital\nscroll"}, {9, "Xray\ngoggle"}, {4, "Laptop"}};
+  for (auto [item, shown] : names) {
+    std::string slot = slotOf(item);
+    ASSERT_FALSE(slot.empty()) << item;
+    EXPECT_EQ(clip(slot.substr(std::string("@level.").size())).txt("nm").text, shown) << item;
+  }
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -10,8 +10,6 @@
 
 #include "platform/embedded.hpp"
 #include "platform/json.hpp"
-#include "platform/layout.hpp"
-#include "platform/render.hpp"
 #include "platform/runtime.hpp"
 #include "tests/shell/fixture.hpp"
 
@@ -141,11 +139,9 @@ TEST_P(EarnPanelTest, EachTextOfTheEarnPanelIsItsOwnAndReadable) {
   startOnTitle({{"Language", code}, {"str3", index}});
   play("tap @shell.mcearn\nwait 500\n");
   Clip& panel = *dynamic_cast<Clip*>(shell().find("Emc1.mcEarnCoins.mcEarnCoins"));
-  platform::TextRenderer text;
-  platform::LayoutChecker checker(text);
   std::map<std::string, std::vector<std::string>> byText;
   std::set<const platform::DisplayObject*> read;
-  for (const auto& t : checker.readableTexts(rt().stage(), panel)) {
+  for (const auto& t : readableTexts(panel)) {
     byText[t.text].push_back(t.name);
     for (const platform::DisplayObject* o = t.object; o; o = o->parent()) read.insert(o);
   }

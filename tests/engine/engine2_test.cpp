@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/layout.hpp"
-#include "platform/render.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace engine_test {
@@ -41,11 +39,9 @@ class PlayTest : public EngineTest {
 // reads the balance once, beside its label, and no debug mark.
 TEST_F(PlayTest, TheHudShowsTheBalanceOnceBesideItsLabel) {
   start();
-  platform::TextRenderer text;
-  platform::LayoutChecker checker(text);
   std::vector<std::string> shown;
   std::string all;
-  for (const auto& t : checker.readableTexts(rt().stage(), hud())) {
+  for (const auto& t : readableTexts(hud())) {
     shown.push_back(t.text);
     all += " [" + t.text + "]";
   }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/headless/driver.hpp"
+#include "platform/layout.hpp"
+#include "platform/render.hpp"
 #include "platform/runtime.hpp"
 #include "platform/storage.hpp"
 #include "shell/game_shell.hpp"
@@ -80,6 +82,12 @@ class ShellTest : public ::testing::Test {
     return {{"mailQuenlo", "mailto:" + setting("feedbackMail")}, {"fbQuenlo", setting("facebookPage")},
             {"instaQuenlo", setting("instagramPage")},           {"tweetQuenlo", setting("twitterPage")},
             {"WappQuenlo", setting("whatsappChat")}};
+  }
+  // The texts under root that a player can read (drawn, not under an opaque fill).
+  std::vector<platform::ReadableText> readableTexts(const platform::DisplayObject& root) {
+    platform::TextRenderer text;
+    platform::LayoutChecker checker(text);
+    return checker.readableTexts(rt().stage(), root);
   }
   // From launch to the first screen ("LangBg" or "Title").
   void toFirstScreen(const std::string& label) { play("waitfor label @shell " + label + " 30000\n"); }

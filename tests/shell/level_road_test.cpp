@@ -88,6 +88,21 @@ TEST_F(LevelRoadTest, AShippedLevelStartsAfterTheBarAnimationAndIsHandedOver) {
   EXPECT_EQ(shell().arrWaitingRemove.length(), 3u);
 }
 
+// The loading screen reads as one bar and one percentage; a failed load
+// shows its notice over them, not a percentage beside the failure.
+std::vector<std::string> percentages(const std::vector<platform::ReadableText>& texts) {
+  std::vector<std::string> out;
+  for (const auto& t : texts)
+    if (t.text.find('%') != std::string::npos) out.push_back(t.name + " \"" + t.text + "\"");
+  return out;
+}
+
+TEST_F(LevelRoadTest, TheLoadingScreenShowsOnePercentage) {
+  toSelection();
+  play("tap @shell.mMc2.levePanel.levels.a1\nwait 1000\n");
+  EXPECT_EQ(percentages(readableTexts(shell())).size(), 1u) << testing::PrintToString(percentages(readableTexts(shell())));
+}
+
 TEST_F(LevelRoadTest, HomeOnTheLoadingScreenAbandonsTheLoad) {
   toSelection();
   play(R"(
@@ -209,6 +224,9 @@ TEST_F(FetchedLevelTest, AServerErrorShowsHomeWhichLeavesForTheSelection) {
   play(R"(
     tap @shell.mMc2.levePanel.levels.a12
     waitfor visible @shell.refresBtn 10000
+  )");
+  EXPECT_EQ(percentages(readableTexts(shell())), std::vector<std::string>{});
+  play(R"(
     tap @shell.Homebtn
     expect label @shell selectionLevel
   )");

@@ -93,6 +93,9 @@ void LevelEngine::downFun(Event& e) {
     s->startDrag();
     GlowVisFalseFun();
     s->child("txtbox").visible = false;
+    if (stackCountHidesInDrag && stackKind(item)) {
+      if (DisplayObject* count = s->getChildByName("txt")) count->visible = false;
+    }
     addEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
   }
   // 3.6
@@ -102,8 +105,7 @@ void LevelEngine::downFun(Event& e) {
 void LevelEngine::hitchecksfun(Event&) {
   if (!mcGamePlayUI) return;
   Clip& ui = hud();
-  DisplayObject& hintButton = ui.child("hint_btn");
-  offPress(hintButton, &LevelEngine::BghintFun);
+  armHudHint(false);
   Clip* s = globalMc.get();
   if (!s) return;
   DisplayObject* mj = s->getChildByName("mj");
@@ -111,9 +113,10 @@ void LevelEngine::hitchecksfun(Event&) {
                  ui.child("hit3").hitTestObject(*s) || (mj && ui.child("hit4").hitTestObject(*mj));
   if (!overHud) return;
   removeEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
-  onPress(hintButton, &LevelEngine::BghintFun);
+  armHudHint(true);
   s->stopDrag();
   clicked = false;
+  showStackCount(s);
   goHome(s, posXarray, posYarray, num);
 }
 
@@ -126,7 +129,8 @@ void LevelEngine::upFun(Event&) {
   clicked = false;
   // 2.
   removeEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
-  if (mcGamePlayUI) onPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
+  armHudHint(true);
+  showStackCount(hmc.get());
   // 3.
   itemUseRules();
   // 4.
@@ -172,7 +176,7 @@ void LevelEngine::Movieclip_Hit_fun() {
   Clip* target = HClk_Mcl.get();
   Clip* dragged = hmc.get();
   if (!target || !dragged) return;
-  DisplayObject* mj = dragged->getChildByName("mj");
+  DisplayObject* mj = useTestsWholeSlot ? dragged : dragged->getChildByName("mj");
   if (CFrameL != HPlace || target->currentLabel() != HClk_curLabel || !mj || !target->hitTestObject(*mj)) return;
   invDisNo = HPlace;
   invdis();
@@ -189,7 +193,7 @@ void LevelEngine::Movieclip_Hit_fun() {
   setVar(HClk_vstr, HClk_value);
   target->gotoAndPlay(HClk_curLabel);
   NProgresscheck();
-  if (Invbox) Invbox->gotoAndStop(LastFNo);
+  if (Invbox && !bigViewKeeps) Invbox->gotoAndStop(LastFNo);
   reomvFin1 = false;
   visiblefalse(HPlace);
   rearrange();
@@ -219,7 +223,7 @@ void LevelEngine::GMovieclip_Hit_fun() {
   if (!GHSoundstr.empty()) stackDropSound(GHPlace, GHSoundstr);
   setVar(GHClk_vstr, GHClk_value);
   stackPieceUsed(*target, GHClk_curLabel);
-  NProgresscheck();
+  if (stackUseSteps) NProgresscheck();
   int kind = stackKind(GHPlace);
   if (!kind) return;
   const char* counter = kind == 1 ? "Gobj1" : "Gobj2";
@@ -233,13 +237,18 @@ void LevelEngine::GMovieclip_Hit_fun() {
     }
     placed[k] = false;
     if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
-    if (Invbox) Invbox->gotoAndStop(LastFNo);
+    if (Invbox && !bigViewKeeps) Invbox->gotoAndStop(LastFNo);
     rearrange();
   }
   GroupObjFun();
 }
 
 void LevelEngine::stackPieceUsed(Clip& target, const std::string& label) { target.gotoAndPlay(label); }
+
+void LevelEngine::showStackCount(Clip* s) {
+  if (!stackCountHidesInDrag || !s || !stackKind(s->currentFrame())) return;
+  if (DisplayObject* count = s->getChildByName("txt")) count->visible = true;
+}
 
 void LevelEngine::invdis() {
   for (int k = 34; k >= 1; --k) {

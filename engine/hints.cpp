@@ -49,8 +49,14 @@ void LevelEngine::HintCountFun1() {
     return;
   }
   if (goToHints()) return;
+  hotspotHint(1, hotspotCount);
+  if (!HEnterCom && afterScanHints()) return;
+  if (!HEnterCom && backPointerWhenNoHint) DownVisible();
+}
+
+bool LevelEngine::hotspotHint(int from, int to) {
   Clip& play = game();
-  for (int k = 1; k <= hotspotCount && !HEnterCom; ++k) {
+  for (int k = from; k <= to; ++k) {
     DisplayObject* spot = play.getChildByName("zoom" + main1Arr.at(static_cast<std::size_t>(k)).toText());
     if (!spot || !spot->visible || seeHintArr.at(static_cast<std::size_t>(k)).toInt() != 0) continue;
     HID = k;
@@ -60,9 +66,9 @@ void LevelEngine::HintCountFun1() {
       showHint();
     else if (GameShell* s = shell())
       s->deductHintPuzzleCoins(answer(&LevelEngine::funHintCallBackFunction), levelNumber(), k, 0);
+    return true;
   }
-  if (!HEnterCom && afterScanHints()) return;
-  if (!HEnterCom && backPointerWhenNoHint) DownVisible();
+  return false;
 }
 
 // ---- the shapes of a chosen hint ---------------------------------------------------------
@@ -284,12 +290,18 @@ void LevelEngine::TYROncompleteFunction() {
   glideEnds();
 }
 
-void LevelEngine::glideStarts() {
-  if (mcGamePlayUI) offPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
-}
+void LevelEngine::glideStarts() { armHudHint(false); }
 
-void LevelEngine::glideEnds() {
-  if (mcGamePlayUI) onPress(hud().child("hint_btn"), &LevelEngine::BghintFun);
+void LevelEngine::glideEnds() { armHudHint(true); }
+
+void LevelEngine::armHudHint(bool on) {
+  if (!mcGamePlayUI) return;
+  DisplayObject& button = hud().child("hint_btn");
+  const std::string& type = hintButtonClicks ? platform::ev::click : platform::ev::mouseDown;
+  if (on)
+    button.addEventListener(type, this, &LevelEngine::BghintFun);
+  else
+    button.removeEventListener(type, this, &LevelEngine::BghintFun);
 }
 
 // ---- clearing and the text container ----------------------------------------------------------

@@ -257,7 +257,7 @@ void LevelEngine::landingSteps(int place, int32_t item) {
 
 void LevelEngine::OncompleteFunction1() {
   GroupObjFun();
-  if (Invbox) Invbox->gotoAndStop(LastFNo);
+  if (Invbox && !bigViewKeeps) Invbox->gotoAndStop(LastFNo);
   enabletrue();
   addFollowUps();
 }

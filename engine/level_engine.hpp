@@ -289,6 +289,8 @@ class LevelEngine : public LevelBase {
   virtual void stackDropSound(int32_t item, const std::string& name) { (void)item; playsound(name); }
   virtual void stackPieceUsed(platform::Clip& target, const std::string& label);
   void invdis();
+  // With stackCountHidesInDrag: a stack slot shows its count again after a drag.
+  void showStackCount(platform::Clip* s);
   // The level's item-use rules for the current scene (step 3 of a release);
   // by default the rows of useRules.
   virtual void itemUseRules();
@@ -327,6 +329,9 @@ class LevelEngine : public LevelBase {
   // The level's rules after a room's hotspot scan found nothing, in its
   // order: true when one of them chose a hint.
   virtual bool afterScanHints() { return false; }
+  // The room hint on the first hot spot of entries from..to still shown and
+  // not marked done (paid once, or free with freeHotspotGlows); false when none.
+  bool hotspotHint(int from, int to);
   virtual void ShowHintCheckzoom();
   virtual void funHintCallBackFunction(bool granted);
   virtual void showHint();
@@ -339,6 +344,8 @@ class LevelEngine : public LevelBase {
   // While the hand glides the hint button is off; a level may lock its input instead.
   virtual void glideStarts();
   virtual void glideEnds();
+  // Arms or disarms the HUD hint button (a press, or a click with hintButtonClicks).
+  void armHudHint(bool on);
 
   // ======== level completion ========
   virtual void congHandler();
@@ -470,6 +477,8 @@ class LevelEngine : public LevelBase {
   double glideTime = 900;             // the hand's glide
   bool freeHotspotGlows = false;      // the room's hotspot glows cost nothing
   bool sceneMoveClicks = true;        // a move to a scene clicks
+  bool roomMoveClicks = true;         // ... also a move to a room
+  std::string closeSound = "Mclosebtn";  // the back button of a close-up and the close of an inner view
   bool dialsSkipLastFrame = false;    // a lock dial of F frames cycles 1..F-1
   std::array<bool, 4> skipSteps{};    // a granted skip of slot k counts one progress step
   // The sound of a take by routine k (1 to 5).
@@ -477,6 +486,12 @@ class LevelEngine : public LevelBase {
                                              "Mitemcollect"};
   double captionTime = 4000;
   bool captionRestarts = true;
+  bool hintButtonClicks = false;      // the HUD hint button answers a click, not a press
+  bool useTestsWholeSlot = false;     // an item use touches the whole dragged slot, not its mark mj
+  bool bigViewKeeps = false;          // the big view keeps the item last pressed after a use or an add
+  bool stackUseSteps = true;          // an accepted stack drop counts a progress step
+  bool stackCountHidesInDrag = false; // a dragged stack slot hides its count until the drag ends
+  bool pcountFromProgress = false;    // the level card's progress follows the progress bar
 
   // ======== shell access (defaults when run alone) ========
   std::string shellLanguage() const;

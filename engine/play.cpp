@@ -99,7 +99,7 @@ void LevelEngine::zoomFun(Event& e) {
     if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
     GlowVisFalseFun();
     if (DisplayObject* caption = play.getChildByName("Mtxt")) caption->visible = false;
-    playsound("Mclosebtn");
+    playsound(closeSound);
     Clip* inner = play.currentLabel() == subViewScene ? dynamic_cast<Clip*>(play.getChildByName(subViewClip)) : nullptr;
     if (inner && (inner->currentLabel() == "a3" || inner->currentLabel() == "a4"))
       inner->gotoAndStop("a1");
@@ -109,7 +109,7 @@ void LevelEngine::zoomFun(Event& e) {
   } else if (name == "closeBtn") {
     GlowVisFalseFun();
     GetLastBox();
-    playsound("Mclosebtn");
+    playsound(closeSound);
     if (DisplayObject* held = mcContent ? mcContent->find("mcContainer." + lastobj) : nullptr) held->visible = true;
     if (invUI_mc) {
       for (int k = 1; k <= 34; ++k)
@@ -120,7 +120,7 @@ void LevelEngine::zoomFun(Event& e) {
     if (play.hasLabel(lastFrame)) play.gotoAndStop(lastFrame);
   } else if (name == "main1" || name == "main2" || name == "main3" || name == "main4") {
     GlowVisFalseFun();
-    if (sceneMoveClicks) playsound("Marrowsnd");
+    if (sceneMoveClicks && roomMoveClicks) playsound("Marrowsnd");
     play.gotoAndStop(name);
   } else if (name.find("zoom") != std::string::npos && !name.starts_with("f") && play.hasLabel(name)) {
     GlowVisFalseFun();
@@ -167,6 +167,10 @@ void LevelEngine::NProgresscheck1() {
     bar.gotoAndStop(std::max(1, percent(points)));
   if (auto* text = dynamic_cast<platform::TextField*>(bar.getChildByName("Txt")))
     text->text = std::to_string(percent(bar.currentFrame()));
+  if (pcountFromProgress) {
+    pcount = percent(bar.currentFrame());
+    store("pcount", pcount);
+  }
 }
 
 }  // namespace vortalis

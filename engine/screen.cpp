@@ -121,7 +121,7 @@ void LevelEngine::gameHandler() {
   noPointer(hudClip.child("cen"));
   onPress(hudClip.child("Menu"), &LevelEngine::onclickMenu);
   hudClip.mc("hint_btn").child("txt").visible = false;
-  onPress(hudClip.child("hint_btn"), &LevelEngine::BghintFun);
+  armHudHint(true);
   // 17. the inventory strip
   noPointer(play.child("pobjMc"));
   // So is the pick-up's end point.

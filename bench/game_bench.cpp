@@ -45,20 +45,11 @@ fs::path freshFolder(const std::string& what) {
   return dir;
 }
 
-// The road's addresses point at a closed port of this machine: the game's
-// requests fail at once, as they do offline, instead of waiting on the name
-// service for the example hosts.
-const std::vector<std::string> kOffline = {
-    "assetServer=https://127.0.0.1:9/",      "levelFolder=https://127.0.0.1:9/levels/",
-    "promoFolder=https://127.0.0.1:9/promo/", "promoFolderFull=https://127.0.0.1:9/offers/",
-    "probeAddress=https://127.0.0.1:9/ping"};
-
 // The game in-process on the headless driver, played to a script's end.
 struct Game {
   explicit Game(const std::string& script) : dir(freshFolder("game")) {
     platform::LaunchOptions options;
     options.dataDir = dir;
-    for (const std::string& s : kOffline) options.settings[s.substr(0, s.find('='))] = s.substr(s.find('=') + 1);
     driver = std::make_unique<platform::Driver>(
         [] { return std::make_unique<vortalis::ShellApp>(VORTALIS_PACKAGES_DIR); }, options, out, err);
     rc = driver->run(script);
@@ -240,10 +231,30 @@ ProcessRun runProcess(std::vector<std::string> args) {
   return run;
 }
 
+// The road through level 1 as its test plays it, less its layout checks: they
+// measure every text with the desktop's fonts, which a plain headless run
+// never loads.
+std::string roadScript() {
+  std::istringstream in(readFile(VORTALIS_SCRIPTS_DIR "/level01_road.script"));
+  std::string out, line;
+  while (std::getline(in, line))
+    if (!line.starts_with("expect layout")) out += line + "\n";
+  return out;
+}
+
+// Written once, removed when the benchmarks end.
+const fs::path& roadScriptFile() {
+  static const struct Written {
+    Written() : dir(freshFolder("script")), file(dir / "level01_road.script") { std::ofstream(file) << roadScript(); }
+    ~Written() { fs::remove_all(dir); }
+    fs::path dir, file;
+  } written;
+  return written.file;
+}
+
 std::vector<std::string> roadCommand(const fs::path& dir) {
   std::vector<std::string> args = {VORTALIS_EXECUTABLE, "--headless", "--data-dir", dir.string()};
-  for (const auto& s : kOffline) args.insert(args.end(), {"--set", s});
-  args.insert(args.end(), {"--script", VORTALIS_SCRIPTS_DIR "/level01_road.script"});
+  args.insert(args.end(), {"--script", roadScriptFile().string()});
   return args;
 }
 
@@ -251,7 +262,7 @@ std::vector<std::string> roadCommand(const fs::path& dir) {
 double roadVirtualS() {
   static double s = [] {
     leaveRoom();
-    Game g(readFile(VORTALIS_SCRIPTS_DIR "/level01_road.script"));
+    Game g(roadScript());
     return g.rc == 0 ? static_cast<double>(g.rt().loop().nowUs()) / 1e6 : 0.0;
   }();
   return s;

@@ -1,5 +1,6 @@
 #include "platform/net.hpp"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -340,6 +341,40 @@ TEST(NetOrigin, IsTheSchemeHostAndPortOfAnHttpAddress) {
       {"", ""},
   };
   for (const auto& [url, origin] : cases) EXPECT_EQ(originOf(url), origin) << url;
+}
+
+// The addresses the game reads itself, without libcurl, read as libcurl
+// reads them; the others are libcurl's to read.
+TEST(NetOrigin, IsWhatLibcurlReadsForEveryAddress) {
+  auto curlOrigin = [](const std::string& url) {
+    CURLU* u = curl_url();
+    std::string origin;
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+      std::string s = scheme, h = host;
+      for (auto* t : {&s, &h})
+        for (char& c : *t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (s == "https" || s == "http") origin = s + "://" + h + ":" + port;
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(u);
+    return origin;
+  };
+  for (const char* url : {
+           "https://Example.ORG/a/b?c#d", "http://example.org", "HTTP://a-b.example.org:8443/x%20y?q=1&r=a:b@c",
+           "https://127.0.0.1:9/ping", "https://127.1/", "https://0x7f.0.0.1/", "https://010.0.0.1/", "https://1.2.3/",
+           "https://256.1.1.1/", "https://example.org:0443/", "https://example.org:65535/", "https://example.org:65536/",
+           "https://example.org:0/", "https://host:/", "https://exa_mple.org/", "https://example.org./",
+           "https://-host-/", "https://[::1]:80/", "https://user@host/", "https://host/a b", "https://host/a%zz",
+           "https://host/{x}", "https://host/a\\b", "https://xn--bcher-kva.example/", "https://host?x", "https://host#x",
+           "https://", "http:///path", "https:/host/", "ftp://example.org/", "mailto:a@example.org", "example.org", "/data/packages", "",
+       })
+    EXPECT_EQ(originOf(url), curlOrigin(url)) << url;
 }
 
 // Limited to some origins: those are reached as before; any other address, at

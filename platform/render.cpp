@@ -149,25 +149,45 @@ const FaceInfo& faceInfo(Face face) {
 
 std::vector<TextRun> splitRuns(std::string_view utf8) {
   std::vector<TextRun> runs;
-  std::string leading;  // common characters before the first letter
+  const bool rtlLine = rightToLeftLine(utf8);
+  std::string common;  // common characters since the last letter (before the first: leading)
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t start = i;
     CodePoint c = classify(nextCodePoint(utf8, i));
     std::string_view bytes = utf8.substr(start, i - start);
     if (c.common) {
-      if (runs.empty()) leading.append(bytes);
-      else runs.back().text.append(bytes);
+      common.append(bytes);
       continue;
     }
     bool rtl = rtlFace(c.face) && !c.digit;
     if (!runs.empty() && runs.back().face == c.face && runs.back().rightToLeft == rtl) {
+      runs.back().text += common;
       runs.back().text.append(bytes);
     } else {
-      runs.push_back({c.face, rtl, leading + std::string(bytes)});
-      leading.clear();
+      // Blanks between runs of the two directions go with the run that has
+      // the line's direction, so that they stand between the two runs as
+      // drawn; other common characters stay with the run before them.
+      std::string lead;
+      if (!runs.empty()) {
+        std::size_t blanks = common.size();
+        // A sign just before a number belongs to the number.
+        if (c.digit)
+          while (blanks > 0 && (common[blanks - 1] == '+' || common[blanks - 1] == '-')) --blanks;
+        if (rtl != runs.back().rightToLeft && rtl == rtlLine)
+          while (blanks > 0 && common[blanks - 1] == ' ') --blanks;
+        runs.back().text.append(common, 0, blanks);
+        lead = common.substr(blanks);
+      } else {
+        lead = common;
+      }
+      runs.push_back({c.face, rtl, lead + std::string(bytes)});
     }
+    common.clear();
   }
-  if (!leading.empty()) runs.push_back({Face::Latin, false, leading});
+  if (!common.empty()) {
+    if (runs.empty()) runs.push_back({Face::Latin, false, common});
+    else runs.back().text += common;
+  }
   return runs;
 }
 

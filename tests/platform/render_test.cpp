@@ -197,7 +197,14 @@ TEST(TextRunsTest, ScriptsSplitIntoRunsWithTheirFacesAndDirections) {
            Case{"こんにちは世界", {{Face::Cjk, false, "こんにちは世界"}}, false},
            Case{"한국어", {{Face::Cjk, false, "한국어"}}, false},
            Case{"Level 3: 第三关", {{Face::Latin, false, "Level 3: "}, {Face::Cjk, false, "第三关"}}, false},
-           Case{"(42) العربية", {{Face::Latin, false, "(42) "}, {Face::Arabic, true, "العربية"}}, true},
+           // Blanks between the directions go with the line's: drawn between the runs.
+           Case{"(42) العربية", {{Face::Latin, false, "(42)"}, {Face::Arabic, true, " العربية"}}, true},
+           Case{"كل 24 ساعة", {{Face::Arabic, true, "كل "}, {Face::Latin, false, "24"}, {Face::Arabic, true, " ساعة"}},
+                true},
+           Case{"+5 عملات", {{Face::Latin, false, "+5"}, {Face::Arabic, true, " عملات"}}, true},
+           Case{"لك: +20 عملة", {{Face::Arabic, true, "لك: "}, {Face::Latin, false, "+20"}, {Face::Arabic, true, " عملة"}},
+                true},
+           Case{"Level 3 مستوى", {{Face::Latin, false, "Level 3 "}, {Face::Arabic, true, "مستوى"}}, false},
            Case{"...", {{Face::Latin, false, "..."}}, false},
            Case{"", {}, false},
        }) {

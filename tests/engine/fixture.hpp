@@ -81,6 +81,25 @@ class EngineTest : public shell_test::ShellTest {
   void call(F fn) {
     rt().invoke("test", fn);
   }
+  // The shipped level n from the game's own road: a storage folder where
+  // levels 1 to n - 1 are finished (seeded on the first launch, then launched
+  // again), and the selection's card n opening the level's title page.
+  void finishedBefore(int n) {
+    std::string done = "{", unlocked = "[1,16";
+    for (int k = 1; k < n; ++k) {
+      done += (k > 1 ? ",\"Game" : "\"Game") + std::to_string(k) + "\":true";
+      if (k > 1) unlocked += "," + std::to_string(k);
+    }
+    play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.Titlecontinue\n"
+         "seed store arrWaitingRemove " + unlocked + "," + std::to_string(n) + "]\n"
+         "seed store completed " + done + "}\n"
+         "seed store LearderValue " + std::to_string(n - 1) + "\nrestart\n");
+  }
+  void openCard(int n) {
+    play("waitfor label @shell Title 30000\nwaitfor visible @shell.start_mc 5000\ntap @shell.start_mc\n"
+         "waitfor label @shell selectionLevel 5000\ntap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
+         "waitfor exists @shell.MC1.* 10000\nwaitfor label @level start 2000\n");
+  }
   // To the title page's end, then Play (or Continue).
   void toPlay(bool useContinue = false) {
     play("waitfor visible @level.playbt.* 10000\n");

@@ -492,6 +492,7 @@ class LevelEngine : public LevelBase {
   bool stackUseSteps = true;          // an accepted stack drop counts a progress step
   bool stackCountHidesInDrag = false; // a dragged stack slot hides its count until the drag ends
   bool pcountFromProgress = false;    // the level card's progress follows the progress bar
+  bool menuSkipsLevel = true;         // the menu panel sells a skip of the whole level
 
   // ======== shell access (defaults when run alone) ========
   std::string shellLanguage() const;

@@ -42,7 +42,9 @@ void LevelEngine::onclickMenu(Event&) {
     game().child("HideMc").visible = true;
     pausevar = true;
     onPress(panel.child("cbtn"), &LevelEngine::outMenu);
-    onPress(panel.child("skip_btn"), &LevelEngine::levelskipfun);
+    // A level without a level skip shows no skip button.
+    panel.child("skip_btn").visible = menuSkipsLevel;
+    if (menuSkipsLevel) onPress(panel.child("skip_btn"), &LevelEngine::levelskipfun);
     onPress(panel.child("taskbtn"), &LevelEngine::taskfun);
     DisplayObject& menu = ui.child("Menu");
     panel.x = menu.x;

@@ -89,6 +89,7 @@ Mgamecontainer6::Mgamecontainer6() {
   stackUseSteps = false;
   hintButtonClicks = true;
   roomMoveClicks = false;
+  menuSkipsLevel = false;
   closeSound = "Marrowsnd";
   instructionFrames = {{"zoom8", 6}};
   taskTextFrame = 5;

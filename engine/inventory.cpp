@@ -89,12 +89,29 @@ int LevelEngine::stackKind(int32_t item) const {
 
 namespace {
 
+// Ideographs, kana and full-width forms: scripts written without spaces,
+// whose lines may break between any two letters.
+bool breaksAnywhere(char32_t c) {
+  return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 // A slot is narrow: a name of more than ten letters goes over two lines,
-// broken at the space nearest its middle.
+// broken at the space nearest its middle; a name of four or more ideographs
+// or kana, written without spaces, breaks at its middle letter.
 std::string slotLines(std::string name) {
   std::vector<std::size_t> starts;  // where each letter begins
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+  bool ideographic = true;
+  for (std::size_t i = 0; i < name.size();) {
+    starts.push_back(i);
+    auto b = static_cast<unsigned char>(name[i]);
+    std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
+    for (std::size_t k = 1; k < len && i + k < name.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
+    ideographic = ideographic && breaksAnywhere(c);
+    i += len;
+  }
+  if (ideographic && starts.size() >= 4) return name.insert(starts[starts.size() / 2], "\n");
   if (starts.size() <= 10) return name;
   std::size_t best = std::string::npos, bestDistance = starts.size();
   for (std::size_t k = 0; k < starts.size(); ++k) {

@@ -1,7 +1,9 @@
 // The game in a language of another script: along the shell's screens and into
-// level 1, every text the player can see is in that language. A text left in
-// English (a missing translation, a text clip nobody sent to its language)
-// shows up as a Latin word.
+// level 1, and along level 3's main line, every text the player can see is in
+// that language. A text left in English (a missing translation, a text clip
+// nobody sent to its language) shows up as a Latin word.
+#include <fstream>
+
 #include "fixture.hpp"
 #include "latin_words.hpp"
 
@@ -62,6 +64,28 @@ TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
   expectAllTranslated("the task panel");
   play("tap @level.taskcompl.btclose\nwait 500\ntap @level.gamebtn.*.Menu\nwait 500\n");
   expectAllTranslated("the level's menu");
+}
+
+// Level 3's main line, from its playthrough script: at every screen the
+// script checks the layout of, the texts on show are in the player's language.
+TEST_P(LanguagesTest, EveryTextAlongLevelThreeIsInThePlayersLanguage) {
+  settings["language"] = GetParam().code;
+  std::ifstream file(VORTALIS_SOURCE_DIR "/tests/scripts/level03_main.script");
+  ASSERT_TRUE(file) << "the playthrough script";
+  std::string line, part;
+  int n = 0, screens = 0;
+  while (std::getline(file, line)) {
+    ++n;
+    part += line + "\n";
+    if (line.rfind("expect layout @stage", 0) != 0) continue;
+    play(part);
+    if (HasFatalFailure()) return;
+    part.clear();
+    ++screens;
+    expectAllTranslated("line " + std::to_string(n));
+  }
+  play(part);
+  EXPECT_GT(screens, 0);
 }
 
 // The languages whose script is not Latin, where an English word stands out.

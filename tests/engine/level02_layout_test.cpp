@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "latin_words.hpp"
 #include "level02_fixture.hpp"
+#include "screen_check.hpp"
 
 namespace engine_test {
 namespace {
@@ -16,31 +16,9 @@ struct Screen {
   std::vector<int> items = {};
 };
 
-class Level02Layout : public Level02Test, public ::testing::WithParamInterface<const char*> {
+class Level02Layout : public ScreenCheck<Level02Test>, public ::testing::WithParamInterface<const char*> {
  protected:
-  void check(const std::string& what) {
-    out.str("");
-    int rc = game().run("expect layout @stage\n");
-    EXPECT_EQ(rc, 0) << GetParam() << " " << what << "\n" << out.str();
-    if (std::string(GetParam()) == "english") return;
-    std::vector<std::string> english;
-    call([&] { latinTextsOnShow(rt().stage(), "@stage", english); });
-    std::string list;
-    for (const auto& e : english) list += "\n  " + e;
-    EXPECT_TRUE(english.empty()) << GetParam() << " " << what << ":" << list;
-  }
-  void show(const char* path, int frame) {
-    call([&] {
-      platform::Clip& c = clip(path);
-      c.visible = true;
-      c.gotoAndStop(frame);
-      for (const char* t : {"txt", "txt1"})
-        if (auto* text = dynamic_cast<platform::Clip*>(c.getChildByName(t))) text->gotoAndStop(GetParam());
-    });
-  }
-  void hide(const char* path) {
-    call([&] { clip(path).visible = false; });
-  }
+  std::string language() const override { return GetParam(); }
 };
 
 TEST_P(Level02Layout, EveryScreenOfTheLevel) {

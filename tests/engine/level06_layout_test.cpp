@@ -5,11 +5,10 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/level_host.hpp"
 #include "fixture.hpp"
-#include "latin_words.hpp"
+#include "screen_check.hpp"
 
 namespace engine_test {
 namespace {
@@ -21,11 +20,13 @@ struct Screen {
   State state;
 };
 
-class Level06Layout : public EngineTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {
+class Level06Fixture : public EngineTest {
  protected:
+  // The position of the language in the language panel (str3).
+  virtual int languageIndex() const = 0;
   // Launch in the language with levels 1 to 5 finished, card 6, Play; the task panel closed.
   void toRoom() {
-    play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.l" + std::to_string(GetParam().second) + "\n");
+    play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.l" + std::to_string(languageIndex()) + "\n");
     play(R"(
       tap @shell.Lmc.LangPanel.Titlecontinue
       seed store arrWaitingRemove [1,16,2,3,4,5,6]
@@ -65,28 +66,13 @@ class Level06Layout : public EngineTest, public ::testing::WithParamInterface<st
     });
     play("wait 1500\n");
   }
-  void check(const std::string& what) {
-    out.str("");
-    int rc = game().run("expect layout @stage\n");
-    EXPECT_EQ(rc, 0) << GetParam().first << " " << what << "\n" << out.str();
-    std::vector<std::string> english;
-    call([&] { latinTextsOnShow(rt().stage(), "@stage", english); });
-    std::string list;
-    for (const auto& e : english) list += "\n  " + e;
-    EXPECT_TRUE(english.empty()) << GetParam().first << " " << what << ":" << list;
-  }
-  void show(const char* path, int frame) {
-    call([&] {
-      platform::Clip& c = clip(path);
-      c.visible = true;
-      c.gotoAndStop(frame);
-      for (const char* t : {"txt", "txt1"})
-        if (auto* text = dynamic_cast<platform::Clip*>(c.getChildByName(t))) text->gotoAndStop(GetParam().first);
-    });
-  }
-  void hide(const char* path) {
-    call([&] { clip(path).visible = false; });
-  }
+};
+
+class Level06Layout : public ScreenCheck<Level06Fixture>,
+                      public ::testing::WithParamInterface<std::pair<const char*, int>> {
+ protected:
+  std::string language() const override { return GetParam().first; }
+  int languageIndex() const override { return GetParam().second; }
 };
 
 TEST_P(Level06Layout, EveryScreenOfTheLevel) {

@@ -309,6 +309,11 @@ void LevelEngine::OncompleteFunction2(int place, int32_t currentframe, Clip* mc,
   const char* counter = kind == 2 ? "Gobj2" : "Gobj1";
   setVar(counter, var(counter) + 1);
   if (auto* count = dynamic_cast<platform::TextField*>(s->getChildByName("txt"))) count->text = std::to_string(var(counter));
+  if (!stackPathNamed) {
+    store("saved", "saved");
+    OncompleteFunction1();
+    return;
+  }
   DisplayObject& box = s->child("txtbox");
   box.visible = true;
   if (auto* boxClip = dynamic_cast<Clip*>(&box)) {

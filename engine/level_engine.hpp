@@ -493,6 +493,7 @@ class LevelEngine : public LevelBase {
   bool stackCountHidesInDrag = false; // a dragged stack slot hides its count until the drag ends
   bool pcountFromProgress = false;    // the level card's progress follows the progress bar
   bool menuSkipsLevel = true;         // the menu panel sells a skip of the whole level
+  bool stackPathNamed = true;         // a piece joining its stack shows its name over the slot
 
   // ======== shell access (defaults when run alone) ========
   std::string shellLanguage() const;

@@ -83,6 +83,7 @@ Mgamecontainer6::Mgamecontainer6() {
   }
   stackItems = {0, 9, 11};
   stackCountHidesInDrag = true;
+  stackPathNamed = false;
   closeupItems = {{4, "iner2"}, {10, "iner3"}, {2, "iner4"}, {5, "iner5"}};
   useTestsWholeSlot = true;
   bigViewKeeps = true;

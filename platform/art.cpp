@@ -302,15 +302,16 @@ ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
 
 // ==== the pre-parsed form ======================================================
 //
-// "\0VART", a version byte, then the manifest field by field: counts, integers
-// and colours as unsigned LEB128, texts as their length and bytes, numbers as
-// the 8 bytes of a double, flags as one byte. It is written by the build and
-// read on the machine that built it, so the doubles keep the host's order.
+// "\0VART", a version byte, then the manifest field by field (its table of
+// contents first, see writePreparsedArt): counts, integers and colours as
+// unsigned LEB128, texts as their length and bytes, numbers as the 8 bytes of
+// a double, flags as one byte. It is written by the build and read on the
+// machine that built it, so the doubles keep the host's order.
 
 namespace {
 
 constexpr std::string_view kPreparsedMagic("\0VART", 5);
-constexpr uint8_t kPreparsedVersion = 1;
+constexpr uint8_t kPreparsedVersion = 2;
 
 class PreparsedWriter {
  public:
@@ -407,6 +408,56 @@ class PreparsedReader {
 
 bool isPreparsedArt(std::string_view bytes) { return bytes.starts_with(kPreparsedMagic); }
 
+namespace {
+
+// A symbol's fields but its name, which the table of contents holds.
+std::string writeSymbolBody(const Symbol& s) {
+  PreparsedWriter w;
+  w.text(s.className);
+  w.flag(s.isText);
+  w.count(static_cast<uint64_t>(s.frames));
+  w.count(s.labels.size());
+  for (const auto& [frame, label] : s.labels) {
+    w.count(static_cast<uint64_t>(frame));
+    w.text(label);
+  }
+  w.rect(s.rect);
+  w.count(s.fill);
+  w.count(s.texts.size());
+  for (const std::string& t : s.texts) w.text(t);
+  w.count(s.languageTexts.size());
+  for (const LanguageTexts& frame : s.languageTexts) {
+    w.count(frame.size());
+    std::size_t bytes = 0;
+    frame.forEach([&](std::string_view code, std::string_view text) { bytes += code.size() + text.size(); });
+    w.count(bytes);
+    frame.forEach([&](std::string_view code, std::string_view text) {
+      w.text(code);
+      w.text(text);
+    });
+  }
+  w.number(s.textSize);
+  w.count(s.textColor);
+  w.rect(s.clip);
+  w.count(s.stops.size());
+  for (int f : s.stops) w.count(static_cast<uint64_t>(f));
+  w.count(s.children.size());
+  for (const ArtChild& c : s.children) {
+    w.text(c.name);
+    w.text(c.symbol);
+    w.count(static_cast<uint64_t>(c.from));
+    w.count(static_cast<uint64_t>(c.to));
+    for (double d : {c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha}) w.number(d);
+    w.count((c.visible ? 1u : 0u) | (c.mouseEnabled ? 2u : 0u) | (c.mouseChildren ? 4u : 0u) | (c.stopped ? 8u : 0u));
+  }
+  return std::move(w.out);
+}
+
+}  // namespace
+
+// The manifest's table of contents first (each symbol's name and the size of
+// the rest of it, its sounds, and its children that name something the
+// manifest does not define), so that a symbol can be read when first asked for.
 std::string writePreparsedArt(const ArtManifest& m) {
   PreparsedWriter w;
   w.out.append(kPreparsedMagic);
@@ -415,118 +466,114 @@ std::string writePreparsedArt(const ArtManifest& m) {
   w.count(m.symbols.size());
   for (const Symbol& s : m.symbols) {
     w.text(s.name);
-    w.text(s.className);
-    w.flag(s.isText);
-    w.count(static_cast<uint64_t>(s.frames));
-    w.count(s.labels.size());
-    for (const auto& [frame, label] : s.labels) {
-      w.count(static_cast<uint64_t>(frame));
-      w.text(label);
-    }
-    w.rect(s.rect);
-    w.count(s.fill);
-    w.count(s.texts.size());
-    for (const std::string& t : s.texts) w.text(t);
-    w.count(s.languageTexts.size());
-    for (const LanguageTexts& frame : s.languageTexts) {
-      w.count(frame.size());
-      std::size_t bytes = 0;
-      frame.forEach([&](std::string_view code, std::string_view text) { bytes += code.size() + text.size(); });
-      w.count(bytes);
-      frame.forEach([&](std::string_view code, std::string_view text) {
-        w.text(code);
-        w.text(text);
-      });
-    }
-    w.number(s.textSize);
-    w.count(s.textColor);
-    w.rect(s.clip);
-    w.count(s.stops.size());
-    for (int f : s.stops) w.count(static_cast<uint64_t>(f));
-    w.count(s.children.size());
-    for (const ArtChild& c : s.children) {
-      w.text(c.name);
-      w.text(c.symbol);
-      w.count(static_cast<uint64_t>(c.from));
-      w.count(static_cast<uint64_t>(c.to));
-      for (double d : {c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha}) w.number(d);
-      w.count((c.visible ? 1u : 0u) | (c.mouseEnabled ? 2u : 0u) | (c.mouseChildren ? 4u : 0u) | (c.stopped ? 8u : 0u));
-    }
+    w.text(writeSymbolBody(s));
   }
   w.count(m.sounds.size());
   for (const SoundDef& d : m.sounds) {
     w.text(d.name);
     w.flag(d.music);
   }
+  std::set<std::string_view> own;
+  for (const Symbol& s : m.symbols) own.insert(s.name);
+  for (const SoundDef& d : m.sounds) own.insert(d.name);
+  std::vector<PreparsedArt::Reference> outside;
+  for (std::size_t i = 0; i < m.symbols.size(); ++i)
+    for (std::size_t k = 0; k < m.symbols[i].children.size(); ++k)
+      if (!own.count(m.symbols[i].children[k].symbol)) outside.push_back({i, k, m.symbols[i].children[k].symbol});
+  w.count(outside.size());
+  for (const auto& ref : outside) {
+    w.count(ref.symbol);
+    w.count(ref.child);
+    w.text(ref.name);
+  }
   return std::move(w.out);
 }
 
-namespace {
-
-ArtManifest readPreparsedArt(std::string_view bytes, const std::string& file) {
+PreparsedArt readPreparsedIndex(std::string_view bytes, const std::string& file) {
+  if (!isPreparsedArt(bytes)) throw ArtError(file + ": not pre-parsed art");
   bytes.remove_prefix(kPreparsedMagic.size());
   if (bytes.empty() || static_cast<uint8_t>(bytes[0]) != kPreparsedVersion)
     throw ArtError(file + ": pre-parsed art of another version");
   bytes.remove_prefix(1);
   PreparsedReader r(bytes, file);
-  ArtManifest m;
-  m.file = file;
-  m.package = r.text();
-  m.symbols.resize(r.items());
-  for (Symbol& s : m.symbols) {
-    s.name = r.text();
-    s.className = r.text();
-    s.isText = r.flag();
-    s.frames = r.integer(1, 100000);
-    s.labels.resize(r.items());
-    for (auto& [frame, label] : s.labels) {
-      frame = r.integer(1, s.frames);
-      label = r.text();
-    }
-    s.rect = r.rect();
-    s.fill = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
-    s.texts.resize(r.items());
-    for (std::string& t : s.texts) t = r.text();
-    s.languageTexts.resize(r.items());
-    for (LanguageTexts& frame : s.languageTexts) {
-      std::size_t n = r.items();
-      frame.reserve(r.items(), n);
-      for (; n > 0; --n) {
-        std::string_view code = r.text();
-        frame.set(code, r.text());
-      }
-    }
-    s.textSize = r.number();
-    s.textColor = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
-    s.clip = r.rect();
-    for (std::size_t n = r.items(); n > 0; --n) s.stops.insert(s.stops.end(), r.integer(1, s.frames));
-    s.children.resize(r.items());
-    for (ArtChild& c : s.children) {
-      c.name = r.text();
-      c.symbol = r.text();
-      c.from = r.integer(1, s.frames);
-      c.to = r.integer(c.from, s.frames);
-      for (double* d : {&c.x, &c.y, &c.scaleX, &c.scaleY, &c.rotation, &c.alpha}) *d = r.number();
-      int flags = r.integer(0, 15);
-      c.visible = flags & 1;
-      c.mouseEnabled = flags & 2;
-      c.mouseChildren = flags & 4;
-      c.stopped = flags & 8;
-    }
+  PreparsedArt art;
+  art.package = r.text();
+  art.symbols.resize(r.items());
+  for (auto& entry : art.symbols) {
+    entry.name = r.text();
+    entry.body = r.text();
   }
-  m.sounds.resize(r.items());
-  for (SoundDef& d : m.sounds) {
+  art.sounds.resize(r.items());
+  for (SoundDef& d : art.sounds) {
     d.name = r.text();
     d.music = r.flag();
   }
+  art.outside.resize(r.items());
+  for (auto& ref : art.outside) {
+    ref.symbol = static_cast<std::size_t>(r.integer(0, static_cast<long long>(art.symbols.size()) - 1));
+    ref.child = static_cast<std::size_t>(r.count());
+    ref.name = r.text();
+  }
   if (!r.done()) r.fail();
-  return m;
+  return art;
 }
 
-}  // namespace
+Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& file) {
+  PreparsedReader r(entry.body, file);
+  Symbol s;
+  s.name = entry.name;
+  s.className = r.text();
+  s.isText = r.flag();
+  s.frames = r.integer(1, 100000);
+  s.labels.resize(r.items());
+  for (auto& [frame, label] : s.labels) {
+    frame = r.integer(1, s.frames);
+    label = r.text();
+  }
+  s.rect = r.rect();
+  s.fill = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
+  s.texts.resize(r.items());
+  for (std::string& t : s.texts) t = r.text();
+  s.languageTexts.resize(r.items());
+  for (LanguageTexts& frame : s.languageTexts) {
+    std::size_t n = r.items();
+    frame.reserve(r.items(), n);
+    for (; n > 0; --n) {
+      std::string_view code = r.text();
+      frame.set(code, r.text());
+    }
+  }
+  s.textSize = r.number();
+  s.textColor = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
+  s.clip = r.rect();
+  for (std::size_t n = r.items(); n > 0; --n) s.stops.insert(s.stops.end(), r.integer(1, s.frames));
+  s.children.resize(r.items());
+  for (ArtChild& c : s.children) {
+    c.name = r.text();
+    c.symbol = r.text();
+    c.from = r.integer(1, s.frames);
+    c.to = r.integer(c.from, s.frames);
+    for (double* d : {&c.x, &c.y, &c.scaleX, &c.scaleY, &c.rotation, &c.alpha}) *d = r.number();
+    int flags = r.integer(0, 15);
+    c.visible = flags & 1;
+    c.mouseEnabled = flags & 2;
+    c.mouseChildren = flags & 4;
+    c.stopped = flags & 8;
+  }
+  if (!r.done()) r.fail();
+  return s;
+}
 
 ArtManifest readArt(std::string_view bytes, const std::string& file) {
-  return isPreparsedArt(bytes) ? readPreparsedArt(bytes, file) : parseArtManifest(bytes, file);
+  if (!isPreparsedArt(bytes)) return parseArtManifest(bytes, file);
+  PreparsedArt art = readPreparsedIndex(bytes, file);
+  ArtManifest m;
+  m.file = file;
+  m.package = std::move(art.package);
+  m.symbols.reserve(art.symbols.size());
+  for (const auto& entry : art.symbols) m.symbols.push_back(readPreparsedSymbol(entry, file));
+  m.sounds = std::move(art.sounds);
+  return m;
 }
 
 }  // namespace platform

@@ -129,6 +129,26 @@ ArtManifest parseArtManifest(std::string_view json, const std::string& file);
 // no JSON text does.
 std::string writePreparsedArt(const ArtManifest& manifest);
 bool isPreparsedArt(std::string_view bytes);
+
+// The table of contents of pre-parsed art: what registering it checks, and
+// where each symbol's fields lie, so that a symbol is read when first needed.
+struct PreparsedArt {
+  struct Entry {
+    std::string name;
+    std::string_view body;  // within the bytes the table was read from
+  };
+  // A child that names neither a symbol nor a sound of the manifest itself.
+  struct Reference {
+    std::size_t symbol, child;
+    std::string name;
+  };
+  std::string package;
+  std::vector<Entry> symbols;
+  std::vector<SoundDef> sounds;
+  std::vector<Reference> outside;
+};
+PreparsedArt readPreparsedIndex(std::string_view bytes, const std::string& file);
+Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& file);
 // Reads either form: the pre-parsed one, or a JSON text as parseArtManifest.
 // Pre-parsed bytes that are cut short or of another version raise an ArtError.
 ArtManifest readArt(std::string_view bytes, const std::string& file);

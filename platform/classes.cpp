@@ -30,7 +30,7 @@ void ClassSpace::checkFree(const std::string& name, const std::string& package, 
   if (what == "class") {
     if (auto it = classes_.find(name); it != classes_.end()) other = &it->second.package;
   } else if (auto it = symbols_.find(name); it != symbols_.end()) {
-    other = &it->second->package;
+    other = &it->second.package;
   } else if (auto it2 = sounds_.find(name); it2 != sounds_.end()) {
     other = &it2->second.package;
   }
@@ -42,38 +42,72 @@ void ClassSpace::registerClass(const std::string& className, Factory factory, co
   classes_[className] = ClassEntry{std::move(factory), package};
 }
 
-void ClassSpace::registerManifest(ArtManifest m, const std::string& package) {
-  std::set<std::string> mine;
-  for (const auto& s : m.symbols) {
-    checkFree(s.name, package, "symbol");
-    mine.insert(s.name);
+std::set<std::string_view> ClassSpace::claimNames(const std::vector<std::string_view>& symbols,
+                                                  const std::vector<SoundDef>& sounds, const std::string& file,
+                                                  const std::string& package) const {
+  std::set<std::string_view> mine;
+  for (std::string_view name : symbols) {
+    checkFree(std::string(name), package, "symbol");
+    mine.insert(name);
   }
-  for (const auto& d : m.sounds) {
+  for (const auto& d : sounds) {
     checkFree(d.name, package, "sound");
-    if (!mine.insert(d.name).second) throw ArtError(m.file + ": sound '" + d.name + "': also a symbol");
+    if (!mine.insert(d.name).second) throw ArtError(file + ": sound '" + d.name + "': also a symbol");
   }
+  return mine;
+}
+
+void ClassSpace::checkChild(const std::string& file, const std::string& symbol, std::size_t child,
+                            const std::string& ref) const {
+  if (!symbols_.count(ref))
+    throw ArtError(file + ": symbol '" + symbol + "': field 'children[" + std::to_string(child) +
+                   "].symbol': no symbol named '" + ref + "'");
+}
+
+void ClassSpace::registerManifest(ArtManifest m, const std::string& package) {
+  std::vector<std::string_view> names;
+  for (const auto& s : m.symbols) names.push_back(s.name);
+  std::set<std::string_view> mine = claimNames(names, m.sounds, m.file, package);
   for (const auto& s : m.symbols)
-    for (std::size_t i = 0; i < s.children.size(); ++i) {
-      const std::string& ref = s.children[i].symbol;
-      if (!mine.count(ref) && !symbols_.count(ref))
-        throw ArtError(m.file + ": symbol '" + s.name + "': field 'children[" + std::to_string(i) +
-                       "].symbol': no symbol named '" + ref + "'");
-    }
+    for (std::size_t i = 0; i < s.children.size(); ++i)
+      if (!mine.count(s.children[i].symbol)) checkChild(m.file, s.name, i, s.children[i].symbol);
   for (auto& s : m.symbols) {
     s.package = package;
     std::string name = s.name;
-    symbols_[name] = std::make_shared<const Symbol>(std::move(s));
+    symbols_[name] = SymbolEntry{package, std::make_shared<const Symbol>(std::move(s)), {}, nullptr};
   }
   for (auto& d : m.sounds) sounds_[d.name] = SoundEntry{d, package};
 }
 
 void ClassSpace::registerArt(const EmbeddedFile& file, const std::string& package) {
-  registerManifest(readArt(file.text(), file.name), package);
+  if (isPreparsedArt(file.text())) registerPreparsed(file, package);
+  else registerManifest(parseArtManifest(file.text(), file.name), package);
+}
+
+// The same checks as registerManifest, in the same order, on the table of
+// contents; the symbols themselves are read when first needed.
+void ClassSpace::registerPreparsed(const EmbeddedFile& file, const std::string& package) {
+  PreparsedArt art = readPreparsedIndex(file.text(), file.name);
+  std::vector<std::string_view> names;
+  for (const auto& s : art.symbols) names.push_back(s.name);
+  claimNames(names, art.sounds, file.name, package);
+  for (const auto& ref : art.outside) checkChild(file.name, art.symbols[ref.symbol].name, ref.child, ref.name);
+  for (auto& s : art.symbols) symbols_[std::move(s.name)] = SymbolEntry{package, nullptr, s.body, file.name};
+  for (auto& d : art.sounds) sounds_[d.name] = SoundEntry{d, package};
+}
+
+const std::shared_ptr<const Symbol>& ClassSpace::symbolOf(const std::string& name, const SymbolEntry& entry) const {
+  if (!entry.symbol) {
+    Symbol s = readPreparsedSymbol({name, entry.body}, entry.file);
+    s.package = entry.package;
+    entry.symbol = std::make_shared<const Symbol>(std::move(s));
+  }
+  return entry.symbol;
 }
 
 void ClassSpace::removePackage(const std::string& package) {
   std::erase_if(classes_, [&](const auto& kv) { return kv.second.package == package; });
-  std::erase_if(symbols_, [&](const auto& kv) { return kv.second->package == package; });
+  std::erase_if(symbols_, [&](const auto& kv) { return kv.second.package == package; });
   std::erase_if(sounds_, [&](const auto& kv) { return kv.second.package == package; });
   contexts_.erase(package);
 }
@@ -84,13 +118,13 @@ bool ClassSpace::has(const std::string& name) const {
 
 const Symbol* ClassSpace::findSymbol(const std::string& name) const {
   auto it = symbols_.find(name);
-  return it == symbols_.end() ? nullptr : it->second.get();
+  return it == symbols_.end() ? nullptr : symbolOf(it->first, it->second).get();
 }
 
 std::vector<std::string> ClassSpace::packages() const {
   std::set<std::string> out;
   for (const auto& [k, v] : classes_) out.insert(v.package);
-  for (const auto& [k, v] : symbols_) out.insert(v->package);
+  for (const auto& [k, v] : symbols_) out.insert(v.package);
   for (const auto& [k, v] : sounds_) out.insert(v.package);
   return {out.begin(), out.end()};
 }
@@ -134,14 +168,14 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<con
 std::shared_ptr<DisplayObject> ClassSpace::instantiateChild(const ArtChild& child) {
   auto it = symbols_.find(child.symbol);
   if (it == symbols_.end()) throw RuntimeError("no symbol named " + child.symbol);
-  std::shared_ptr<const Symbol> s = it->second;  // kept alive while it is built
+  std::shared_ptr<const Symbol> s = symbolOf(it->first, it->second);  // kept alive while it is built
   return instantiate(s, &child);
 }
 
 std::shared_ptr<Tracked> ClassSpace::getClass(const std::string& name) {
   std::shared_ptr<Tracked> obj;
   if (auto it = symbols_.find(name); it != symbols_.end()) {
-    std::shared_ptr<const Symbol> s = it->second;
+    std::shared_ptr<const Symbol> s = symbolOf(it->first, it->second);
     auto d = instantiate(s, nullptr);
     if (auto* c = dynamic_cast<Clip*>(d.get())) c->start();
     return d;

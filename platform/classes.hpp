@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/art.hpp"
@@ -63,13 +65,30 @@ class ClassSpace {
     SoundDef def;
     std::string package;
   };
+  // A symbol of a loaded package. One that came pre-parsed is read from its
+  // bytes (in the package's own module, kept open while it is registered) the
+  // first time it is needed.
+  struct SymbolEntry {
+    std::string package;
+    mutable std::shared_ptr<const Symbol> symbol;
+    std::string_view body;
+    const char* file = nullptr;
+  };
+  const std::shared_ptr<const Symbol>& symbolOf(const std::string& name, const SymbolEntry& entry) const;
+  void registerPreparsed(const EmbeddedFile& file, const std::string& package);
+  // The names a manifest defines, each checked free; a sound may not share a symbol's name.
+  std::set<std::string_view> claimNames(const std::vector<std::string_view>& symbols,
+                                        const std::vector<SoundDef>& sounds, const std::string& file,
+                                        const std::string& package) const;
+  // A child's symbol that its manifest does not define must be another package's.
+  void checkChild(const std::string& file, const std::string& symbol, std::size_t child, const std::string& ref) const;
   std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& s, const ArtChild* placement);
   std::shared_ptr<Tracked> construct(const ClassEntry& entry);
   int contextOf(const std::string& package) const;
   void checkFree(const std::string& name, const std::string& package, const std::string& what) const;
 
   std::map<std::string, ClassEntry> classes_;
-  std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+  std::map<std::string, SymbolEntry, std::less<>> symbols_;
   std::map<std::string, SoundEntry> sounds_;
   std::map<std::string, int> contexts_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <tuple>
 
@@ -64,6 +65,51 @@ TEST_F(ClassSpaceTest, NamesDefinedTwiceAndUnknownChildSymbolsAreLoadErrors) {
         << e.what();
   }
   EXPECT_FALSE(rt->classes().has("P")) << "a failed registration adds nothing";
+}
+
+// Registered pre-parsed, a manifest is checked as its JSON text is, with the
+// same errors, and its symbols are built as the JSON's are.
+TEST_F(ClassSpaceTest, PreparsedArtRegistersAsItsJsonText) {
+  struct Case {
+    const char* json;
+    const char* error;  // "" when it registers
+  };
+  for (Case c : {
+           Case{R"({"symbols": [{"name": "Box"}]})", "symbol Box is defined by both package test and package p"},
+           Case{R"({"symbols": [{"name": "A"}], "sounds": [{"name": "A"}]})", "p.json: sound 'A': also a symbol"},
+           Case{R"({"symbols": [{"name": "P", "children": [{"symbol": "Q"}, {"symbol": "Ghost"}]}, {"name": "Q"}]})",
+                "p.json: symbol 'P': field 'children[1].symbol': no symbol named 'Ghost'"},
+           Case{R"({"symbols": [{"name": "P", "frames": 2, "text": ["one", {"english": "two", "french": "deux"}],
+                                 "children": [{"name": "q", "symbol": "Q", "span": [2, 2]}, {"name": "b", "symbol": "Box"}]},
+                                {"name": "Q", "rect": [0, 0, 5, 5]}]})",
+                ""},
+       }) {
+    std::string bytes = writePreparsedArt(parseArtManifest(c.json, "p.json"));
+    const EmbeddedFile file{"p.json", bytes.data(), bytes.size()};
+    for (bool preparsed : {false, true}) {
+      const EmbeddedFile json{"p.json", c.json, std::strlen(c.json)};
+      std::string what;
+      try {
+        rt->classes().registerArt(preparsed ? file : json, "p");
+      } catch (const std::exception& e) {
+        what = e.what();
+      }
+      EXPECT_EQ(what, c.error) << (preparsed ? "pre-parsed: " : "JSON: ") << c.json;
+      if (!what.empty()) {
+        EXPECT_EQ(rt->classes().packages(), std::vector<std::string>{"test"}) << "a failed registration adds nothing";
+        continue;
+      }
+      auto p = rt->classes().create<Clip>("P");
+      p->gotoAndStop(2);
+      EXPECT_EQ(p->shownText(), "two");
+      ASSERT_NE(p->getChildByName("q"), nullptr);
+      EXPECT_EQ(p->getChildByName("q")->rect.w, 5);
+      EXPECT_NE(p->getChildByName("b"), nullptr);
+      EXPECT_EQ(rt->classes().findSymbol("Q")->package, "p");
+      rt->classes().removePackage("p");
+      EXPECT_FALSE(rt->classes().has("P"));
+    }
+  }
 }
 
 TEST_F(ClassSpaceTest, SymbolWithAnUnregisteredClassFailsToBuild) {
@@ -148,7 +194,7 @@ TEST(ArtTest, PreparsedArtReadsBackAsItsManifest) {
     EXPECT_THROW(readArt(std::string_view(bytes).substr(0, cut), "p.json"), ArtError) << "cut at " << cut;
   EXPECT_THROW(readArt(bytes + "x", "p.json"), ArtError) << "trailing bytes";
   std::string other = bytes;
-  other[5] = 2;
+  other[5] = static_cast<char>(other[5] + 1);
   try {
     readArt(other, "p.json");
     ADD_FAILURE() << "another version reads";

@@ -90,6 +90,13 @@ Mgamecontainer7::Mgamecontainer7() {
   skipSteps = {false, true, true, true};
   captionTime = 7000;
   captionRestarts = true;
+  // The HUD's hint button answers a click; an item counts as used where any
+  // part of the dragged slot touches its target; a stack's count hides while
+  // it is dragged; the level card shows the progress bar's share.
+  hintButtonClicks = true;
+  useTestsWholeSlot = true;
+  stackCountHidesInDrag = true;
+  pcountFromProgress = true;
   taskTextFrame = 6;
   taskTexts = {"", "L7Task1", "L7Task2", "L7Task3"};
   instructionFrames = {{"zoom5", 7}, {"zoom7", 8}, {"zoom15", 9}};

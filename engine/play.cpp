@@ -157,7 +157,10 @@ void LevelEngine::NProgresscheck1() {
   if (!mcGamePlayUI) return;
   Clip& bar = hud().mc("progressbar");
   bar.stop();
+  // The bar's fill grows with its frame: none before the first step.
+  DisplayObject* fill = bar.getChildByName("fill");
   int points = var("procount");
+  if (fill) fill->scaleX = 0;
   if (points < 1) return;
   double total = bar.totalFrames();
   auto percent = [total](double n) { return static_cast<int>(std::floor(n / total * 100 + 0.5)); };
@@ -165,6 +168,7 @@ void LevelEngine::NProgresscheck1() {
     bar.gotoAndStop(bar.totalFrames());
   else
     bar.gotoAndStop(std::max(1, percent(points)));
+  if (fill) fill->scaleX = bar.currentFrame() / total;
   if (auto* text = dynamic_cast<platform::TextField*>(bar.getChildByName("Txt")))
     text->text = std::to_string(percent(bar.currentFrame()));
   if (pcountFromProgress) {

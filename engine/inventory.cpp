@@ -95,12 +95,17 @@ bool breaksAnywhere(char32_t c) {
   return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-// A slot is narrow: a name of more than ten letters goes over two lines,
+// Hangul syllables and jamo: as wide as ideographs, but written with spaces.
+bool wide(char32_t c) { return breaksAnywhere(c) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7AF); }
+
+// A slot is narrow: a name wider than ten letters (a wide letter counts two)
+// goes over two lines,
 // broken at the space nearest its middle; a name of four or more ideographs
 // or kana, written without spaces, breaks at its middle letter.
 std::string slotLines(std::string name) {
   std::vector<std::size_t> starts;  // where each letter begins
   bool ideographic = true;
+  std::size_t width = 0;
   for (std::size_t i = 0; i < name.size();) {
     starts.push_back(i);
     auto b = static_cast<unsigned char>(name[i]);
@@ -109,10 +114,11 @@ std::string slotLines(std::string name) {
     for (std::size_t k = 1; k < len && i + k < name.size(); ++k)
       c = (c << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
     ideographic = ideographic && breaksAnywhere(c);
+    width += wide(c) ? 2 : 1;
     i += len;
   }
   if (ideographic && starts.size() >= 4) return name.insert(starts[starts.size() / 2], "\n");
-  if (starts.size() <= 10) return name;
+  if (width <= 10) return name;
   std::size_t best = std::string::npos, bestDistance = starts.size();
   for (std::size_t k = 0; k < starts.size(); ++k) {
     if (name[starts[k]] != ' ') continue;

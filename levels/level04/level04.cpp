@@ -64,8 +64,11 @@ Mgamecontainer4::Mgamecontainer4() {
     for (const char* name : kItemNames[k]) names.push(name);
     strInventoryObject[k + 1] = names;
   }
-  // The Fuses share one slot with a count.
+  // The Fuses share one slot with a count, hidden while the slot is dragged.
   stackItems = {0, 6, 8};
+  stackCountHidesInDrag = true;
+  // The level card and the exit panel show the progress bar's share.
+  pcountFromProgress = true;
   // The Watch and the Clue Board are looked at, never dragged.
   closeupItems = {{4, "iner1"}, {5, "iner2"}};
   // An item put back at the start of play does not show as selected.

@@ -203,12 +203,13 @@ struct ProcessRun {
   int status = -1;
 };
 
-// Runs the command under /usr/bin/time, which reports its peak memory: the
-// peak a child of this process reports counts this process's own pages, since
-// the child shares them until it starts the program.
-ProcessRun runProcess(std::vector<std::string> args) {
+// Runs the command and times it. With peak, under /usr/bin/time, which
+// reports its peak memory (the peak a child of this process reports counts
+// this process's own pages, since the child shares them until it starts the
+// program); the wall time then includes the start of /usr/bin/time.
+ProcessRun runProcess(std::vector<std::string> args, bool peak = false) {
   fs::path peakFile = fs::temp_directory_path() / ("vortalis-bench-peak-" + std::to_string(::getpid()));
-  args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile.string()});
+  if (peak) args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile.string()});
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -223,9 +224,11 @@ ProcessRun runProcess(std::vector<std::string> args) {
   int status = 0;
   waitpid(pid, &status, 0);
   run.wallS = std::chrono::duration<double>(Clock::now() - t0).count();
-  std::ifstream peak(peakFile);
-  peak >> run.peakKb;
-  fs::remove(peakFile);
+  if (peak) {
+    std::ifstream in(peakFile);
+    in >> run.peakKb;
+    fs::remove(peakFile);
+  }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   posix_spawn_file_actions_destroy(&fa);
   return run;
@@ -276,22 +279,27 @@ void headlessRoad(benchmark::State& state, bool inMemory) {
   double virtualS = roadVirtualS();
   if (virtualS <= 0) return state.SkipWithError("the road failed in-process");
   if (inMemory && !fs::is_directory("/dev/shm")) return state.SkipWithError("no /dev/shm");
-  double wall = 0;
-  long peak = 0;
-  for (auto _ : state) {
+  auto road = [&](bool peak) {
     fs::path dir = inMemory ? fs::path("/dev/shm") / ("vortalis-bench-road-" + std::to_string(::getpid()))
                             : freshFolder("road");
     fs::remove_all(dir);
-    ProcessRun r = runProcess(roadCommand(dir));
+    ProcessRun r = runProcess(roadCommand(dir), peak);
     fs::remove_all(dir);
+    return r;
+  };
+  double wall = 0;
+  for (auto _ : state) {
+    ProcessRun r = road(false);
     if (r.status != 0) return state.SkipWithError("the road failed");
     state.SetIterationTime(r.wallS);
     wall += r.wallS;
-    peak = std::max(peak, r.peakKb);
   }
+  // The peak from one more run, under /usr/bin/time.
+  ProcessRun measured = road(true);
+  if (measured.status != 0) return state.SkipWithError("the road failed under /usr/bin/time");
   state.counters["virtual_s"] = virtualS;
   state.counters["x_real_time"] = wall > 0 ? virtualS * static_cast<double>(state.iterations()) / wall : 0;
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["peak_MB"] = static_cast<double>(measured.peakKb) / 1024.0;
 }
 void BM_HeadlessRoadInMemory(benchmark::State& state) { headlessRoad(state, true); }
 void BM_HeadlessRoadOnDisk(benchmark::State& state) { headlessRoad(state, false); }
@@ -300,14 +308,12 @@ BENCHMARK(BM_HeadlessRoadOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 // The yardstick of a process: the executable started and ended (--help).
 void BM_ProcessStart(benchmark::State& state) {
-  long peak = 0;
   for (auto _ : state) {
     ProcessRun r = runProcess({VORTALIS_EXECUTABLE, "--help"});
     if (r.status != 0) return state.SkipWithError("vortalis --help failed");
     state.SetIterationTime(r.wallS);
-    peak = std::max(peak, r.peakKb);
   }
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["peak_MB"] = static_cast<double>(runProcess({VORTALIS_EXECUTABLE, "--help"}, true).peakKb) / 1024.0;
 }
 BENCHMARK(BM_ProcessStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -43,6 +43,9 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Matrix of(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+    // Most objects are not turned: the same numbers as below, signed zeros
+    // included (cos 0 is 1 and sin 0 is +0), without the sine and cosine.
+    if (rotationDeg == 0 && !std::signbit(rotationDeg)) return {scaleX, 0.0 * scaleX, -0.0 * scaleY, scaleY, x, y};
     double r = rotationDeg * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

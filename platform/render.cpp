@@ -598,9 +598,8 @@ struct Renderer::Impl {
     int n = uncovered(at, area, parts);
     if (alpha == 255) {
       uint32_t pixel = 0xFF000000u | (rgb & 0xFFFFFFu);
-      setBlend(SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(r, channel(pixel, 16), channel(pixel, 8), channel(pixel, 0), 255);
-      SDL_RenderFillRects(r, parts, n);
+      SDL_RenderFlush(r);  // what was queued before goes under it
+      fillSurface(parts, n, pixel);
       flat = Flat{area, pixel, {}};
       // What was left out holds what lay there before.
       if (n != 1 || !SDL_RectEquals(&parts[0], &area)) spoil(cutOut(area, parts, n));
@@ -625,7 +624,7 @@ struct Renderer::Impl {
       for (uint32_t& p : kept.back()) p = b.over(p);
     }
     uint32_t pixel = b.over(flat->pixel);
-    for (int i = 0; i < n; ++i) SDL_FillRect(surface, &parts[i], pixel);
+    fillSurface(parts, n, pixel);
     for (std::size_t i = 0; i < holes.size(); ++i) copyIn(holes[i], kept[i]);
     flat = Flat{area, pixel, std::move(holes)};
     if (n != 1 || !SDL_RectEquals(&parts[0], &area)) spoil(cutOut(area, parts, n));
@@ -649,6 +648,14 @@ struct Renderer::Impl {
     for (int y = 0; y < a.h; ++y)
       std::memcpy(&px[static_cast<std::size_t>(y) * a.w], row(a.x, a.y + y), sizeof(uint32_t) * a.w);
     return px;
+  }
+  // One pixel value into rectangles of the offscreen surface, through the
+  // cache: SDL's own fill streams past it, which is slower for a frame that
+  // fills the same pixels several times over. The same pixels as its fill.
+  void fillSurface(const SDL_Rect* rects, int n, uint32_t pixel) {
+    for (int i = 0; i < n; ++i)
+      for (int y = 0; y < rects[i].h; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(row(rects[i].x, rects[i].y + y)), rects[i].w, pixel);
   }
   void copyIn(const SDL_Rect& a, const std::vector<uint32_t>& px) {
     for (int y = 0; y < a.h; ++y)
@@ -1029,10 +1036,15 @@ bool Renderer::drawIfChanged(const DisplayObject& root, bool force) {
   // The black under everything, unless an opaque fill covers the whole output.
   d.flat.reset();
   if (!d.covered(0, {0, 0, d.outW, d.outH})) {
-    d.setBlend(SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
-    SDL_RenderClear(d.r);
-    d.flat = Impl::Flat{{0, 0, d.outW, d.outH}, 0xFF000000u, {}};
+    SDL_Rect whole{0, 0, d.outW, d.outH};
+    if (d.surface) {
+      d.fillSurface(&whole, 1, 0xFF000000u);
+    } else {
+      d.setBlend(SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
+      SDL_RenderClear(d.r);
+    }
+    d.flat = Impl::Flat{whole, 0xFF000000u, {}};
   }
   d.setBlend(SDL_BLENDMODE_BLEND);
   walk(false);

@@ -385,6 +385,8 @@ class LevelEngine : public LevelBase {
   bool sounBg = false;
   std::shared_ptr<platform::SoundChannel> mySoundChanel, mySoundChanel1, mySoundChanelk;
   double mySoundTransform = 0.2, mySoundTransform1 = 1, mySoundTransformk = 1;
+  // Library sounds and the level's own share the stoppable channel (level data).
+  bool oneEffectsChannel = false;
 
   // inventory bar (working fields and the stack counters' items)
   int32_t CCnum = 0, obj1 = 0, num1 = 0, num2 = 0;

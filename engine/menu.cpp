@@ -165,9 +165,10 @@ void LevelEngine::playsound(const std::string& name) {
   if (!shellEffects()) return;
   auto s = platform::rt().classes().has(name) ? std::dynamic_pointer_cast<platform::Sound>(getClass(name)) : nullptr;
   // A name with no library sound stops the channel.
-  if (s)
+  if (s) {
     mySoundChanel1 = s->play(0, 0, mySoundTransform1);
-  else if (mySoundChanel1)
+    if (oneEffectsChannel) mySoundChanelk = mySoundChanel1;
+  } else if (mySoundChanel1)
     mySoundChanel1->stop();
 }
 

@@ -1,0 +1,133 @@
+// Level 5's data: its numbers, its tables, its item names and the scripts of
+// the play clip's labels.
+#include "levels/level05/level05.hpp"
+
+#include "platform/package_api.hpp"
+
+namespace level05 {
+
+namespace {
+
+using platform::Clip;
+using platform::Value;
+
+// Item names in LanguageCode order (str3 1..25): items 1 to 5. Items 3 and 5
+// are two capsules of one name.
+constexpr const char* kItemNames[25][5] = {
+    {"spanner", "Blade ", "Power Capsule", "Micro bot", "Power Capsule"},
+    {"مفتاح البراغي", "شفرة", "كبسولة السلطة", "بوت الصغير", "كبسولة السلطة"},
+    {"clé", "lame", "capsule de puissance", "micro bot", "capsule de puissance"},
+    {"Schlüssel", "Klinge", "Power-Kapsel", "Mikrobot", "Power-Kapsel"},
+    {"αγγλικό κλειδί", "λεπίδα", "κάψουλα ισχύος", "micro bot", "κάψουλα ισχύος"},
+    {"chiave", "lama", "capsula di potenza", "micro bot", "capsula di potenza"},
+    {"klucz do nakrętek", "nóż", "kapsułka mocy", "mikro bot", "kapsułka mocy"},
+    {"chave inglesa", "lâmina", "cápsula de poder", "micro bot", "cápsula de poder"},
+    {"гаечный ключ", "лопасть", "силовая капсула", "микро бот", "силовая капсула"},
+    {"İngiliz anahtarı", "bıçak ağzı", "güç kapsülü", "mikro bot", "güç kapsülü"},
+    {"扳手", "刀", "动力胶囊", "微型机器人", "动力胶囊"},
+    {"扳手", "刀", "動力膠囊", "微型機器人", "動力膠囊"},
+    {"skruenøgle", "klinge", "strømkapsel", "mikro bot", "strømkapsel"},
+    {"スパナ", "刃", "パワーカプセル", "マイクロボット", "パワーカプセル"},
+    {"스패너", "잎", "파워 캡슐", "마이크 로봇", "파워 캡슐"},
+    {"seketika", "bilah", "kapsul kuasa", "bot mikro", "kapsul kuasa"},
+    {"llave", "espada", "cápsula de poder", "micro bot", "cápsula de poder"},
+    {"skruvnyckel ", "blad", "kraftkapsel", "mikro bot", "kraftkapsel"},
+    {"cờ lê", "lưỡi", "viên nang điện", "vi bot", "viên nang điện"},
+    {"moersleutel", "blad", "krachtcapsule", "micro bot", "krachtcapsule"},
+    {"klíč", "čepel", "moc kapsle", "micro bot", "moc kapsle"},
+    {"नापनेवाला", "ब्लेड", "पावर कैप्सूल", "माइक्रो बॉट", "पावर कैप्सूल"},
+    {"ประแจ", "ใบมีด", "แคปซูลพลังงาน", "บอทขนาดเล็ก", "แคปซูลพลังงาน"},
+    {"csavarkulcs", "penge", "hatalom kapszula", "mikrobot", "hatalom kapszula"},
+    {"kunci pas", "Pedang", "kapsul daya", "bot mikro", "kapsul daya"},
+};
+
+}  // namespace
+
+Mgamecontainer5::Mgamecontainer5() {
+  progressStep = 6;
+  progressFinalField = "puzzle32";
+  musicName = "MsoundBg5";
+  OverAllTime = 600;
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (const char* name : kItemNames[k]) names.push(name);
+    strInventoryObject[k + 1] = names;
+  }
+  // Every effect, the library's and the level's own, goes on the one channel
+  // that the drone's close-up cuts.
+  oneEffectsChannel = true;
+  levelEndDelay = 1500;
+  taskTexts = {"", "L5Task1", "L5Task2", "L5Task3"};
+  taskRowsShown = {false, true, true, true};
+
+  // Drops: scene, item, the field it sets, the target clip at its label, the sound.
+  useRules = {
+      {.scene = "zoom2", .item = 2, .vstr = "puzzle2", .target = "mc2", .label = "a1", .sound = ""},
+      {.scene = "zoom2", .item = 1, .vstr = "puzzle2", .target = "mc2", .label = "a2", .sound = ""},
+      {.scene = "zoom3", .item = 1, .vstr = "puzzle3", .target = "mc3", .label = "a2", .sound = "screw"},
+      {.scene = "zoom3", .item = 5, .vstr = "puzzle24", .target = "mc3", .label = "a4", .sound = "panel"},
+      {.scene = "zoom4", .item = 4, .vstr = "puzzle4", .target = "mc41", .label = "a1", .sound = "hitbat"},
+      {.scene = "zoom4", .item = 3, .vstr = "puzzle4", .target = "mc41", .label = "a2", .sound = "charge"},
+  };
+
+  // The room's hint scan: hot spots by hint index; entry 4 of seeHintArr is
+  // set once the robot is charged.
+  main1Arr = Value::array({"", "1", "2", "3", "4", "6"});
+  main2Arr = Value::array({"", "zoom1", "zoom2", "zoom3", "zoom4", "zoom6"});
+  seeHintArr = Value::array({""});
+  for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+  hotspotCount = 5;
+  hintRooms = {"main1"};
+  // The room's own rows follow the scan, and end with the back pointer.
+  backPointerWhenNoHint = false;
+  // The switch panel's instructions have a frame of their own.
+  hintTextFrames = {{"zoom3", 5}, {"zoom6", 2}, {"zoom5", 3}};
+  instructionFrames = {{"zoom5", 4}};
+  handPaths = {{{"zoom2", 1}, 11}, {{"zoom2", 2}, 12}, {{"zoom3", 1}, 13},
+               {{"zoom3", 5}, 13}, {{"zoom4", 3}, 14}, {{"zoom4", 4}, 15}};
+  glideTime = 700;
+
+  scene("main1", [this] { main1Handler(); });
+  scene("zoom1", [this] { zoom1Handler(); });
+  scene("zoom2", [this] { zoom2Handler(); });
+  scene("zoom3", [this] { zoom3Handler(); });
+  scene("zoom4", [this] { zoom4Handler(); });
+  scene("zoom5", [this] { zoom5Handler(); });
+  scene("zoom12", [this] { zoom12Handler(); });
+  scene("zoom6", [this] { zoom6Handler(); });
+}
+
+// ---- shared helpers ------------------------------------------------------------------
+
+bool Mgamecontainer5::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
+
+Clip* Mgamecontainer5::sceneClip(const char* name) const {
+  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
+}
+
+void Mgamecontainer5::onLabel(Clip& clip, const char* label, void (Mgamecontainer5::*script)()) {
+  clip.addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+void Mgamecontainer5::rest(Clip* clip) {
+  enabletrue();
+  if (clip) clip->stop();
+}
+
+void Mgamecontainer5::switchesAt(Clip* panel, int f) {
+  for (const char* name : {"a1", "a2", "a3", "a4"})
+    if (Clip* s = childClip(panel, name)) s->gotoAndStop(f);
+}
+
+void Mgamecontainer5::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
+  if (!clip) return;
+  for (const char* name : names)
+    if (Clip* text = childClip(clip, name)) showLanguage(*text);
+}
+
+}  // namespace level05
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level05::Mgamecontainer5>("Mgamecontainer5");
+}

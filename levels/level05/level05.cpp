@@ -78,8 +78,7 @@ Mgamecontainer5::Mgamecontainer5() {
   for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
   hotspotCount = 5;
   hintRooms = {"main1"};
-  // The room's own rows follow the scan, and end with the back pointer.
-  backPointerWhenNoHint = false;
+  backPointerWhenNoHint = true;
   // The switch panel's instructions have a frame of their own.
   hintTextFrames = {{"zoom3", 5}, {"zoom6", 2}, {"zoom5", 3}};
   instructionFrames = {{"zoom5", 4}};

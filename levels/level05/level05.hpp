@@ -141,10 +141,7 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   void conditionCheck() override;
   void glideStarts() override;
   void glideEnds() override;
-  void goTo(int32_t index);
-  void itemHint(int32_t item);
-  void instructionHint(int32_t id);
-  void freePointer(int32_t n);
+  bool afterScanHints() override;
 
   // ======== shared helpers ========
   bool inScene(const char* label) const;

@@ -5,12 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "shipped_level.hpp"
 
 namespace engine_test {
 
-class Level01Test : public EngineTest {
+class Level01Test : public ShippedLevelTest {
  protected:
   // Launch, the selection's card 1, the title page, Play.
   void toRoom() {
@@ -44,12 +43,6 @@ class Level01Test : public EngineTest {
       waitfor visible @level.btnCon.* 10000
     )");
   }
-  vortalis::LevelEngine& room() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
-  }
-  platform::Clip& playClip() { return *room().gameMc.get(); }
   // Sets state fields, then enters the room again from a plain close-up.
   void reenter(std::initializer_list<std::pair<const char*, int>> values) {
     call([&] {

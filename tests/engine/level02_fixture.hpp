@@ -7,12 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "shipped_level.hpp"
 
 namespace engine_test {
 
-class Level02Test : public EngineTest {
+class Level02Test : public ShippedLevelTest {
  public:
   using State = std::initializer_list<std::pair<const char*, int>>;
 
@@ -46,17 +45,6 @@ class Level02Test : public EngineTest {
       tap @level.alienpan.cbtn
     )");
   }
-  vortalis::LevelEngine& room() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
-  }
-  platform::Clip& playClip() { return *room().gameMc.get(); }
-  platform::Clip& clip(const std::string& path) {
-    auto* c = dynamic_cast<platform::Clip*>(playClip().find(path));
-    EXPECT_NE(c, nullptr) << path;
-    return *c;
-  }
   // Sets state fields, puts items into the bar, then sends the play clip
   // through a plain view to the scene, whose clips settle.
   void enter(const char* label, State values = {}, std::initializer_list<int> items = {}) {
@@ -67,14 +55,6 @@ class Level02Test : public EngineTest {
       room().gameMc->gotoAndStop(label);
     });
     play("wait 1000\n");
-  }
-  // The slot showing the item ("" for none).
-  std::string slotOf(int item) {
-    for (int k = 1; k <= 34; ++k) {
-      auto* s = dynamic_cast<platform::Clip*>(playClip().find("mcContent.mcContainer.i" + std::to_string(k)));
-      if (s && s->visible && s->currentFrame() == item) return "@level.mcContent.mcContainer.i" + std::to_string(k);
-    }
-    return "";
   }
   double coins() { return shell().TotalHintCount; }
 };

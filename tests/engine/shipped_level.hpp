@@ -1,0 +1,36 @@
+// A shipped level package reached through the game's level road: the level's
+// engine, its play clip and its clips by path, and the inventory slot showing
+// an item, for the fixtures of the levels' tests.
+#pragma once
+
+#include <string>
+
+#include "engine/level_host.hpp"
+#include "fixture.hpp"
+
+namespace engine_test {
+
+class ShippedLevelTest : public EngineTest {
+ protected:
+  vortalis::LevelEngine& room() {
+    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
+    EXPECT_NE(host, nullptr);
+    return *host->engine();
+  }
+  platform::Clip& playClip() { return *room().gameMc.get(); }
+  platform::Clip& clip(const std::string& path) {
+    auto* c = dynamic_cast<platform::Clip*>(playClip().find(path));
+    EXPECT_NE(c, nullptr) << path;
+    return *c;
+  }
+  // The slot showing the item ("" for none).
+  std::string slotOf(int item) {
+    for (int k = 1; k <= 34; ++k) {
+      auto* s = dynamic_cast<platform::Clip*>(playClip().find("mcContent.mcContainer.i" + std::to_string(k)));
+      if (s && s->visible && s->currentFrame() == item) return "@level.mcContent.mcContainer.i" + std::to_string(k);
+    }
+    return "";
+  }
+};
+
+}  // namespace engine_test

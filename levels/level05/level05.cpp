@@ -46,6 +46,8 @@ constexpr const char* kItemNames[25][5] = {
 Mgamecontainer5::Mgamecontainer5() {
   progressStep = 6;
   progressFinalField = "puzzle32";
+  // The level card and the exit panel show the bar's percentage.
+  pcountFromProgress = true;
   musicName = "MsoundBg5";
   OverAllTime = 600;
   for (int k = 0; k < 25; ++k) {

@@ -65,6 +65,10 @@ TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
   expectAllTranslated("the task panel");
   play("tap @level.taskcompl.btclose\nwait 500\ntap @level.gamebtn.*.Menu\nwait 500\n");
   expectAllTranslated("the level's menu");
+  play("tap @level.S_mc.*.gskip_btn\nwait 500\n");
+  expectAllTranslated("the level skip's question");
+  play("tap @shell.Lskip.*.mcSkiplevel.btnConfirm\nwaitfor label @level cong 5000\nwait 1000\n");
+  expectAllTranslated("the completion screen");
 }
 
 // A level's main line, from its playthrough script: at every screen the

@@ -1,0 +1,141 @@
+// Level 8's data: its state fields, its numbers, its item names and tables,
+// and the scripts of the play clip's labels.
+#include "levels/level08/level08.hpp"
+
+#include <utility>
+
+#include "platform/package_api.hpp"
+
+namespace level08 {
+
+namespace {
+
+using platform::Clip;
+using platform::Value;
+
+// The names in LanguageCode order (str3 1..25): Wheel, Key, Rod, Metal piece,
+// Circuit piece, Robot head, Power cell, Door key, Power switch.
+constexpr const char* kNames[25][9] = {
+    {"Wheel", "Key", "Rod", "Metal piece", "Circuit piece", "Robot head", "Power cell", "Door key", "Power switch"},
+    {"عجلة", "مفتاح", "قضيب", "قطعة معدنية", "قطعة دائرة", "رأس الروبوت", "خلية طاقة", "مفتاح الباب", "مفتاح الطاقة"},
+    {"Roue", "Clé", "Tige", "Pièce de métal", "Circuit", "Tête de robot", "Pile", "Clé de porte", "Interrupteur"},
+    {"Rad", "Schlüssel", "Stange", "Metallteil", "Platine", "Roboterkopf", "Energiezelle", "Türschlüssel", "Netzschalter"},
+    {"Τροχός", "Κλειδί", "Ράβδος", "Μεταλλικό κομμάτι", "Κύκλωμα", "Κεφάλι ρομπότ", "Κυψέλη ενέργειας", "Κλειδί πόρτας",
+     "Διακόπτης"},
+    {"Ruota", "Chiave", "Asta", "Pezzo di metallo", "Circuito", "Testa del robot", "Cella di energia", "Chiave della porta",
+     "Interruttore"},
+    {"Koło", "Klucz", "Pręt", "Metalowa część", "Obwód", "Głowa robota", "Ogniwo", "Klucz do drzwi", "Włącznik"},
+    {"Roda", "Chave", "Haste", "Peça de metal", "Circuito", "Cabeça do robô", "Célula de energia", "Chave da porta",
+     "Interruptor"},
+    {"Колесо", "Ключ", "Стержень", "Металлическая деталь", "Плата", "Голова робота", "Энергоячейка", "Ключ от двери",
+     "Выключатель"},
+    {"Tekerlek", "Anahtar", "Çubuk", "Metal parça", "Devre parçası", "Robot kafası", "Güç hücresi", "Kapı anahtarı",
+     "Güç düğmesi"},
+    {"轮子", "钥匙", "杆子", "金属片", "电路板", "机器人头", "电池", "门钥匙", "电源开关"},
+    {"輪子", "鑰匙", "桿子", "金屬片", "電路板", "機器人頭", "電池", "門鑰匙", "電源開關"},
+    {"Hjul", "Nøgle", "Stang", "Metalstykke", "Kredsløb", "Robothoved", "Energicelle", "Dørnøgle", "Afbryder"},
+    {"車輪", "鍵", "棒", "金属片", "回路", "ロボットの頭", "電池", "ドアの鍵", "電源スイッチ"},
+    {"바퀴", "열쇠", "막대", "금속 조각", "회로 조각", "로봇 머리", "전지", "문 열쇠", "전원 스위치"},
+    {"Roda", "Kunci", "Rod", "Kepingan logam", "Litar", "Kepala robot", "Sel kuasa", "Kunci pintu", "Suis kuasa"},
+    {"Rueda", "Llave", "Varilla", "Pieza de metal", "Circuito", "Cabeza de robot", "Célula de energía", "Llave de la puerta",
+     "Interruptor"},
+    {"Hjul", "Nyckel", "Stång", "Metallbit", "Krets", "Robothuvud", "Energicell", "Dörrnyckel", "Strömbrytare"},
+    {"Bánh xe", "Chìa khóa", "Thanh", "Mảnh kim loại", "Mạch điện", "Đầu rô-bốt", "Pin năng lượng", "Chìa khóa cửa",
+     "Công tắc"},
+    {"Wiel", "Sleutel", "Staaf", "Metalen stuk", "Printplaat", "Robothoofd", "Energiecel", "Deursleutel", "Schakelaar"},
+    {"Kolo", "Klíč", "Tyč", "Kovový díl", "Obvod", "Hlava robota", "Článek", "Klíč od dveří", "Vypínač"},
+    {"पहिया", "चाबी", "छड़", "धातु का टुकड़ा", "सर्किट", "रोबोट का सिर", "पावर सेल", "दरवाज़े की चाबी", "पावर स्विच"},
+    {"ล้อ", "กุญแจ", "แท่งเหล็ก", "ชิ้นโลหะ", "แผงวงจร", "หัวหุ่นยนต์", "เซลล์พลังงาน", "กุญแจประตู", "สวิตช์ไฟ"},
+    {"Kerék", "Kulcs", "Rúd", "Fémdarab", "Áramkör", "Robotfej", "Energiacella", "Ajtókulcs", "Főkapcsoló"},
+    {"Roda", "Kunci", "Batang", "Kepingan logam", "Sirkuit", "Kepala robot", "Sel daya", "Kunci pintu", "Sakelar daya"},
+};
+
+// Item id -> its name's column: 1 Wheel, 2 Key, 3 Rod, 4..12 the nine metal
+// pieces, 13 Circuit piece, 14 Robot head, 15 Power cell, 16 Door key,
+// 17 Power switch.
+constexpr int kNameOf[18] = {0, 0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 8};
+
+// Keys of level 8 beyond the ones every level keeps.
+constexpr const char* kIntFields[] = {"Fpuzzle1", "Fpuzzle2", "Fpuzzle3", "Fpuzzle4", "Fpuzzle5", "Fpuzzle6",
+                                      "Fpuzzle7", "Fpuzzle8", "Fpuzzle9", "puzzle60", "puzzle61"};
+
+}  // namespace
+
+const int Mgamecontainer8::jkArr12[10] = {0, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+const int Mgamecontainer8::jkArr21[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+const int Mgamecontainer8::jkArr1[6] = {0, 5, 1, 3, 2, 4};
+const int Mgamecontainer8::jkArr2[6] = {0, 4, 1, 2, 3, 5};
+const int Mgamecontainer8::corAAE51[23] = {0, 1, 1, 4, 1, 1, 1, 1, 4, 4, 1, 4, 4, 1, 4, 1, 3, 1, 1, 4, 1, 2, 1};
+
+Mgamecontainer8::Mgamecontainer8() {
+  for (const char* name : kIntFields)
+    if (!vars.declared(name)) vars.declareInt(name);
+
+  // Each step adds 2.5 to an int: 2.
+  progressStep = 2.5;
+  musicName = "MsoundBg8";
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (int id = 1; id <= 17; ++id) names.push(kNames[k][kNameOf[id]]);
+    strInventoryObject[k + 1] = names;
+  }
+  // The HUD's hint button answers a click; the menu sells no skip of the
+  // level; the level card shows the progress bar's share; a move into a
+  // close-up makes no click of its own (the close-up plays its sound).
+  hintButtonClicks = true;
+  menuSkipsLevel = false;
+  pcountFromProgress = true;
+  sceneMoveClicks = false;
+  taskTexts = {"", "L8Task1", "L8Task2", "L8Task3"};
+  taskTextFrame = 6;
+  main2Arr = Value::array({"", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom14", "zoom3", "zoom11", "zoom12",
+                           "zoom13", "zoom17", "zoom8", "zoom9", "zoom10"});
+  seeHintArr = Value::array({""});
+  for (int k = 1; k <= 12; ++k) seeHintArr.push(0);
+  hintRooms = {"main1", "main2"};
+
+  scene("main1", [this] { main1Handler(); });
+  scene("main2", [this] { main2Handler(); });
+  scene("zoom1", [this] { zoom1Handler(); });
+  scene("zoom2", [this] { zoom2Handler(); });
+  scene("zoom4", [this] { zoom4Handler(); });
+  for (auto [label, back] : {std::pair{"zoom3", "main1"}, {"zoom5", "main1"}, {"zoom6", "main1"}, {"zoom7", "main2"},
+                             {"zoom8", "main2"}, {"zoom11", "main2"}, {"zoom12", "main2"}, {"zoom13", "main2"},
+                             {"zoom14", "main2"}, {"zoom18", "zoom8"}}) {
+    const char* to = back;
+    scene(label, [this, to] { enterCloseup(to); });
+  }
+  // Pass-through labels: straight on to the scene named, recording nothing.
+  for (auto [label, to] : {std::pair{"zoom15", "zoom5"}, {"zoom16", "zoom12"}, {"zoom53", "zoom18"}}) {
+    std::string next = to;
+    scene(label, [this, next] { game().gotoAndStop(next); });
+  }
+}
+
+// ---- shared helpers ---------------------------------------------------------------------
+
+void Mgamecontainer8::onLabel(Clip& clip, const char* label, void (Mgamecontainer8::*script)()) {
+  clip.addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+void Mgamecontainer8::enterCloseup(const char* back) {
+  enterZoom(back);
+  playsound("Mpasscurrent");
+}
+
+void Mgamecontainer8::offer(const char* clip, int32_t item, const char* key,
+                            void (LevelEngine::*take)(Clip*, int32_t, const std::string&, int32_t)) {
+  Clip* obj = sceneClip(clip);
+  if (!obj) return;
+  if (var(key) >= 1)
+    obj->visible = false;
+  else
+    (this->*take)(obj, item, key, var(key));
+}
+
+}  // namespace level08
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level08::Mgamecontainer8>("Mgamecontainer8");
+}

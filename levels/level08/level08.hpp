@@ -1,0 +1,55 @@
+// Level 8: the machine room "main1" with its robot, its box of metal pieces
+// and its exit door, and the second room "main2" with its machines, the
+// panel of the five tiles and the lift; on the level engine.
+//
+// One class, defined across files by concern:
+//
+//   level08.cpp    the level's data, its state fields, its item names, its
+//                  tables and its scenes
+//   rooms.cpp      the two rooms, the views of "zoom1", "zoom2" and "zoom4",
+//                  the box's copy in the first room
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/level_engine.hpp"
+#include "platform/display.hpp"
+#include "platform/events.hpp"
+
+namespace level08 {
+
+class Mgamecontainer8 : public vortalis::LevelEngine {
+ public:
+  Mgamecontainer8();
+
+  // ======== rooms (rooms.cpp) ========
+  void main1Handler();
+  void main2Handler();
+  void zoom1Handler();
+  void zoom2Handler();
+  void zoom4Handler();
+  void mc51fun1();
+  void mc51fun2();
+  void mc51fun3();
+  void mc51fun5();
+
+  // ======== tables (from 1; entry 0 empty) ========
+  static const int jkArr12[10];
+  static const int jkArr21[10];
+  static const int jkArr1[6];
+  static const int jkArr2[6];
+  static const int corAAE51[23];
+
+  // ======== shared helpers ========
+  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer8::*script)());
+  // A close-up's entry: the scene recorded, its sound, its back label.
+  void enterCloseup(const char* back);
+  // A pick-up: hidden once taken, else offered with the take routine `take`.
+  void offer(const char* clip, int32_t item, const char* key,
+             void (LevelEngine::*take)(platform::Clip*, int32_t, const std::string&, int32_t));
+
+  using LevelEngine::game;
+};
+
+}  // namespace level08

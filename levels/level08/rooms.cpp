@@ -1,0 +1,129 @@
+// The two rooms: "main1" with its hot spots and its copies of the door, the
+// box and the robot; "main2" with its hot spots and the Rod; the views of
+// "zoom1", "zoom2" (the Key, the Wheel and the Robot head) and "zoom4".
+#include "levels/level08/level08.hpp"
+
+#include <string>
+
+namespace level08 {
+
+using platform::Clip;
+
+void Mgamecontainer8::main1Handler() {
+  Clip& play = game();
+  enterScene();
+  show("mcHintContainer", false);
+  showPlayBar();
+  if (var("task1") < 1) {
+    taskappearfun();
+    setVar("task1", 1);
+  }
+  if (var("puzzle1") >= 1) show("zoom1", false);
+  if (var("puzzle1") >= 1 && var("puzzle2") >= 1 && var("puzzle4") >= 1) {
+    show("zoom2", false);
+    show("mc2", false);
+  }
+  if (var("puzzle4") >= 1) show("zoom4", false);
+  if (var("puzzle30") >= 1) show("zoom5", false);
+  if (var("puzzle29") >= 1) show("zoom6", false);
+  // The door's close-up stays open while its room is a way to "main2"; the
+  // passage beside it leads there once the door is open, in both directions
+  // for as long as the level lasts.
+  bool open = var("puzzle3") >= 2;
+  show("main2", open);
+  show("passage", open);
+  Clip& box = play.mc("mc51");
+  onLabel(box, "a1", &Mgamecontainer8::mc51fun1);
+  onLabel(box, "a2", &Mgamecontainer8::mc51fun2);
+  onLabel(box, "a3", &Mgamecontainer8::mc51fun3);
+  onLabel(box, "a4", &Mgamecontainer8::mc51fun3);
+  onLabel(box, "a5", &Mgamecontainer8::mc51fun5);
+}
+
+// ---- the box's copy in the room ------------------------------------------------------------
+
+void Mgamecontainer8::mc51fun1() {
+  enabletrue();
+  Clip* box = sceneClip("mc51");
+  if (!box) return;
+  box->stop();
+  if (var("puzzle5") >= 1) box->gotoAndStop("a2");
+}
+
+void Mgamecontainer8::mc51fun2() {
+  enabletrue();
+  Clip* box = sceneClip("mc51");
+  if (!box) return;
+  box->stop();
+  if (var("puzzle31") >= 1) {
+    box->gotoAndStop("a5");
+    return;
+  }
+  if (var("puzzle5") >= 2) {
+    box->gotoAndStop("a3");
+    return;
+  }
+  // Metal piece id j + 3 sits in slot 10 - j at frame j; frame 10 is empty.
+  bool full = true;
+  for (int j = 1; j <= 9; ++j) {
+    Clip* cell = platform::childClip(box, "a" + std::to_string(10 - j));
+    if (!cell) continue;
+    bool in = var("Fpuzzle" + std::to_string(j)) >= 1;
+    cell->gotoAndStop(in ? j : 10);
+    full = full && in;
+  }
+  if (full) {
+    setVar("puzzle5", 2);
+    box->gotoAndStop("a3");
+  }
+}
+
+void Mgamecontainer8::mc51fun3() {
+  enabletrue();
+  if (Clip* box = sceneClip("mc51")) box->stop();
+}
+
+void Mgamecontainer8::mc51fun5() {
+  enabletrue();
+  Clip* box = sceneClip("mc51");
+  if (!box) return;
+  box->stop();
+  if (var("puzzle30") >= 1)
+    if (platform::DisplayObject* sw = box->getChildByName("oc")) sw->visible = false;
+}
+
+// ---- the second room ------------------------------------------------------------------------
+
+void Mgamecontainer8::main2Handler() {
+  enterScene();
+  showPlayBar();
+  if (var("puzzle22") >= 1 && var("tasvar1") < 1) {
+    setVar("tasvar1", 1);
+    taskappearfun();
+  }
+  offer("mc16", 3, "puzzle16", &LevelEngine::object_takenfun);
+  showPlayBar();
+}
+
+// ---- the views of the first room ------------------------------------------------------------
+
+void Mgamecontainer8::zoom1Handler() {
+  enterCloseup("main1");
+  enabletrue();
+  if (Clip* view = sceneClip("mc1")) view->stop();
+}
+
+void Mgamecontainer8::zoom2Handler() {
+  enterCloseup("main1");
+  enabletrue();
+  offer("mc2", 2, "puzzle2", &LevelEngine::object_takenfun);
+  offer("mc1", 1, "puzzle1", &LevelEngine::object_takenfun2);
+  offer("mc4", 14, "puzzle4", &LevelEngine::object_takenfun3);
+}
+
+void Mgamecontainer8::zoom4Handler() {
+  enterCloseup("main1");
+  enabletrue();
+}
+
+}  // namespace level08

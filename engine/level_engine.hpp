@@ -533,11 +533,11 @@ class LevelEngine : public LevelBase {
   // and its scroll bar shown, the puzzle panel hidden.
   void showPlayBar();
   // The play clip stands at the scene `label`.
-  bool inScene(const std::string& label) const;
+  bool atScene(const std::string& label) const;
   // A child clip of the play clip by name, or nullptr.
-  platform::Clip* sceneClip(const std::string& name) const;
+  platform::Clip* playChild(const std::string& name) const;
   // Shows or hides a child of the play clip by name, when there is one.
-  void show(const std::string& name, bool visible) const;
+  void showChild(const std::string& name, bool visible) const;
   // Sends a localized text clip to the frame of the current language.
   void showLanguage(platform::Clip& text) const;
   // Shows frame F of the caption clip `Mtxt` (its text `txt` at the language

@@ -138,13 +138,13 @@ void LevelEngine::zoomFun(Event& e) {
 
 void LevelEngine::inerwindowfun() {}
 
-bool LevelEngine::inScene(const std::string& label) const { return gameMc && gameMc->currentLabel() == label; }
+bool LevelEngine::atScene(const std::string& label) const { return gameMc && gameMc->currentLabel() == label; }
 
-Clip* LevelEngine::sceneClip(const std::string& name) const {
+Clip* LevelEngine::playChild(const std::string& name) const {
   return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
 }
 
-void LevelEngine::show(const std::string& name, bool visible) const {
+void LevelEngine::showChild(const std::string& name, bool visible) const {
   if (!gameMc) return;
   if (platform::DisplayObject* o = gameMc->find(name)) o->visible = visible;
 }

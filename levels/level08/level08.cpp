@@ -93,15 +93,31 @@ Mgamecontainer8::Mgamecontainer8() {
   seeHintArr = Value::array({""});
   for (int k = 1; k <= 12; ++k) seeHintArr.push(0);
   hintRooms = {"main1", "main2"};
+  // The drops: each plays its target on from the label it rests at.
+  for (const UseRule& r : {UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle3", .target = "mc3", .label = "a1"},
+                           UseRule{.scene = "zoom3", .item = 2, .vstr = "puzzle3", .target = "mc3", .label = "a2"},
+                           UseRule{.scene = "zoom7", .item = 3, .vstr = "puzzle7", .target = "mc7", .label = "a1"},
+                           UseRule{.scene = "zoom8", .item = 3, .vstr = "puzzle8", .target = "mc8", .label = "a1"},
+                           UseRule{.scene = "zoom12", .item = 13, .vstr = "puzzle12", .target = "mc12", .label = "a2"},
+                           UseRule{.scene = "zoom14", .item = 16, .vstr = "puzzle14", .target = "mc14", .label = "a1"},
+                           UseRule{.scene = "zoom6", .item = 14, .vstr = "puzzle6", .target = "mc6", .label = "a1"},
+                           UseRule{.scene = "zoom6", .item = 17, .vstr = "puzzle6", .target = "mc6", .label = "a2"},
+                           UseRule{.scene = "zoom6", .item = 15, .vstr = "puzzle6", .target = "mc6", .label = "a3"}}) {
+    useRules.push_back(r);
+    useRules.back().sound = "glit";
+  }
 
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });
   scene("zoom2", [this] { zoom2Handler(); });
   scene("zoom4", [this] { zoom4Handler(); });
-  for (auto [label, back] : {std::pair{"zoom3", "main1"}, {"zoom5", "main1"}, {"zoom6", "main1"}, {"zoom7", "main2"},
-                             {"zoom8", "main2"}, {"zoom11", "main2"}, {"zoom12", "main2"}, {"zoom13", "main2"},
-                             {"zoom14", "main2"}, {"zoom18", "zoom8"}}) {
+  scene("zoom3", [this] { zoom3Handler(); });
+  scene("zoom6", [this] { zoom6Handler(); });
+  scene("zoom7", [this] { zoom7Handler(); });
+  scene("zoom11", [this] { zoom11Handler(); });
+  for (auto [label, back] : {std::pair{"zoom5", "main1"}, {"zoom8", "main2"}, {"zoom12", "main2"},
+                             {"zoom13", "main2"}, {"zoom14", "main2"}, {"zoom18", "zoom8"}}) {
     const char* to = back;
     scene(label, [this, to] { enterCloseup(to); });
   }
@@ -125,7 +141,7 @@ void Mgamecontainer8::enterCloseup(const char* back) {
 
 void Mgamecontainer8::offer(const char* clip, int32_t item, const char* key,
                             void (LevelEngine::*take)(Clip*, int32_t, const std::string&, int32_t)) {
-  Clip* obj = sceneClip(clip);
+  Clip* obj = playChild(clip);
   if (!obj) return;
   if (var(key) >= 1)
     obj->visible = false;

@@ -8,6 +8,8 @@
 //                  tables and its scenes
 //   rooms.cpp      the two rooms, the views of "zoom1", "zoom2" and "zoom4",
 //                  the box's copy in the first room
+//   machines.cpp   the door, the robot, the machine of "zoom7", the Circuit
+//                  piece
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,26 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc51fun2();
   void mc51fun3();
   void mc51fun5();
+
+  // ======== door, robot, machines (machines.cpp) ========
+  void zoom3Handler();
+  void zoom6Handler();
+  void zoom7Handler();
+  void zoom11Handler();
+  void attachDoor(platform::Clip& door);
+  void attachRobot(platform::Clip& robot);
+  void attachMachine7(platform::Clip& machine);
+  platform::Clip* rest(const char* clip, const char* key, int value, const char* next);
+  void mc3fun1();
+  void mc3fun2();
+  void mc3fun3();
+  void mc6fun1();
+  void mc6fun2();
+  void mc6fun3();
+  void mc6fun4();
+  void mc7fun1();
+  void mc7fun2();
+  void rodBack();
 
   // ======== tables (from 1; entry 0 empty) ========
   static const int jkArr12[10];

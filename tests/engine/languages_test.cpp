@@ -1,5 +1,5 @@
 // The game in a language of another script: along the shell's screens and into
-// level 1, and along the main lines of levels 3 and 4, every text the player can see is in
+// level 1, and along the main lines of levels 3, 4 and 7, every text the player can see is in
 // that language. A text left in English (a missing translation, a text clip
 // nobody sent to its language) shows up as a Latin word.
 #include <fstream>
@@ -101,6 +101,8 @@ TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) {
   if (std::string(GetParam().code) == "russian") GTEST_SKIP() << "item names wider than a slot";
   alongMainLine("level04_main.script");
 }
+
+TEST_P(LanguagesTest, EveryTextAlongLevelSevenIsInThePlayersLanguage) { alongMainLine("level07_main.script"); }
 
 // The languages whose script is not Latin, where an English word stands out.
 INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguagesTest,

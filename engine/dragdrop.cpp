@@ -191,7 +191,7 @@ void LevelEngine::Movieclip_Hit_fun() {
   if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
   if (!HSoundstr.empty()) dropSound(HPlace, HSoundstr);
   setVar(HClk_vstr, HClk_value);
-  target->gotoAndPlay(HClk_curLabel);
+  targetUsed(*target, HClk_curLabel);
   NProgresscheck();
   if (Invbox && !bigViewKeeps) Invbox->gotoAndStop(LastFNo);
   reomvFin1 = false;

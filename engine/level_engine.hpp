@@ -288,6 +288,9 @@ class LevelEngine : public LevelBase {
   // from the rule's label.
   virtual void stackDropSound(int32_t item, const std::string& name) { (void)item; playsound(name); }
   virtual void stackPieceUsed(platform::Clip& target, const std::string& label);
+  // An item used on its target: what the target does; by default it plays on
+  // from the rule's label.
+  virtual void targetUsed(platform::Clip& target, const std::string& label) { target.gotoAndPlay(label); }
   void invdis();
   // With stackCountHidesInDrag: a stack slot shows its count again after a drag.
   void showStackCount(platform::Clip* s);

@@ -2,6 +2,7 @@
 // and the scripts of the play clip's labels.
 #include "levels/level08/level08.hpp"
 
+#include <string>
 #include <utility>
 
 #include "platform/package_api.hpp"
@@ -106,6 +107,10 @@ Mgamecontainer8::Mgamecontainer8() {
     useRules.push_back(r);
     useRules.back().sound = "glit";
   }
+  // Metal piece k goes into the open box with the flag Fpuzzle<k - 3>.
+  for (int k = 4; k <= 12; ++k)
+    useRules.push_back({.scene = "zoom5", .item = k, .vstr = "Fpuzzle" + std::to_string(k - 3), .target = "mc5",
+                        .label = "a2", .sound = "glit"});
 
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });
@@ -116,7 +121,9 @@ Mgamecontainer8::Mgamecontainer8() {
   scene("zoom6", [this] { zoom6Handler(); });
   scene("zoom7", [this] { zoom7Handler(); });
   scene("zoom11", [this] { zoom11Handler(); });
-  for (auto [label, back] : {std::pair{"zoom5", "main1"}, {"zoom8", "main2"}, {"zoom12", "main2"},
+  scene("zoom5", [this] { zoom5Handler(); });
+  scene("zoom8", [this] { zoom8Handler(); });
+  for (auto [label, back] : {std::pair{"zoom12", "main2"},
                              {"zoom13", "main2"}, {"zoom14", "main2"}, {"zoom18", "zoom8"}}) {
     const char* to = back;
     scene(label, [this, to] { enterCloseup(to); });

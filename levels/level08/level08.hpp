@@ -10,6 +10,7 @@
 //                  the box's copy in the first room
 //   machines.cpp   the door, the robot, the machine of "zoom7", the Circuit
 //                  piece
+//   box.cpp        the box of the nine metal pieces, the machine of "zoom8"
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,19 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc7fun1();
   void mc7fun2();
   void rodBack();
+
+  // ======== box and the machine of "zoom8" (box.cpp) ========
+  void zoom5Handler();
+  void zoom8Handler();
+  void mc5fun1();
+  void mc5fun2();
+  void mc5fun3();
+  bool fillSlots(platform::Clip& box) const;
+  void targetUsed(platform::Clip& target, const std::string& label) override;
+  void attachMachine8(platform::Clip& machine);
+  void mc8fun1();
+  void mc8fun2();
+  void mc8fun3();
 
   // ======== tables (from 1; entry 0 empty) ========
   static const int jkArr12[10];

@@ -65,16 +65,7 @@ void Mgamecontainer8::mc51fun2() {
     box->gotoAndStop("a3");
     return;
   }
-  // Metal piece id j + 3 sits in slot 10 - j at frame j; frame 10 is empty.
-  bool full = true;
-  for (int j = 1; j <= 9; ++j) {
-    Clip* cell = platform::childClip(box, "a" + std::to_string(10 - j));
-    if (!cell) continue;
-    bool in = var("Fpuzzle" + std::to_string(j)) >= 1;
-    cell->gotoAndStop(in ? j : 10);
-    full = full && in;
-  }
-  if (full) {
+  if (fillSlots(*box)) {
     setVar("puzzle5", 2);
     box->gotoAndStop("a3");
   }
@@ -115,6 +106,7 @@ void Mgamecontainer8::main2Handler() {
   }
   offer("mc16", 3, "puzzle16", &LevelEngine::object_takenfun);
   attachMachine7(game().mc("mc7"));
+  attachMachine8(game().mc("mc8"));
   showPlayBar();
 }
 

@@ -90,6 +90,11 @@ class LevelEngine : public LevelBase {
   // close-up also names where its back button leads.
   void enterScene();
   void enterZoom(const std::string& back = "main1");
+  // The scene scripts' look-ups in the play clip: the scene showing, a named
+  // clip of it (null when the scene has none), a named object shown or hidden.
+  bool inScene(const char* label) const;
+  platform::Clip* sceneClip(const char* name) const;
+  void showNamed(const char* name, bool visible) const;
 
   // Registers the script of a label of the play clip (replacing one).
   void scene(const std::string& label, std::function<void()> handler);

@@ -114,6 +114,17 @@ void LevelEngine::enterZoom(const std::string& back) {
   backFrame = back;
 }
 
+bool LevelEngine::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
+
+platform::Clip* LevelEngine::sceneClip(const char* name) const {
+  return gameMc ? dynamic_cast<platform::Clip*>(gameMc->getChildByName(name)) : nullptr;
+}
+
+void LevelEngine::showNamed(const char* name, bool visible) const {
+  if (!gameMc) return;
+  if (platform::DisplayObject* o = gameMc->find(name)) o->visible = visible;
+}
+
 void LevelEngine::resets() {
   volumse = 1;
   effctsound = shellEffects();

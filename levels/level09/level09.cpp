@@ -1,0 +1,106 @@
+// Level 9's data: its state fields, its numbers, its item names and tables,
+// and the scripts of the play clip's labels.
+#include "levels/level09/level09.hpp"
+
+#include "platform/package_api.hpp"
+
+namespace level09 {
+
+namespace {
+
+using platform::Clip;
+using platform::Value;
+
+// Item names in LanguageCode order (str3 1..25): items 1 to 8; the fuelled
+// welding gun carries the welding gun's name.
+constexpr const char* kItemNames[25][7] = {
+    {"Crate opener ", "Crow Bar", "Welding gun", "Mask", "Fuel Can", "Clue paper", "Wire"},
+    {"فتّاحة الصناديق", "عتلة", "مسدس اللحام", "قناع", "علبة الوقود", "ورقة الدليل", "سلك"},
+    {"Ouvre-caisse", "Pied-de-biche", "Pistolet à souder", "Masque", "Bidon d'essence", "Papier indice", "Fil"},
+    {"Kistenöffner", "Brecheisen", "Schweißgerät", "Maske", "Benzinkanister", "Hinweiszettel", "Draht"},
+    {"Ανοιχτήρι κιβωτίων", "Λοστός", "Πιστόλι συγκόλλησης", "Μάσκα", "Δοχείο καυσίμου", "Χαρτί με στοιχείο", "Καλώδιο"},
+    {"Apricasse", "Piede di porco", "Saldatrice", "Maschera", "Tanica", "Foglio dell'indizio", "Filo"},
+    {"Otwieracz skrzyń", "Łom", "Spawarka", "Maska", "Kanister", "Kartka ze wskazówką", "Drut"},
+    {"Abridor de caixas", "Pé de cabra", "Maçarico de solda", "Máscara", "Galão de combustível", "Papel da pista", "Fio"},
+    {"Открывалка для ящиков", "Лом", "Сварочный пистолет", "Маска", "Канистра", "Записка с подсказкой", "Провод"},
+    {"Sandık açacağı", "Levye", "Kaynak tabancası", "Maske", "Yakıt bidonu", "İpucu kâğıdı", "Tel"},
+    {"开箱器", "撬棍", "焊枪", "面罩", "油桶", "线索纸条", "电线"},
+    {"開箱器", "撬棍", "焊槍", "面罩", "油桶", "線索紙條", "電線"},
+    {"Kasseåbner", "Koben", "Svejsepistol", "Maske", "Brændstofdunk", "Ledetrådsseddel", "Ledning"},
+    {"木箱開け", "バール", "溶接ガン", "マスク", "燃料缶", "手がかりの紙", "ワイヤー"},
+    {"상자 따개", "쇠지렛대", "용접기", "마스크", "연료통", "단서 쪽지", "전선"},
+    {"Pembuka peti", "Tuil", "Pistol kimpalan", "Topeng", "Tin minyak", "Kertas petunjuk", "Wayar"},
+    {"Abrecajas", "Palanca", "Soldador", "Máscara", "Bidón de combustible", "Papel de la pista", "Cable"},
+    {"Lådöppnare", "Kofot", "Svetspistol", "Mask", "Bränsledunk", "Ledtrådslapp", "Tråd"},
+    {"Dụng cụ mở thùng", "Xà beng", "Súng hàn", "Mặt nạ", "Can nhiên liệu", "Giấy gợi ý", "Dây điện"},
+    {"Kistopener", "Koevoet", "Lasapparaat", "Masker", "Jerrycan", "Hintbriefje", "Draad"},
+    {"Otvírák beden", "Páčidlo", "Svářečka", "Maska", "Kanystr", "Papírek s nápovědou", "Drát"},
+    {"क्रेट खोलने वाला", "सब्बल", "वेल्डिंग गन", "मास्क", "ईंधन का डिब्बा", "सुराग वाला कागज़", "तार"},
+    {"ที่งัดลัง", "ชะแลง", "ปืนเชื่อม", "หน้ากาก", "ถังน้ำมัน", "กระดาษคำใบ้", "สายไฟ"},
+    {"Ládabontó", "Feszítővas", "Hegesztőpisztoly", "Maszk", "Üzemanyagkanna", "Nyomravezető papír", "Drót"},
+    {"Pembuka peti", "Linggis", "Pistol las", "Masker", "Jeriken bahan bakar", "Kertas petunjuk", "Kawat"},
+};
+
+// Keys level 9 keeps beyond the ones every level keeps.
+constexpr const char* kIntFields[] = {"puzzle33", "puzzle38"};
+
+}  // namespace
+
+Mgamecontainer9::Mgamecontainer9() {
+  for (const char* name : kIntFields)
+    if (!vars.declared(name)) vars.declareInt(name);
+
+  progressStep = 4;
+  progressFinalField = "puzzle41";
+  musicName = "MsoundBg9";
+  OverAllTime = 600;
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (const char* name : kItemNames[k]) names.push(name);
+    names.push(kItemNames[k][2]);
+    strInventoryObject[k + 1] = names;
+  }
+  captionTime = 2500;
+  hintButtonClicks = true;
+  taskTextFrame = 6;
+  taskTexts = {"", "L9Task1", "L9Task2", "L9Task3"};
+  // Crate opener on crates 1 and 3, the crow bar on crate 2.
+  useRules = {
+      {"zoom1", 1, "puzzle1", "mc1", "a1", "knife"},
+      {"zoom2", 2, "puzzle2", "mc2", "a1", "dohit"},
+      {"zoom3", 1, "puzzle3", "mc3", "a1", "knife"},
+  };
+  // The hot-spot table: the hot spot's number and the close-up it opens.
+  main1Arr = Value::array({"", "2", "1", "3", "4", "8", "10", "11", "12", "13"});
+  main2Arr = Value::array({"", "zoom2", "zoom1", "zoom3", "zoom4", "zoom8", "zoom10", "zoom11", "zoom12", "zoom13"});
+  seeHintArr = Value::array({""});
+  for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+  hintRooms = {"main1", "main2"};
+
+  scene("main1", [this] { main1Handler(); });
+  scene("main2", [this] { main2Handler(); });
+  scene("zoom1", [this] { zoom1Handler(); });
+  scene("zoom2", [this] { zoom2Handler(); });
+  scene("zoom3", [this] { zoom3Handler(); });
+  scene("zoom4", [this] { zoom4Handler(); });
+  // Relays: straight on to the puzzle, recording nothing, so that its script runs again.
+  for (auto [label, to] : {std::pair{"zoom51", "zoom5"}, {"zoom52", "zoom6"}}) {
+    std::string next = to;
+    scene(label, [this, next] {
+      if (game().hasLabel(next)) game().gotoAndStop(next);
+    });
+  }
+}
+
+// ---- shared helpers ---------------------------------------------------------------------
+
+void Mgamecontainer9::onLabel(Clip& clip, const char* label, void (Mgamecontainer9::*script)()) {
+  clip.addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+}  // namespace level09
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level09::Mgamecontainer9>("Mgamecontainer9");
+}

@@ -1,0 +1,50 @@
+// Level 9: the room of the three crates and the welding machine "main1", and
+// the room of the switch, the fuel can, the boxes and the control panel
+// "main2"; on the level engine.
+//
+// One class, defined across files by concern:
+//
+//   level09.cpp    the level's data, its state fields, its item names, its
+//                  scenes and the shared helpers
+//   rooms.cpp      the two rooms and the three crates
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/level_engine.hpp"
+#include "platform/display.hpp"
+#include "platform/events.hpp"
+
+namespace level09 {
+
+class Mgamecontainer9 : public vortalis::LevelEngine {
+ public:
+  Mgamecontainer9();
+
+  void MFun2() { showCaption(2); }
+  void MFun3() { showCaption(3); }
+
+  // ======== rooms and crates (rooms.cpp) ========
+  void main1Handler();
+  void main2Handler();
+  void zoom1Handler();
+  void zoom2Handler();
+  void zoom3Handler();
+  void zoom4Handler();
+  void mc1fun1();
+  void mc1fun2();
+  void mc2fun1();
+  void mc2fun2();
+  void mc3fun1();
+  void mc3fun2();
+  // Crates 1 and 3 share the crate opener: it comes back after the first opens.
+  void openerBack();
+
+  // ======== shared helpers ========
+  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer9::*script)());
+
+  using LevelEngine::game;
+};
+
+}  // namespace level09

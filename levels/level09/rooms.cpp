@@ -1,0 +1,147 @@
+// The two rooms: "main1" with the three crates and the welding machine,
+// "main2" with the switch, the boxes and the control panel; and the crate
+// close-ups "zoom1" to "zoom3".
+#include "levels/level09/level09.hpp"
+
+namespace level09 {
+
+using platform::Clip;
+
+namespace {
+
+// The room's copy of a crate shows what is still in it (or on it).
+void showInside(Clip& crate, bool still) {
+  if (platform::DisplayObject* inside = crate.getChildByName("in")) inside->visible = still;
+}
+
+}  // namespace
+
+void Mgamecontainer9::main1Handler() {
+  Clip& play = game();
+  enterScene();
+  showPlayBar();
+  if (var("task1") < 1) {
+    taskappearfun();
+    setVar("task1", 1);
+  }
+  // Crate 2's hot spot is worth no hint while the opener is out and neither
+  // crate it opens has been emptied.
+  if (var("puzzle2") == 1 && var("puzzle1") < 2 && var("puzzle30") < 1) seeHintArr.setAt(1, 1);
+  if (var("puzzle1") >= 2 && var("puzzle30") >= 1) seeHintArr.setAt(1, 0);
+  onLabel(play.mc("mc1"), "a1", &Mgamecontainer9::mc1fun1);
+  onLabel(play.mc("mc1"), "a2", &Mgamecontainer9::mc1fun2);
+  onLabel(play.mc("mc2"), "a1", &Mgamecontainer9::mc2fun1);
+  onLabel(play.mc("mc2"), "a2", &Mgamecontainer9::mc2fun2);
+  onLabel(play.mc("mc3"), "a1", &Mgamecontainer9::mc3fun1);
+  onLabel(play.mc("mc3"), "a2", &Mgamecontainer9::mc3fun2);
+  if (var("puzzle17") == 1) play.mc("mc4").gotoAndStop("a2");
+  showNamed("zoom1", var("puzzle1") != 2);
+  showNamed("zoom2", !(var("puzzle16") == 1 && var("puzzle10") == 1));
+  showNamed("zoom3", var("puzzle30") != 1);
+}
+
+void Mgamecontainer9::main2Handler() {
+  enterScene();
+  showPlayBar();
+  // The crate opener has done its work once both crates are emptied.
+  if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
+}
+
+void Mgamecontainer9::zoom1Handler() {
+  enterZoom("main1");
+  Clip& crate = game().mc("mc1");
+  onLabel(crate, "a1", &Mgamecontainer9::mc1fun1);
+  onLabel(crate, "a2", &Mgamecontainer9::mc1fun2);
+  crate.addFrameScript("s1", [this] { playsoundk("drop"); });
+}
+
+void Mgamecontainer9::zoom2Handler() {
+  enterZoom("main1");
+  playsound("Mpasscurrent");
+  Clip& crate = game().mc("mc2");
+  onLabel(crate, "a1", &Mgamecontainer9::mc2fun1);
+  onLabel(crate, "a2", &Mgamecontainer9::mc2fun2);
+  crate.addFrameScript("s1", [this] { playsoundk("doop"); });
+}
+
+void Mgamecontainer9::zoom3Handler() {
+  enterZoom("main1");
+  playsound("Mpasscurrent");
+  Clip& crate = game().mc("mc3");
+  onLabel(crate, "a1", &Mgamecontainer9::mc3fun1);
+  onLabel(crate, "a2", &Mgamecontainer9::mc3fun2);
+  crate.addFrameScript("s1", [this] { playsoundk("drop"); });
+}
+
+void Mgamecontainer9::zoom4Handler() { enterZoom("main1"); }
+
+// ---- crates ---------------------------------------------------------------------------------
+
+void Mgamecontainer9::openerBack() {
+  if (var("puzzle1") < 1 || var("puzzle3") < 1) visibletrue(1);
+}
+
+void Mgamecontainer9::mc1fun1() {
+  enabletrue();
+  Clip* crate = sceneClip("mc1");
+  if (!crate) return;
+  crate->stop();
+  if (var("puzzle1") >= 1) crate->gotoAndStop("a2");
+  else if (inScene("zoom1")) MFun3();
+}
+
+void Mgamecontainer9::mc1fun2() {
+  enabletrue();
+  Clip* crate = sceneClip("mc1");
+  if (!crate) return;
+  crate->stop();
+  openerBack();
+  showInside(*crate, var("puzzle1") < 2);
+  Clip* bar = childClip(crate, "opener");
+  if (!bar) return;
+  if (var("puzzle1") >= 2) bar->visible = false;
+  else object_takenfun(bar, 2, "puzzle1", var("puzzle1"));
+}
+
+void Mgamecontainer9::mc2fun1() {
+  enabletrue();
+  Clip* crate = sceneClip("mc2");
+  if (!crate) return;
+  crate->stop();
+  showInside(*crate, var("puzzle2") < 1);
+  if (Clip* cutter = childClip(crate, "cutter")) {
+    if (var("puzzle2") >= 1) cutter->visible = false;
+    else object_takenfun(cutter, 1, "puzzle2", 0);
+  }
+  if (var("puzzle2") >= 2) crate->gotoAndStop("a2");
+  else if (inScene("zoom2") && var("puzzle2") == 1) MFun3();
+}
+
+void Mgamecontainer9::mc2fun2() {
+  enabletrue();
+  if (Clip* crate = sceneClip("mc2")) crate->stop();
+}
+
+void Mgamecontainer9::mc3fun1() {
+  enabletrue();
+  Clip* crate = sceneClip("mc3");
+  if (!crate) return;
+  crate->stop();
+  if (var("puzzle3") >= 1) crate->gotoAndStop("a2");
+  else if (inScene("zoom3")) MFun3();
+}
+
+void Mgamecontainer9::mc3fun2() {
+  enabletrue();
+  Clip* crate = sceneClip("mc3");
+  if (!crate) return;
+  crate->stop();
+  openerBack();
+  showInside(*crate, var("puzzle30") < 1);
+  Clip* gun = childClip(crate, "oc");
+  if (!gun) return;
+  if (var("puzzle30") >= 1) gun->visible = false;
+  else object_takenfun(gun, 3, "puzzle30", 0);
+}
+
+}  // namespace level09

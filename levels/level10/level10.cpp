@@ -1,0 +1,77 @@
+// Level 10's data: its numbers, its tables, its item names and the scripts of
+// the play clip's labels.
+#include "levels/level10/level10.hpp"
+
+#include "platform/package_api.hpp"
+
+namespace level10 {
+
+namespace {
+
+using platform::Clip;
+using platform::Value;
+
+#include "levels/level10/items.inc"
+
+}  // namespace
+
+Mgamecontainer10::Mgamecontainer10() {
+  progressStep = 6;
+  musicName = "MsoundBg10";
+  OverAllTime = 600;
+  // The level card and the exit panel show the bar's percentage.
+  pcountFromProgress = true;
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (const char* name : kItemNames[k]) names.push(name);
+    strInventoryObject[k + 1] = names;
+  }
+  taskTexts = {"", "L10Task1", "L10Task2", "L10Task3"};
+  taskRowsShown = {false, true, true, true};
+
+  // The hint tables: hot spots of the first room by hint index, then the views.
+  main1Arr = Value::array({""});
+  main2Arr = Value::array({""});
+  for (int k = 1; k <= 12; ++k) {
+    main1Arr.push(std::to_string(k));
+    main2Arr.push("zoom" + std::to_string(k));
+  }
+  seeHintArr = Value::array({""});
+  for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+
+  scene("main1", [this] { main1Handler(); });
+  scene("main2", [this] { main2Handler(); });
+  scene("zoom1", [this] { zoom1Handler(); });
+  for (int k = 2; k <= 7; ++k) scene("zoom" + std::to_string(k), [this] { enterZoom("main1"); });
+  for (int k = 8; k <= 15; ++k) scene("zoom" + std::to_string(k), [this] { enterZoom("main2"); });
+  // The inner views take no part in play.
+  for (int k = 1; k <= 5; ++k) scene("iner" + std::to_string(k), [] {});
+}
+
+// ---- shared helpers ------------------------------------------------------------------
+
+bool Mgamecontainer10::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
+
+Clip* Mgamecontainer10::sceneClip(const char* name) const {
+  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
+}
+
+void Mgamecontainer10::onLabel(Clip& clip, const char* label, void (Mgamecontainer10::*script)()) {
+  clip.addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+void Mgamecontainer10::rest(Clip* clip) {
+  enabletrue();
+  if (clip) clip->stop();
+}
+
+void Mgamecontainer10::raise(const char* name, int32_t value) {
+  if (var(name) < value) setVar(name, value);
+}
+
+}  // namespace level10
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level10::Mgamecontainer10>("Mgamecontainer10");
+}

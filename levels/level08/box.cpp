@@ -2,11 +2,15 @@
 // each in a slot of its own; the machine of "zoom8" taking the Rod.
 #include "levels/level08/level08.hpp"
 
+#include <memory>
 #include <string>
+
+#include "platform/runtime.hpp"
 
 namespace level08 {
 
 using platform::Clip;
+using platform::Event;
 
 void Mgamecontainer8::zoom5Handler() {
   enterCloseup("main1");
@@ -14,6 +18,8 @@ void Mgamecontainer8::zoom5Handler() {
   onLabel(box, "a1", &Mgamecontainer8::mc5fun1);
   onLabel(box, "a2", &Mgamecontainer8::mc5fun2);
   onLabel(box, "a3", &Mgamecontainer8::mc5fun3);
+  onLabel(box, "a4", &Mgamecontainer8::mc5fun4);
+  onLabel(box, "a5", &Mgamecontainer8::mc5fun5);
   box.addFrameScript("s1", [this] { playsoundk("coinmo"); });
 }
 
@@ -31,7 +37,146 @@ void Mgamecontainer8::mc5fun2() {
   }
 }
 
-void Mgamecontainer8::mc5fun3() { rest("mc5", nullptr, 0, nullptr); }
+// ---- the nine-tile puzzle ----------------------------------------------------------------
+
+void Mgamecontainer8::mc5fun3() {
+  enabletrue();
+  Clip* box = playChild("mc5");
+  if (!box || !atScene("zoom5")) return;
+  box->stop();
+  if (var("puzzle31") >= 1) {
+    box->gotoAndStop("a4");
+    return;
+  }
+  // Every start begins from the start order; a swap still moving from an
+  // earlier start no longer acts.
+  ++swapRun;
+  picked = 0;
+  swapping = false;
+  solved = false;
+  for (int k = 1; k <= 9; ++k) {
+    Clip* tile = platform::childClip(box, "a" + std::to_string(k));
+    if (!tile) continue;
+    tile->gotoAndStop(jkArr12[k]);
+    home[k] = {tile->x, tile->y};
+    tile->filters.clear();
+    onPress(*tile, &Mgamecontainer8::onclcikRRRt);
+  }
+  platform::Handle<Mgamecontainer8> self(this);
+  openPuzzlePanel(1, "main1", false, [self](Event&) {
+    if (Mgamecontainer8* level = self.get()) {
+      level->playsound("Marrowsnd");
+      level->game().gotoAndStop("zoom15");
+    }
+  });
+  if (mcContent) mcContent->visible = false;
+  if (_mcScrollbar) _mcScrollbar->visible = false;
+}
+
+void Mgamecontainer8::onclcikRRRt(Event& e) {
+  Clip* box = playChild("mc5");
+  auto* tile = dynamic_cast<Clip*>(e.currentTarget);
+  if (!box || !tile || swapping || solved) return;
+  int k = std::atoi(tile->name.c_str() + 1);
+  if (k < 1 || k > 9) return;
+  if (picked == 0) {
+    picked = k;
+    tile->filters = {glow};
+    return;
+  }
+  int first = picked;
+  picked = 0;
+  if (first == k) {
+    CheckFFunFin();
+    return;
+  }
+  Clip* a = platform::childClip(box, "a" + std::to_string(first));
+  if (!a) return;
+  swapping = true;
+  platform::Handle<Mgamecontainer8> self(this);
+  int run = swapRun;
+  auto done = std::make_shared<int>(0);
+  auto end = [self, run, done, first, k] {
+    Mgamecontainer8* level = self.get();
+    if (!level || ++*done < 2 || run != level->swapRun || !level->atScene("zoom5")) return;
+    Clip* b = level->playChild("mc5");
+    Clip* t1 = b ? platform::childClip(b, "a" + std::to_string(first)) : nullptr;
+    Clip* t2 = b ? platform::childClip(b, "a" + std::to_string(k)) : nullptr;
+    if (!t1 || !t2) return;
+    int f1 = t1->currentFrame();
+    t1->gotoAndStop(t2->currentFrame());
+    t2->gotoAndStop(f1);
+    for (int n = 1; n <= 9; ++n)
+      if (Clip* t = platform::childClip(b, "a" + std::to_string(n))) {
+        t->x = level->home[n].x;
+        t->y = level->home[n].y;
+      }
+    level->swapping = false;
+    level->CheckFFunFin();
+  };
+  platform::tween(*a, 500, platform::TweenTo{.x = home[k].x, .y = home[k].y}, platform::Ease::QuadOut, end);
+  platform::tween(*tile, 500, platform::TweenTo{.x = home[first].x, .y = home[first].y}, platform::Ease::QuadOut, end);
+}
+
+void Mgamecontainer8::CheckFFunFin() {
+  Clip* box = playChild("mc5");
+  if (!box) return;
+  int right = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (Clip* tile = platform::childClip(box, "a" + std::to_string(k))) {
+      tile->filters.clear();
+      if (tile->currentFrame() == jkArr21[k]) ++right;
+    }
+  if (right < 9) return;
+  solved = true;
+  setVar("puzzle31", 1);
+  box->gotoAndStop("a4");
+}
+
+void Mgamecontainer8::funskip1Puzzle_1(bool granted) {
+  if (granted) {
+    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
+    setVar("puzzle31", 1);
+    countValue1();
+    updateCoins();
+    if (puzzle_design) puzzle_design->visible = false;
+    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+    if (atScene("zoom5"))
+      if (Clip* box = playChild("mc5")) box->gotoAndPlay("a4");
+  }
+  updateCoins();
+}
+
+// ---- the opening and the Power switch ------------------------------------------------------
+
+void Mgamecontainer8::mc5fun4() {
+  enabletrue();
+  Clip* box = playChild("mc5");
+  if (!box) return;
+  box->stop();
+  showPlayBar();
+  if (var("puzzle31") >= 1 && var("puzzle50") == 0) {
+    setVar("puzzle50", 1);
+    enablefalse();
+    box->play();
+  } else if (var("puzzle50") >= 1) {
+    box->gotoAndStop("a5");
+  }
+}
+
+void Mgamecontainer8::mc5fun5() {
+  enabletrue();
+  Clip* box = playChild("mc5");
+  if (!box) return;
+  box->stop();
+  showPlayBar();
+  if (Clip* sw = platform::childClip(box, "oc")) {
+    if (var("puzzle30") >= 1)
+      sw->visible = false;
+    else
+      object_takenfun(sw, 17, "puzzle30", var("puzzle30"));
+  }
+}
 
 // Metal piece id j + 3 sits in slot 10 - j at frame j; frame 10 is an empty
 // slot. True when every slot holds its piece.

@@ -63,6 +63,11 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc5fun1();
   void mc5fun2();
   void mc5fun3();
+  void mc5fun4();
+  void mc5fun5();
+  void onclcikRRRt(platform::Event& e);
+  void CheckFFunFin();
+  void funskip1Puzzle_1(bool granted) override;
   bool fillSlots(platform::Clip& box) const;
   void targetUsed(platform::Clip& target, const std::string& label) override;
   void attachMachine8(platform::Clip& machine);
@@ -76,6 +81,13 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   static const int jkArr1[6];
   static const int jkArr2[6];
   static const int corAAE51[23];
+
+  // ======== nine-tile puzzle state (in memory only) ========
+  int swapRun = 0;      // the puzzle's start; a swap of an earlier start does nothing
+  int picked = 0;       // the tile tapped first, 0 for none
+  bool swapping = false;
+  bool solved = false;
+  platform::Point home[10]{};
 
   // ======== shared helpers ========
   void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer8::*script)());

@@ -39,6 +39,27 @@ class EngineTest : public shell_test::ShellTest {
     ShellTest::TearDown();
   }
 
+  // Script lines from launch to level n's title page, from a store where the
+  // levels before it are finished.
+  static std::string toLevelTitle(int n) {
+    std::string waiting = "[1,16", done = "{";
+    for (int k = 2; k <= n; ++k) waiting += "," + std::to_string(k);
+    for (int k = 1; k < n; ++k) done += std::string(k > 1 ? "," : "") + "\"Game" + std::to_string(k) + "\":true";
+    return "waitfor label @shell LangBg 30000\n"
+           "tap @shell.Lmc.LangPanel.Titlecontinue\n"
+           "seed store arrWaitingRemove " + waiting + "]\n"
+           "seed store completed " + done + "}\n"
+           "restart\n"
+           "waitfor label @shell Title 30000\n"
+           "waitfor visible @shell.start_mc 5000\n"
+           "tap @shell.start_mc\n"
+           "waitfor label @shell selectionLevel 5000\n"
+           "tap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
+           "waitfor exists @shell.MC1.* 10000\n"
+           "waitfor label @level start 2000\n"
+           "waitfor visible @level.playbt.* 10000\n";
+  }
+
   // Runs script lines; a failing line ends the test.
   void play(const std::string& script) {
     out.str("");

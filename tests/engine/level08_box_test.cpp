@@ -1,0 +1,131 @@
+// Level 8's box of metal pieces: the nine-tile puzzle it becomes, solved by
+// swaps, abandoned mid-swap, skipped once paid; the opening and the Power
+// switch.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/level_host.hpp"
+#include "fixture.hpp"
+
+namespace engine_test {
+namespace {
+
+using State = std::initializer_list<std::pair<const char*, int>>;
+
+class Level08Box : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    play(toLevelTitle(8));
+    play(R"(
+      tap @level.playbt.*
+      expect label @level main1
+      tap @level.taskcompl.btclose
+      wait 400
+    )");
+  }
+  vortalis::LevelEngine& level() {
+    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
+    EXPECT_NE(host, nullptr);
+    return *host->engine();
+  }
+  // The box full: all nine pieces in, then "zoom5" entered from its room.
+  void fullBox() {
+    call([&] {
+      for (int j = 1; j <= 9; ++j) level().setVar("Fpuzzle" + std::to_string(j), 1);
+      level().setVar("puzzle5", 2);
+      level().gameMc->gotoAndStop("main1");
+      level().gameMc->gotoAndStop("zoom5");
+    });
+    play("wait 300\n");
+  }
+  void swap(int a, int b) {
+    play("tap @level.mc5.a" + std::to_string(a) + "\ntap @level.mc5.a" + std::to_string(b) + "\nwait 700\n");
+  }
+  std::string order() {
+    std::string s;
+    auto* box = dynamic_cast<platform::Clip*>(level().gameMc->find("mc5"));
+    if (!box) return s;
+    for (int k = 1; k <= 9; ++k)
+      if (platform::Clip* tile = platform::childClip(*box, "a" + std::to_string(k))) s += std::to_string(tile->currentFrame());
+    return s;
+  }
+};
+
+TEST_F(Level08Box, FourSwapsSolveItAndTheBoxGivesThePowerSwitch) {
+  fullBox();
+  play("expect label @level.mc5 a3\nexpect visible @level.puzzlebtn.*\nexpect hidden @level.mcContent\n");
+  EXPECT_EQ(order(), "987654321");
+  // A tile tapped twice is let go: the next tap is a first tap again.
+  play("tap @level.mc5.a5\ntap @level.mc5.a5\nwait 700\n");
+  EXPECT_EQ(order(), "987654321");
+  swap(1, 9);
+  EXPECT_EQ(order(), "187654329");
+  swap(2, 8);
+  swap(3, 7);
+  play("expect var puzzle31 0\n");
+  // The fourth swap solves it: the box opens at once.
+  swap(4, 6);
+  play(R"(
+    expect var puzzle31 1
+    waitfor label @level.mc5 a5 3000
+    expect var puzzle50 1
+    expect visible @level.mcContent
+    expect hidden @level.puzzlebtn.*
+    tap @level.mc5.oc
+    wait 3000
+    expect var puzzle30 1
+    expect frame @level.mcContent.mcContainer.i1 17
+    tap @level.downbtn
+    expect label @level main1
+    expect hidden @level.zoom5
+    expect label @level.mc51 a5
+    expect hidden @level.mc51.oc
+  )");
+}
+
+TEST_F(Level08Box, ASwapUnderWayWhenTheBoxIsLeftDoesNotTouchTheNextStart) {
+  fullBox();
+  play("tap @level.mc5.a1\ntap @level.mc5.a9\nwait 100\ntap @level.downbtn\nexpect label @level main1\n");
+  call([&] { level().gameMc->gotoAndStop("zoom5"); });
+  play("wait 900\n");
+  EXPECT_EQ(order(), "987654321");
+  // The reset starts the tiles afresh too.
+  swap(1, 9);
+  play("tap @level.puzzlebtn.*.resetbtn\nwait 300\nexpect label @level zoom5\n");
+  EXPECT_EQ(order(), "987654321");
+  swap(1, 9);
+  EXPECT_EQ(order(), "187654329");
+}
+
+TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
+  fullBox();
+  play(R"(
+    expect shell TotalHintCount 100
+    tap @level.puzzlebtn.*.skipbtn
+    tap @shell.Smc1.*.mcSkipPuzzle.btnConfirm
+    wait 500
+    expect shell TotalHintCount 95
+    expect var puzzle31 1
+    waitfor label @level.mc5 a5 5000
+  )");
+  // A new start of the box puzzle costs nothing more.
+  call([&] {
+    level().setVar("puzzle31", 0);
+    level().setVar("puzzle50", 0);
+    level().gameMc->gotoAndStop("main1");
+    level().gameMc->gotoAndStop("zoom5");
+  });
+  play(R"(
+    wait 300
+    expect hidden @level.puzzlebtn.*.skipbtn.txt
+    tap @level.puzzlebtn.*.skipbtn
+    wait 500
+    expect var puzzle31 1
+    expect shell TotalHintCount 95
+  )");
+}
+
+}  // namespace
+}  // namespace engine_test

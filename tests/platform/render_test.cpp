@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
@@ -91,7 +94,9 @@ class RenderTest : public RuntimeTest {
 }  // namespace
 
 TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
-  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render_scene.png";
+  // Named by process, so that two test runs on one machine never share the file.
+  std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / ("render_scene." + std::to_string(getpid()) + ".png");
   std::filesystem::remove(file);
   ASSERT_EQ(screenshot(rt->stage(), file), "");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "offscreen drawing needs no video";
@@ -118,6 +123,7 @@ TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
        })
     EXPECT_TRUE(near(pixelAt(png, c.x, c.y), c.want, c.tolerance)) << c.what << " at " << c.x << "," << c.y;
   SDL_FreeSurface(png);
+  std::filesystem::remove(file);
 }
 
 TEST_F(RenderTest, TheStageStretchesOverAnyOutputOnBothAxes) {

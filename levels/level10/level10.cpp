@@ -26,6 +26,8 @@ Mgamecontainer10::Mgamecontainer10() {
     for (const char* name : kItemNames[k]) names.push(name);
     strInventoryObject[k + 1] = names;
   }
+  // Wheels (item 5) are counted in one slot; item 10 would be the second kind.
+  stackItems = {0, 5, 10};
   taskTexts = {"", "L10Task1", "L10Task2", "L10Task3"};
   taskRowsShown = {false, true, true, true};
 
@@ -42,7 +44,8 @@ Mgamecontainer10::Mgamecontainer10() {
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });
-  for (int k = 2; k <= 7; ++k) scene("zoom" + std::to_string(k), [this] { enterZoom("main1"); });
+  scene("zoom4", [this] { zoom4Handler(); });
+  for (int k : {2, 3, 5, 6, 7}) scene("zoom" + std::to_string(k), [this] { enterZoom("main1"); });
   for (int k = 8; k <= 15; ++k) scene("zoom" + std::to_string(k), [this] { enterZoom("main2"); });
   // The inner views take no part in play.
   for (int k = 1; k <= 5; ++k) scene("iner" + std::to_string(k), [] {});

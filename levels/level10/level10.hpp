@@ -23,6 +23,7 @@ class Mgamecontainer10 : public vortalis::LevelEngine {
   void main1Handler();
   void main2Handler();
   void zoom1Handler();
+  void zoom4Handler();
   void mc16fun1();
   void mc16fun2();
 

@@ -96,4 +96,20 @@ void Mgamecontainer10::zoom1Handler() {
     object_takenfun(crowbar, 2, "puzzle1", var("puzzle1"));
 }
 
+void Mgamecontainer10::zoom4Handler() {
+  enterZoom("main1");
+  if (Clip* wheel = sceneClip("mc4")) {
+    if (var("puzzle4") >= 1)
+      wheel->visible = false;
+    else
+      object_takenfun(wheel, 5, "puzzle4", var("puzzle4"));
+  }
+  if (Clip* bar = sceneClip("mc6")) {
+    if (var("puzzle6") >= 1)
+      bar->visible = false;
+    else
+      object_takenfun2(bar, 8, "puzzle6", var("puzzle6"));
+  }
+}
+
 }  // namespace level10

@@ -221,6 +221,9 @@ class LevelEngine : public LevelBase {
   virtual void fadeFun() {}
   virtual void onclickMenu(platform::Event& e);
   virtual void onclickMenuSET(platform::Event& e);
+  // Closes the task panel before a menu opens over it; true
+  // when closing the task panel started the level's end instead.
+  bool clearForMenu(platform::Event& e);
   virtual void BghintFun(platform::Event& e);
   virtual void GlowVisFalseFun();
   virtual void hintfuncom();

@@ -30,7 +30,22 @@ void jump(DisplayObject& panel, const DisplayObject& mark, double scale, std::fu
 
 // ---- the menu panel ----------------------------------------------------------------
 
-void LevelEngine::onclickMenu(Event&) {
+// A panel opened last lies above: the menu, drawn below the play screen's task
+// panel, closes it first. The task panel closes as its own close
+// button would, so that what follows a close (the level's end included) still
+// follows.
+bool LevelEngine::clearForMenu(Event& e) {
+  if (!gameMc) return false;
+  DisplayObject* tasks = gameMc->getChildByName("taskcompl");
+  if (!tasks || !tasks->visible) return false;
+  bool ending = finalTaskDone() || endingDue();
+  taskclosefun(e);
+  if (ending) return true;
+  tasks->visible = false;  // at once, not after its closing animation
+  return false;
+}
+
+void LevelEngine::onclickMenu(Event& e) {
   if (!mcGamePlayUI) return;
   GlowVisFalseFun();
   reomvFin = false;
@@ -39,6 +54,7 @@ void LevelEngine::onclickMenu(Event&) {
   Clip& panel = ui.mc("menuPanel");
   platform::Handle<LevelEngine> self(this);
   if (!panel.visible) {
+    if (clearForMenu(e)) return;
     game().child("HideMc").visible = true;
     pausevar = true;
     onPress(panel.child("cbtn"), &LevelEngine::outMenu);
@@ -96,7 +112,7 @@ void LevelEngine::MOncompleteFunction3() {
 
 // ---- the settings panel -------------------------------------------------------------
 
-void LevelEngine::onclickMenuSET(Event&) {
+void LevelEngine::onclickMenuSET(Event& e) {
   GlowVisFalseFun();
   reomvFin = false;
   playsound("Marrowsnd");
@@ -104,6 +120,7 @@ void LevelEngine::onclickMenuSET(Event&) {
   if (!settingMc) return;
   Clip& panel = *settingMc.get();
   if (!panel.visible) {
+    if (clearForMenu(e)) return;
     pausevar = true;
     onPress(panel.child("cbtn"), &LevelEngine::outMenuClose);
     onPress(panel.child("taskbtn"), &LevelEngine::taskfun);

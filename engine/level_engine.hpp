@@ -221,7 +221,7 @@ class LevelEngine : public LevelBase {
   virtual void fadeFun() {}
   virtual void onclickMenu(platform::Event& e);
   virtual void onclickMenuSET(platform::Event& e);
-  // Closes the task panel before a menu opens over it; true
+  // Closes the task panel and the note before a menu opens over them; true
   // when closing the task panel started the level's end instead.
   bool clearForMenu(platform::Event& e);
   virtual void BghintFun(platform::Event& e);

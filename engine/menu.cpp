@@ -31,11 +31,12 @@ void jump(DisplayObject& panel, const DisplayObject& mark, double scale, std::fu
 // ---- the menu panel ----------------------------------------------------------------
 
 // A panel opened last lies above: the menu, drawn below the play screen's task
-// panel, closes it first. The task panel closes as its own close
+// panel and note, closes them first. The task panel closes as its own close
 // button would, so that what follows a close (the level's end included) still
 // follows.
 bool LevelEngine::clearForMenu(Event& e) {
   if (!gameMc) return false;
+  if (DisplayObject* note = gameMc->getChildByName("mcHintContainer")) note->visible = false;
   DisplayObject* tasks = gameMc->getChildByName("taskcompl");
   if (!tasks || !tasks->visible) return false;
   bool ending = finalTaskDone() || endingDue();

@@ -287,5 +287,44 @@ TEST_F(Level01Test, TheOpenDoorStaysOpenOnEveryEntry) {
   )");
 }
 
+class Level01View : public Level01Test {
+ protected:
+  // The room as the player first meets it: the intro and the tutorial skipped.
+  void skipToPlay() {
+    play(R"(
+      waitfor visible @level.cuts.cuts.skip 10000
+      tap @level.cuts.cuts.skip
+      waitfor visible @level.cutscene1.cutsceneskip 10000
+      tap @level.cutscene1.cutsceneskip
+      waitfor visible @level.tutorial.yesbtn 10000
+      tap @level.tutorial.yesbtn
+      wait 1100
+    )");
+  }
+};
+
+// The room's name stands on bare wall, clear of every hot spot and object.
+TEST_F(Level01View, TheRoomsNameLiesClearOfItsObjects) {
+  toRoom();
+  skipToPlay();
+  call([&] {
+    platform::Clip& play = playClip();
+    const platform::DisplayObject* name = nullptr;
+    for (int k = 0; k < play.numChildren(); ++k)
+      if (play.getChildAt(k)->visible && play.getChildAt(k)->shownText() == "Room") name = play.getChildAt(k);
+    ASSERT_NE(name, nullptr);
+    platform::Rect box = name->visibleBounds();
+    int objects = 0;
+    for (int k = 0; k < play.numChildren(); ++k) {
+      const platform::DisplayObject* o = play.getChildAt(k);
+      bool object = o->name.starts_with("zoom") || (o->name.starts_with("mc") && o->name.size() <= 4);
+      if (o == name || !o->visible || !object) continue;
+      ++objects;
+      EXPECT_FALSE(box.intersects(o->visibleBounds())) << o->name;
+    }
+    EXPECT_GT(objects, 5);
+  });
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -303,6 +303,10 @@ class Level01View : public Level01Test {
   }
 };
 
+bool inside(const platform::Rect& r, const platform::Rect& box) {
+  return r.x >= box.x && r.y >= box.y && r.right() <= box.right() && r.bottom() <= box.bottom();
+}
+
 // The room's name stands on bare wall, clear of every hot spot and object.
 TEST_F(Level01View, TheRoomsNameLiesClearOfItsObjects) {
   toRoom();
@@ -323,6 +327,24 @@ TEST_F(Level01View, TheRoomsNameLiesClearOfItsObjects) {
       EXPECT_FALSE(box.intersects(o->visibleBounds())) << o->name;
     }
     EXPECT_GT(objects, 5);
+  });
+}
+
+// A popup opened from the menu hides the menu whole: nothing of the settings
+// panel, its close button included, shows beside the contact popup.
+TEST_F(Level01View, TheContactPopupHidesTheMenuItOpensFrom) {
+  toRoom();
+  skipToPlay();
+  play("tap @level.gamebtn.*.Menu\ntap @level.S_mc.*.gcontactbtn\nexpect visible @shell.mailpop\n");
+  call([&] {
+    platform::Rect popup = shell().mc("mailpop").visibleBounds();
+    platform::Clip& panel = *room().settingMc.get();
+    ASSERT_TRUE(panel.visible);
+    for (int k = 0; k < panel.numChildren(); ++k) {
+      const platform::DisplayObject* o = panel.getChildAt(k);
+      if (o->visible) EXPECT_TRUE(inside(o->visibleBounds(), popup)) << o->name;
+    }
+    EXPECT_TRUE(inside(panel.visibleBounds(), popup));
   });
 }
 

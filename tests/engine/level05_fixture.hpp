@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shipped_level.hpp"
 
@@ -13,7 +14,7 @@ namespace engine_test {
 
 class Level05Test : public ShippedLevelTest {
  public:
-  using State = std::initializer_list<std::pair<const char*, int>>;
+  using State = std::vector<std::pair<const char*, int>>;
 
  protected:
   // Launch with levels 1 to 4 finished and `coins` in the bank, the

@@ -1,0 +1,118 @@
+// Level 11's data: its state fields, its numbers, its item names and tables,
+// and the scripts of the play clip's labels.
+#include "levels/level11/level11.hpp"
+
+#include "platform/package_api.hpp"
+
+namespace level11 {
+
+namespace {
+
+using platform::Clip;
+using platform::Value;
+
+// The names in LanguageCode order (str3 1..25): Blade, Power Cell, Wire,
+// Hologram Projector, Alien parts, Access Card, Case, Chip Clue.
+constexpr const char* kNames[25][8] = {
+    {"Blade", "Power Cell", "Wire", "Hologram Projector", "Alien parts", "Access Card", "Case", "Chip Clue"},
+    {"شفرة", "خلية طاقة", "سلك", "جهاز عرض ثلاثي الأبعاد", "أجزاء الكائن الفضائي", "بطاقة الدخول", "علبة", "دليل الشريحة"},
+    {"Lame", "Cellule d'énergie", "Fil", "Projecteur holographique", "Pièces de l'alien", "Carte d'accès", "Étui",
+     "Indice de la puce"},
+    {"Klinge", "Energiezelle", "Draht", "Hologrammprojektor", "Alienteile", "Zugangskarte", "Etui", "Chip-Hinweis"},
+    {"Λεπίδα", "Κυψέλη ενέργειας", "Καλώδιο", "Ολογραφικός προβολέας", "Μέρη εξωγήινου", "Κάρτα πρόσβασης", "Θήκη",
+     "Στοιχείο τσιπ"},
+    {"Lama", "Cella di energia", "Filo", "Proiettore olografico", "Parti dell'alieno", "Tessera d'accesso", "Custodia",
+     "Indizio del chip"},
+    {"Ostrze", "Ogniwo", "Przewód", "Projektor hologramów", "Części kosmity", "Karta dostępu", "Etui", "Wskazówka z chipu"},
+    {"Lâmina", "Célula de energia", "Fio", "Projetor holográfico", "Peças do alienígena", "Cartão de acesso", "Estojo",
+     "Pista do chip"},
+    {"Лезвие", "Энергоячейка", "Провод", "Голографический проектор", "Части пришельца", "Карта доступа", "Футляр",
+     "Подсказка чипа"},
+    {"Bıçak", "Güç hücresi", "Kablo", "Hologram projektörü", "Uzaylı parçaları", "Giriş kartı", "Kutu", "Çip ipucu"},
+    {"刀片", "能量电池", "电线", "全息投影仪", "外星人部件", "门禁卡", "盒子", "芯片线索"},
+    {"刀片", "能量電池", "電線", "全息投影儀", "外星人部件", "門禁卡", "盒子", "晶片線索"},
+    {"Klinge", "Energicelle", "Ledning", "Hologramprojektor", "Rumvæsendele", "Adgangskort", "Etui", "Chip-ledetråd"},
+    {"刃", "パワーセル", "ワイヤー", "ホログラム投影機", "エイリアンの部品", "アクセスカード", "ケース", "チップの手がかり"},
+    {"칼날", "파워 셀", "전선", "홀로그램 프로젝터", "외계인 부품", "출입 카드", "케이스", "칩 단서"},
+    {"Bilah", "Sel kuasa", "Wayar", "Projektor hologram", "Bahagian makhluk asing", "Kad akses", "Bekas", "Petunjuk cip"},
+    {"Cuchilla", "Célula de energía", "Cable", "Proyector holográfico", "Piezas del alienígena", "Tarjeta de acceso",
+     "Estuche", "Pista del chip"},
+    {"Blad", "Energicell", "Sladd", "Hologramprojektor", "Utomjordingsdelar", "Passerkort", "Fodral", "Chipledtråd"},
+    {"Lưỡi dao", "Pin năng lượng", "Dây điện", "Máy chiếu ảnh ba chiều", "Bộ phận người ngoài hành tinh", "Thẻ ra vào",
+     "Hộp", "Manh mối con chip"},
+    {"Mes", "Energiecel", "Draad", "Hologramprojector", "Buitenaardse onderdelen", "Toegangspas", "Koker", "Chiptip"},
+    {"Čepel", "Energetický článek", "Drát", "Holografický projektor", "Části mimozemšťana", "Přístupová karta", "Pouzdro",
+     "Nápověda čipu"},
+    {"ब्लेड", "पावर सेल", "तार", "होलोग्राम प्रोजेक्टर", "एलियन के हिस्से", "एक्सेस कार्ड", "डिब्बा", "चिप का सुराग"},
+    {"ใบมีด", "เซลล์พลังงาน", "สายไฟ", "เครื่องฉายโฮโลแกรม", "ชิ้นส่วนเอเลี่ยน", "บัตรผ่าน", "กล่อง", "เบาะแสชิป"},
+    {"Penge", "Energiacella", "Vezeték", "Hologramvetítő", "Földönkívüli alkatrészek", "Belépőkártya", "Tok", "Chip nyom"},
+    {"Bilah", "Sel daya", "Kabel", "Proyektor hologram", "Bagian alien", "Kartu akses", "Kotak", "Petunjuk chip"},
+};
+
+// Item id -> its name's column: 1 Blade, 2 Power Cell, 3 Wire, 4 Hologram
+// Projector, 5..9 and 11..15 the alien parts, 10 Access Card, 16 Case,
+// 17 Chip Clue.
+constexpr int kNameOf[18] = {0, 0, 1, 2, 3, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4, 6, 7};
+
+// Keys of level 11 beyond the ones every level keeps.
+constexpr const char* kIntFields[] = {
+    "task1",    "tasvar1",  "tasvar2",  "tasvar3",  "aliencount", "puzzle1",  "puzzle2",  "puzzle3",  "puzzle8",
+    "puzzle9",  "puzzle10", "puzzle11", "puzzle12", "puzzle20",   "puzzle21", "puzzle26", "puzzle27", "puzzle28",
+    "puzzle29", "puzzle30", "puzzle31", "puzzle32", "puzzle39",   "puzzle42", "puzzle43", "puzzle45", "puzzle51",
+    "puzzle52", "puzzle53", "ipuzzle1", "ipuzzle2", "ipuzzle3"};
+
+}  // namespace
+
+const int Mgamecontainer11::strAA[21] = {0, 2, 1, 3, 4, 5, 2, 1, 1, 3, 5, 5, 1, 3, 5, 4, 4, 4, 2, 3, 2};
+const int Mgamecontainer11::strAAe[21] = {0, 1, 1, 1, 1, 5, 2, 2, 2, 2, 5, 5, 3, 3, 5, 4, 4, 3, 3, 4, 4};
+const int Mgamecontainer11::ansarr1[4] = {0, 10, 2, 9};
+const int Mgamecontainer11::jkArr12[17] = {0, 16, 11, 1, 9, 15, 3, 14, 2, 12, 5, 13, 4, 6, 8, 10, 7};
+const int Mgamecontainer11::p12ansarr[17] = {0, 12, 16, 4, 3, 8, 2, 10, 7, 1, 6, 13, 11, 14, 9, 5, 15};
+// Per hint index the number N of the room's hot spot zoom<N> (0: none).
+const int Mgamecontainer11::main1Arr[17] = {0, 1, 2, 3, 6, 7, 0, 0, 0, 0, 0, 0, 8, 9, 0, 11, 12};
+
+Mgamecontainer11::Mgamecontainer11() {
+  for (const char* name : kIntFields)
+    if (!vars.declared(name)) vars.declareInt(name);
+  if (!vars.declared("collected1")) vars.declareBoolean("collected1");
+
+  // Each step adds 2.4 to an int: 2. The bar is full once the card is read.
+  progressStep = 2.4;
+  progressFinalField = "puzzle43";
+  musicName = "MsoundBg11";
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (int id = 1; id <= 17; ++id) names.push(kNames[k][kNameOf[id]]);
+    strInventoryObject[k + 1] = names;
+  }
+  closeupItems = {{4, "iner1"}, {16, "iner2"}, {17, "iner3"}};
+  // The HUD's hint button answers a click; the level card shows the
+  // progress bar's share.
+  hintButtonClicks = true;
+  pcountFromProgress = true;
+  taskTexts = {"", "L11Task1", "L11Task2", "L11Task3"};
+  main2Arr = Value::array({"", "zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"});
+  seeHintArr = Value::array({""});
+  for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+
+  scene("main1", [this] { main1Handler(); });
+  for (const char* label : {"zoom1", "zoom3", "zoom6", "zoom7"}) scene(label, [this] { enterCloseup("main1"); });
+}
+
+// ---- shared helpers ---------------------------------------------------------------------
+
+void Mgamecontainer11::onLabel(Clip& clip, const char* label, void (Mgamecontainer11::*script)()) {
+  clip.addFrameScript(label, [this, script] { (this->*script)(); });
+}
+
+void Mgamecontainer11::enterCloseup(const char* back) {
+  enterZoom(back);
+  playsound("Mpasscurrent");
+}
+
+}  // namespace level11
+
+VORTALIS_PACKAGE(setup) {
+  vortalis::registerLevelEngine(setup.classes(), setup.name());
+  setup.clip<level11::Mgamecontainer11>("Mgamecontainer11");
+}

@@ -1,0 +1,45 @@
+// Level 11: the first room "main1" with its box, its panel, its door, its
+// power unit and its card machine, the second room "main2", and the third
+// room "main3" where the alien is put together from its eleven parts; on the
+// level engine.
+//
+// One class, defined across files by concern:
+//
+//   level11.cpp    the level's data, its state fields, its item names, its
+//                  tables and its scenes
+//   rooms.cpp      the rooms and their clips
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/level_engine.hpp"
+#include "platform/display.hpp"
+#include "platform/events.hpp"
+
+namespace level11 {
+
+class Mgamecontainer11 : public vortalis::LevelEngine {
+ public:
+  Mgamecontainer11();
+
+  // ======== rooms (rooms.cpp) ========
+  void main1Handler();
+  void mc7fun1();
+
+  // ======== tables (from 1; entry 0 empty) ========
+  static const int strAA[21];
+  static const int strAAe[21];
+  static const int ansarr1[4];
+  static const int jkArr12[17];
+  static const int p12ansarr[17];
+  static const int main1Arr[17];
+
+  // ======== shared helpers ========
+  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer11::*script)());
+  void enterCloseup(const char* back);
+
+  using LevelEngine::game;
+};
+
+}  // namespace level11

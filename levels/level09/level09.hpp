@@ -32,6 +32,11 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void zoom2Handler();
   void zoom3Handler();
   void zoom4Handler();
+  void zoom8Handler();
+  void powerfun1();
+  void powerfun2();
+  void swipefun1();
+  void swipefun2();
   void mc1fun1();
   void mc1fun2();
   void mc2fun1();

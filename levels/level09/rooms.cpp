@@ -41,8 +41,18 @@ void Mgamecontainer9::main1Handler() {
 }
 
 void Mgamecontainer9::main2Handler() {
+  Clip& play = game();
   enterScene();
   showPlayBar();
+  onLabel(play.mc("power"), "a1", &Mgamecontainer9::powerfun1);
+  onLabel(play.mc("power"), "a2", &Mgamecontainer9::powerfun2);
+  onLabel(play.mc("swipe"), "a1", &Mgamecontainer9::swipefun1);
+  onLabel(play.mc("swipe"), "a2", &Mgamecontainer9::swipefun2);
+  // Until the switch is thrown the room is dark past the switch.
+  for (const char* spot : {"zoom10", "zoom11", "zoom12", "zoom13"})
+    if (var("puzzle8") == 0) showNamed(spot, false);
+  showNamed("zoom14", var("puzzle15") != 0);
+  showNamed("zoom8", var("puzzle8") != 1);
   // The crate opener has done its work once both crates are emptied.
   if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
 }
@@ -74,6 +84,49 @@ void Mgamecontainer9::zoom3Handler() {
 }
 
 void Mgamecontainer9::zoom4Handler() { enterZoom("main1"); }
+
+void Mgamecontainer9::zoom8Handler() {
+  enterZoom("main2");
+  Clip& lever = game().mc("swipe");
+  onLabel(lever, "a1", &Mgamecontainer9::swipefun1);
+  onLabel(lever, "a2", &Mgamecontainer9::swipefun2);
+}
+
+// ---- the switch and the power box -----------------------------------------------------------
+
+void Mgamecontainer9::powerfun1() {
+  Clip* box = sceneClip("power");
+  if (!box) return;
+  box->stop();
+  if (var("puzzle8") >= 1) box->gotoAndStop("a2");
+}
+
+void Mgamecontainer9::powerfun2() {
+  if (Clip* box = sceneClip("power")) box->stop();
+}
+
+void Mgamecontainer9::swipefun1() {
+  enabletrue();
+  Clip* lever = sceneClip("swipe");
+  if (!lever) return;
+  lever->stop();
+  if (var("puzzle8") >= 1) lever->gotoAndPlay("a2");
+  else Click_Movefun(lever, "puzzle8", "a1", "lion", 0);
+}
+
+// The switch thrown: the power box lights up in the room. From the close-up
+// the player is taken back to the room, whose own switch replays the run.
+void Mgamecontainer9::swipefun2() {
+  enabletrue();
+  Clip* lever = sceneClip("swipe");
+  if (!lever) return;
+  lever->stop();
+  if (inScene("zoom8")) {
+    game().gotoAndStop("main2");
+    return;
+  }
+  if (Clip* box = sceneClip("power")) box->gotoAndPlay(2);
+}
 
 // ---- crates ---------------------------------------------------------------------------------
 

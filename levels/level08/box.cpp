@@ -62,13 +62,7 @@ void Mgamecontainer8::mc5fun3() {
     tile->filters.clear();
     onPress(*tile, &Mgamecontainer8::onclcikRRRt);
   }
-  platform::Handle<Mgamecontainer8> self(this);
-  openPuzzlePanel(1, "main1", false, [self](Event&) {
-    if (Mgamecontainer8* level = self.get()) {
-      level->playsound("Marrowsnd");
-      level->game().gotoAndStop("zoom15");
-    }
-  });
+  openPuzzlePanel(1, "main1", false, resetThrough("zoom15"));
   if (mcContent) mcContent->visible = false;
   if (_mcScrollbar) _mcScrollbar->visible = false;
 }
@@ -133,14 +127,30 @@ void Mgamecontainer8::CheckFFunFin() {
   box->gotoAndStop("a4");
 }
 
+// The panel's reset: through a pass-through scene that starts the puzzle afresh.
+platform::Listener Mgamecontainer8::resetThrough(const char* pass) {
+  platform::Handle<Mgamecontainer8> self(this);
+  return [self, pass](Event&) {
+    if (Mgamecontainer8* level = self.get()) {
+      level->playsound("Marrowsnd");
+      level->game().gotoAndStop(pass);
+    }
+  };
+}
+
+// A granted skip: its price tag hidden, the puzzle marked done, the panel put away.
+void Mgamecontainer8::puzzleSkipped(const char* key) {
+  if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
+  setVar(key, 1);
+  countValue1();
+  updateCoins();
+  if (puzzle_design) puzzle_design->visible = false;
+  if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+}
+
 void Mgamecontainer8::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle31", 1);
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+    puzzleSkipped("puzzle31");
     if (atScene("zoom5"))
       if (Clip* box = playChild("mc5")) box->gotoAndPlay("a4");
   }
@@ -220,13 +230,22 @@ void Mgamecontainer8::attachMachine8(Clip& machine) {
   onLabel(machine, "a3", &Mgamecontainer8::mc8fun3);
 }
 
-void Mgamecontainer8::mc8fun1() { rest("mc8", "puzzle8", 1, "a2"); }
+// The way to the switch panel shows while the machine rests with the Rod in.
+void Mgamecontainer8::mc8fun1() {
+  if (atScene("zoom8")) showChild("zoom18", false);
+  rest("mc8", "puzzle8", 1, "a2");
+}
 
 void Mgamecontainer8::mc8fun2() {
   Clip* machine = rest("mc8", "puzzle53", 1, "a3");
-  if (machine) rodBack();
+  if (!machine) return;
+  rodBack();
+  if (atScene("zoom8")) showChild("zoom18", true);
 }
 
-void Mgamecontainer8::mc8fun3() { rest("mc8", nullptr, 0, nullptr); }
+void Mgamecontainer8::mc8fun3() {
+  if (atScene("zoom8")) showChild("zoom18", false);
+  rest("mc8", nullptr, 0, nullptr);
+}
 
 }  // namespace level08

@@ -123,8 +123,9 @@ Mgamecontainer8::Mgamecontainer8() {
   scene("zoom11", [this] { zoom11Handler(); });
   scene("zoom5", [this] { zoom5Handler(); });
   scene("zoom8", [this] { zoom8Handler(); });
+  scene("zoom18", [this] { zoom18Handler(); });
   for (auto [label, back] : {std::pair{"zoom12", "main2"},
-                             {"zoom13", "main2"}, {"zoom14", "main2"}, {"zoom18", "zoom8"}}) {
+                             {"zoom13", "main2"}, {"zoom14", "main2"}}) {
     const char* to = back;
     scene(label, [this, to] { enterCloseup(to); });
   }

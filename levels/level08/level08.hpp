@@ -11,6 +11,7 @@
 //   machines.cpp   the door, the robot, the machine of "zoom7", the Circuit
 //                  piece
 //   box.cpp        the box of the nine metal pieces, the machine of "zoom8"
+//   switches.cpp   the switch panel of "zoom18"
 #pragma once
 
 #include <cstdint>
@@ -74,6 +75,17 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc8fun1();
   void mc8fun2();
   void mc8fun3();
+  void puzzleSkipped(const char* key);
+  platform::Listener resetThrough(const char* pass);
+
+  // ======== switch panel (switches.cpp) ========
+  void zoom18Handler();
+  void mc52fun1();
+  void mc52fun2();
+  void onclickFF52(platform::Event& e);
+  void corrFun51();
+  void funskip3Puzzle_1(bool granted) override;
+  int switchRun = 0;  // the panel's start; a solve of an earlier start does nothing
 
   // ======== tables (from 1; entry 0 empty) ========
   static const int jkArr12[10];

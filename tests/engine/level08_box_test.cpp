@@ -1,6 +1,6 @@
 // Level 8's box of metal pieces: the nine-tile puzzle it becomes, solved by
 // swaps, abandoned mid-swap, skipped once paid; the opening and the Power
-// switch.
+// switch. The switch panel of "zoom18", which shares the box's skip.
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -119,6 +119,57 @@ TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
   });
   play(R"(
     wait 300
+    expect hidden @level.puzzlebtn.*.skipbtn.txt
+    tap @level.puzzlebtn.*.skipbtn
+    wait 500
+    expect var puzzle31 1
+    expect shell TotalHintCount 95
+  )");
+}
+
+// The switch panel entered from the second machine with the Rod in.
+class Level08Switches : public Level08Box {
+ protected:
+  void toPanel() {
+    call([&] {
+      level().setVar("puzzle8", 1);
+      level().gameMc->gotoAndStop("main2");
+      level().gameMc->gotoAndStop("zoom8");
+    });
+    play("wait 300\nexpect label @level.mc8 a2\ntap @level.zoom18\nexpect label @level.mc52 a1\n");
+  }
+};
+
+TEST_F(Level08Switches, SolvingCountsAStepAndTakesNoFurtherTap) {
+  toPanel();
+  int before = level().var("procount");
+  std::string taps;
+  for (int k : {3, 3, 3, 8, 8, 8, 9, 9, 9, 11, 11, 11, 12, 12, 12, 14, 14, 14, 19, 19, 19, 16, 16, 21})
+    taps += "tap @level.mc52.b" + std::to_string(k) + "\n";
+  play(taps + "expect var puzzle53 1\n");
+  // Input stays off until the panel has given way to the machine.
+  EXPECT_FALSE(level().gameMc->mouseChildren);
+  play("waitfor label @level zoom8 2000\nexpect label @level.mc8 a3\n");
+  EXPECT_TRUE(level().gameMc->mouseChildren);
+  EXPECT_EQ(level().var("procount"), before + 2);
+}
+
+TEST_F(Level08Switches, TheSkipCountsNoStepAndIsFreeOnceTheBoxSkipWasPaid) {
+  toPanel();
+  int before = level().var("procount");
+  play(R"(
+    tap @level.puzzlebtn.*.skipbtn
+    tap @shell.Smc1.*.mcSkipPuzzle.btnConfirm
+    wait 500
+    expect shell TotalHintCount 95
+    expect var puzzle53 1
+    waitfor label @level zoom8 2000
+    expect label @level.mc8 a3
+  )");
+  EXPECT_EQ(level().var("procount"), before);
+  // The box's skip carries the same key: it is granted without a charge.
+  fullBox();
+  play(R"(
     expect hidden @level.puzzlebtn.*.skipbtn.txt
     tap @level.puzzlebtn.*.skipbtn
     wait 500

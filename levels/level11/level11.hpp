@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/level_engine.hpp"
@@ -26,6 +27,24 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   // ======== rooms (rooms.cpp) ========
   void main1Handler();
   void mc7fun1();
+
+  // ======== the intro and the outro (rooms.cpp) ========
+  void placeCutscenes();
+  void cutscene1fun1();
+  void cutscene1fun2();
+  void cutscene1fun3();
+  void cutscene1fun4();
+  void cutscenes1fun3();
+  void cutsceneb1fun3();
+  void cutscene2fun1();
+  void closecutscene1(platform::Event&);
+  void closecutscene2(platform::Event&);
+  // The intro's page at `label`: its text in the language, its button armed.
+  void introPage(void (Mgamecontainer11::*close)(platform::Event&));
+  // The intro seen to its end: hidden and parked at its end.
+  void parkIntro();
+  // made once, placed into their holders on every entry to "main1"
+  std::shared_ptr<platform::Clip> cuts1, cuts2;
 
   // ======== tables (from 1; entry 0 empty) ========
   static const int strAA[21];

@@ -84,6 +84,8 @@ Mgamecontainer9::Mgamecontainer9() {
   scene("zoom3", [this] { zoom3Handler(); });
   scene("zoom4", [this] { zoom4Handler(); });
   scene("zoom8", [this] { zoom8Handler(); });
+  scene("zoom10", [this] { zoom10Handler(); });
+  scene("zoom12", [this] { zoom12Handler(); });
   // Relays: straight on to the puzzle, recording nothing, so that its script runs again.
   for (auto [label, to] : {std::pair{"zoom51", "zoom5"}, {"zoom52", "zoom6"}}) {
     std::string next = to;

@@ -33,6 +33,12 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void zoom3Handler();
   void zoom4Handler();
   void zoom8Handler();
+  void zoom10Handler();
+  void zoom12Handler();
+  void mc12fun1();
+  void mc12fun2();
+  void mc121fun1();
+  void mc121fun2();
   void powerfun1();
   void powerfun2();
   void swipefun1();

@@ -48,11 +48,16 @@ void Mgamecontainer9::main2Handler() {
   onLabel(play.mc("power"), "a2", &Mgamecontainer9::powerfun2);
   onLabel(play.mc("swipe"), "a1", &Mgamecontainer9::swipefun1);
   onLabel(play.mc("swipe"), "a2", &Mgamecontainer9::swipefun2);
+  onLabel(play.mc("mc121"), "a1", &Mgamecontainer9::mc121fun1);
+  onLabel(play.mc("mc121"), "a2", &Mgamecontainer9::mc121fun2);
   // Until the switch is thrown the room is dark past the switch.
   for (const char* spot : {"zoom10", "zoom11", "zoom12", "zoom13"})
     if (var("puzzle8") == 0) showNamed(spot, false);
   showNamed("zoom14", var("puzzle15") != 0);
+  showNamed("gas", var("puzzle10") < 1);
   showNamed("zoom8", var("puzzle8") != 1);
+  if (var("puzzle10") == 1) showNamed("zoom10", false);
+  if (var("puzzle19") == 1 && var("puzzle18") == 1) showNamed("zoom12", false);
   // The crate opener has done its work once both crates are emptied.
   if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
 }
@@ -90,6 +95,64 @@ void Mgamecontainer9::zoom8Handler() {
   Clip& lever = game().mc("swipe");
   onLabel(lever, "a1", &Mgamecontainer9::swipefun1);
   onLabel(lever, "a2", &Mgamecontainer9::swipefun2);
+}
+
+void Mgamecontainer9::zoom10Handler() {
+  enterZoom("main2");
+  Clip* can = sceneClip("gas");
+  if (!can) return;
+  if (var("puzzle10") >= 1) can->visible = false;
+  else object_takenfun(can, 5, "puzzle10", 0);
+}
+
+void Mgamecontainer9::zoom12Handler() {
+  enterZoom("main2");
+  Clip& box = game().mc("mc12");
+  onLabel(box, "a1", &Mgamecontainer9::mc12fun1);
+  onLabel(box, "a2", &Mgamecontainer9::mc12fun2);
+}
+
+// ---- the box with the wire and the clue paper -----------------------------------------------
+
+void Mgamecontainer9::mc12fun1() {
+  enabletrue();
+  Clip* box = sceneClip("mc12");
+  if (!box) return;
+  box->stop();
+  if (var("puzzle12") >= 1) box->gotoAndPlay("a2");
+  else Click_Movefun(box, "puzzle12", "a1", "drop", 0);
+}
+
+// Both things in the open box are offered at once.
+void Mgamecontainer9::mc12fun2() {
+  enabletrue();
+  Clip* box = sceneClip("mc12");
+  if (!box) return;
+  box->stop();
+  if (Clip* wire = childClip(box, "wire")) {
+    if (var("puzzle19") >= 1) wire->visible = false;
+    else object_takenfun(wire, 7, "puzzle19", 0);
+  }
+  if (Clip* paper = childClip(box, "paper")) {
+    if (var("puzzle18") >= 1) paper->visible = false;
+    else object_takenfun2(paper, 6, "puzzle18", 0);
+  }
+}
+
+// The room's view of the same box.
+void Mgamecontainer9::mc121fun1() {
+  Clip* box = sceneClip("mc121");
+  if (!box) return;
+  box->stop();
+  if (var("puzzle12") >= 1) box->gotoAndPlay("a2");
+}
+
+void Mgamecontainer9::mc121fun2() {
+  Clip* box = sceneClip("mc121");
+  if (!box) return;
+  box->stop();
+  if (Clip* wire = childClip(box, "wire")) wire->visible = var("puzzle19") < 1;
+  if (Clip* paper = childClip(box, "paper")) paper->visible = var("puzzle18") < 1;
 }
 
 // ---- the switch and the power box -----------------------------------------------------------

@@ -245,7 +245,38 @@ void Mgamecontainer8::mc8fun2() {
 
 void Mgamecontainer8::mc8fun3() {
   if (atScene("zoom8")) showChild("zoom18", false);
-  rest("mc8", nullptr, 0, nullptr);
+  Clip* machine = rest("mc8", nullptr, 0, nullptr);
+  Clip* press = machine ? platform::childClip(machine, "press1") : nullptr;
+  if (!press) return;
+  onLabel(*press, "a1", &Mgamecontainer8::press1fun1);
+  onLabel(*press, "a2", &Mgamecontainer8::press1fun2);
+  press->addFrameScript("s1", [this] { playsoundk("doorop"); });
+}
+
+// The press opens on a tap, in the close-up only; its five pieces are taken there.
+void Mgamecontainer8::press1fun1() {
+  enabletrue();
+  Clip* press = platform::childClip(playChild("mc8"), "press1");
+  if (!press) return;
+  press->stop();
+  if (var("puzzle52") >= 1)
+    press->gotoAndStop("a2");
+  else if (atScene("zoom8"))
+    Click_Movefun(press, "puzzle52", "a1", "Mslide", var("puzzle52"));
+}
+
+void Mgamecontainer8::press1fun2() {
+  enabletrue();
+  Clip* press = platform::childClip(playChild("mc8"), "press1");
+  if (!press) return;
+  press->stop();
+  if (Clip* wheel = platform::childClip(press, "wheel")) wheel->gotoAndStop("a2");
+  offerPieces(*press, {{"oc", 10, "puzzle8", &LevelEngine::object_takenfun, 2},
+                       {"oc1", 9, "puzzle41", &LevelEngine::object_takenfun2},
+                       {"oc2", 8, "puzzle55", &LevelEngine::object_takenfun3},
+                       {"oc3", 7, "puzzle61", &LevelEngine::object_takenfun4},
+                       {"oc4", 6, "puzzle32", &LevelEngine::object_takenfun5}},
+              atScene("zoom8"));
 }
 
 }  // namespace level08

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/level_engine.hpp"
@@ -57,6 +58,14 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc7fun1();
   void mc7fun2();
   void rodBack();
+  struct Piece {
+    const char* clip;
+    int32_t item;
+    const char* key;
+    void (LevelEngine::*take)(platform::Clip*, int32_t, const std::string&, int32_t);
+    int taken = 1;  // the key's value once the piece is taken
+  };
+  void offerPieces(platform::Clip& holder, std::initializer_list<Piece> pieces, bool armed);
 
   // ======== box and the machine of "zoom8" (box.cpp) ========
   void zoom5Handler();
@@ -75,6 +84,8 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc8fun1();
   void mc8fun2();
   void mc8fun3();
+  void press1fun1();
+  void press1fun2();
   void puzzleSkipped(const char* key);
   platform::Listener resetThrough(const char* pass);
 

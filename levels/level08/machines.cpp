@@ -99,21 +99,21 @@ void Mgamecontainer8::mc7fun2() {
   Clip* machine = rest("mc7", nullptr, 0, nullptr);
   if (!machine) return;
   rodBack();
-  struct Piece {
-    const char* clip;
-    int32_t item;
-    const char* key;
-    void (LevelEngine::*take)(Clip*, int32_t, const std::string&, int32_t);
-  };
-  for (const Piece& p : {Piece{"oc", 4, "puzzle44", &LevelEngine::object_takenfun},
-                         Piece{"oc1", 5, "puzzle40", &LevelEngine::object_takenfun2},
-                         Piece{"oc2", 11, "puzzle28", &LevelEngine::object_takenfun3},
-                         Piece{"oc3", 12, "puzzle60", &LevelEngine::object_takenfun4}}) {
-    Clip* piece = platform::childClip(machine, p.clip);
+  offerPieces(*machine, {{"oc", 4, "puzzle44", &LevelEngine::object_takenfun},
+                         {"oc1", 5, "puzzle40", &LevelEngine::object_takenfun2},
+                         {"oc2", 11, "puzzle28", &LevelEngine::object_takenfun3},
+                         {"oc3", 12, "puzzle60", &LevelEngine::object_takenfun4}},
+              true);
+}
+
+// Each piece hidden once taken; else, where `armed`, offered to be taken.
+void Mgamecontainer8::offerPieces(Clip& holder, std::initializer_list<Piece> pieces, bool armed) {
+  for (const Piece& p : pieces) {
+    Clip* piece = platform::childClip(&holder, p.clip);
     if (!piece) continue;
-    if (var(p.key) >= 1)
+    if (var(p.key) >= p.taken)
       piece->visible = false;
-    else
+    else if (armed)
       (this->*p.take)(piece, p.item, p.key, var(p.key));
   }
 }

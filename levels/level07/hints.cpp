@@ -9,38 +9,6 @@ namespace level07 {
 
 using platform::DisplayObject;
 
-// ---- the hint shapes ---------------------------------------------------------------------------
-
-void Mgamecontainer7::goTo(int32_t index, const char* room) {
-  HID = index;
-  zoomID = index;
-  ComeId = 2;
-  backGoLabel = room;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer7::itemHint(int32_t item) {
-  invDisNo = item;
-  zoomID = 100 + item;
-  ComeId = 1;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer7::instructionHint(int32_t id) {
-  zoomID = id;
-  ComeId = 4;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer7::freePointer(int32_t n) {
-  DummyNo = n;
-  HEnterCom = true;
-  DummyHandVis();
-}
-
 // ---- the rooms -----------------------------------------------------------------------------------
 
 // The first visible hot spot of indexes from..to glows. True when its glow
@@ -66,15 +34,15 @@ bool Mgamecontainer7::roomGlow(int from, int to) {
 bool Mgamecontainer7::main2GoTo() {
   const auto v = [this](const char* name) { return var(name); };
   if (v("puzzle20") < 1)
-    goTo(8, "main2");
+    hintGoTo(8, "main2");
   else if (v("puzzle13") != 2)
-    goTo(9, "main2");
+    hintGoTo(9, "main2");
   else if (v("puzzle32") != 1 || v("puzzle14") != 1)
-    goTo(13, "main2");
+    hintGoTo(13, "main2");
   else if (v("puzzle33") != 1 || v("puzzle15") != 1)
-    goTo(14, "main2");
+    hintGoTo(14, "main2");
   else if (v("puzzle34") != 1 || v("puzzle16") != 1)
-    goTo(15, "main2");
+    hintGoTo(15, "main2");
   else
     return false;
   return true;
@@ -88,9 +56,9 @@ void Mgamecontainer7::HintCountFun1() {
   if (scene == "main1") {
     if (roomGlow(1, 5)) return;
     if (var("puzzle5") == 1 && var("puzzle7") != 1)
-      goTo(6, "main1");
+      hintGoTo(6, "main1");
     else if (var("puzzle7") == 1)
-      goTo(7, "main1");
+      hintGoTo(7, "main1");
     if (!HEnterCom) DownVisible();
   } else if (scene == "main2") {
     if (roomGlow(8, 12)) return;
@@ -107,35 +75,35 @@ void Mgamecontainer7::HintCountFun1() {
 bool Mgamecontainer7::machineGoTo() {
   const auto v = [this](const char* name) { return var(name); };
   if (v("puzzle22") != 1 || v("puzzle23") != 1)
-    goTo(1, "main1");
+    hintGoTo(1, "main1");
   else if (v("puzzle24") < 1 || v("puzzle25") < 1)
-    goTo(2, "main1");
+    hintGoTo(2, "main1");
   else if (v("puzzle2") < 2)
-    goTo(3, "main1");
+    hintGoTo(3, "main1");
   else if (v("puzzle20") < 1)
-    goTo(8, "main2");
+    hintGoTo(8, "main2");
   else if (v("puzzle13") < 2)
-    goTo(9, "main2");
+    hintGoTo(9, "main2");
   else if (v("puzzle3") != 2)
-    goTo(4, "main1");
+    hintGoTo(4, "main1");
   else if (v("puzzle4") != 1)
-    goTo(5, "main1");
+    hintGoTo(5, "main1");
   else if (v("puzzle5") != 1)
-    goTo(4, "main1");
+    hintGoTo(4, "main1");
   else if (v("puzzle7") != 1)
-    goTo(6, "main1");
+    hintGoTo(6, "main1");
   else if (v("puzzle14") != 1)
-    goTo(13, "main2");
+    hintGoTo(13, "main2");
   else if (v("puzzle15") != 1)
-    goTo(14, "main2");
+    hintGoTo(14, "main2");
   else if (v("puzzle16") != 1)
-    goTo(15, "main2");
+    hintGoTo(15, "main2");
   else if (v("puzzle17") == 0)
-    goTo(12, "main2");
+    hintGoTo(12, "main2");
   else if (v("puzzle18") < 1)
-    goTo(10, "main2");
+    hintGoTo(10, "main2");
   else if (v("puzzle19") < 1)
-    goTo(11, "main2");
+    hintGoTo(11, "main2");
   else
     return false;
   return true;
@@ -146,119 +114,119 @@ void Mgamecontainer7::conditionCheck() {
   const auto v = [this](const char* name) { return var(name); };
   if (scene == "zoom1") {
     if (v("puzzle22") == 0)
-      freePointer(2);
+      hintFreePointer(2);
     else if (v("puzzle23") == 0)
-      freePointer(3);
+      hintFreePointer(3);
     else if (v("puzzle24") < 1)
-      freePointer(37);
+      hintFreePointer(37);
     else if (v("puzzle25") < 1)
-      freePointer(38);
+      hintFreePointer(38);
     else
       DownVisible();
   } else if (scene == "zoom2") {
     if (v("puzzle22") == 0)
-      goTo(1, "main1");
+      hintGoTo(1, "main1");
     else if (v("puzzle2") == 0)
-      itemHint(1);
+      hintItem(1);
     else if (v("puzzle2") == 1)
-      freePointer(4);
+      hintFreePointer(4);
   } else if (scene == "zoom3") {
     if (v("puzzle22") < 1)
-      goTo(1, "main1");
+      hintGoTo(1, "main1");
     else if (v("puzzle2") < 2)
-      goTo(3, "main1");
+      hintGoTo(3, "main1");
     else if (v("puzzle3") < 1)
-      freePointer(5);
+      hintFreePointer(5);
     else if (v("puzzle20") < 1)
-      goTo(8, "main2");
+      hintGoTo(8, "main2");
     else if (v("puzzle13") < 2)
-      goTo(9, "main2");
+      hintGoTo(9, "main2");
     else if (v("puzzle3") < 2)
-      itemHint(4);
+      hintItem(4);
     else if (v("puzzle4") < 1)
-      goTo(5, "main1");
+      hintGoTo(5, "main1");
     else if (v("puzzle3") == 2)
-      freePointer(5);
+      hintFreePointer(5);
   } else if (scene == "zoom4") {
     if (v("puzzle20") < 1)
-      goTo(8, "main2");
+      hintGoTo(8, "main2");
     else if (v("puzzle13") < 2)
-      goTo(9, "main2");
+      hintGoTo(9, "main2");
     else if (v("puzzle5") == 0)
-      goTo(4, "main1");
+      hintGoTo(4, "main1");
   } else if (scene == "zoom5") {
     if (v("puzzle4") != 1)
-      goTo(5, "main1");
+      hintGoTo(5, "main1");
     else if (v("puzzle5") != 1)
-      instructionHint(201);
+      hintInstruction(201);
   } else if (scene == "zoom6") {
     if (v("puzzle22") < 1)
-      goTo(1, "main1");
+      hintGoTo(1, "main1");
     else if (v("puzzle2") < 2)
-      goTo(3, "main1");
+      hintGoTo(3, "main1");
     else if (v("puzzle20") < 1)
-      goTo(8, "main2");
+      hintGoTo(8, "main2");
     else if (v("puzzle13") < 2)
-      goTo(9, "main2");
+      hintGoTo(9, "main2");
     else if (v("puzzle5") < 1)
-      goTo(4, "main1");
+      hintGoTo(4, "main1");
     else if (v("puzzle6") == 0)
-      freePointer(6);
+      hintFreePointer(6);
     else
       DownVisible();
   } else if (scene == "zoom7") {
-    if (v("puzzle7") == 0) instructionHint(202);
+    if (v("puzzle7") == 0) hintInstruction(202);
   } else if (scene == "zoom9") {
     if (v("puzzle24") == 0)
-      freePointer(7);
+      hintFreePointer(7);
     else if (v("puzzle25") == 0)
-      freePointer(8);
+      hintFreePointer(8);
     else
       DownVisible();
   } else if (scene == "zoom13") {
     if (v("puzzle20") == 0)
-      goTo(8, "main2");
+      hintGoTo(8, "main2");
     else if (v("puzzle13") == 0)
-      instructionHint(203);
+      hintInstruction(203);
     else if (v("puzzle13") == 1)
-      freePointer(9);
+      hintFreePointer(9);
     else
       DownVisible();
   } else if (scene == "zoom14") {
-    if (v("puzzle14") == 0) instructionHint(204);
+    if (v("puzzle14") == 0) hintInstruction(204);
   } else if (scene == "zoom15") {
-    if (v("puzzle15") == 0) instructionHint(205);
+    if (v("puzzle15") == 0) hintInstruction(205);
   } else if (scene == "zoom16") {
     if (v("puzzle20") == 0)
-      goTo(8, "main2");
+      hintGoTo(8, "main2");
     else if (v("puzzle13") != 2)
-      goTo(9, "main2");
+      hintGoTo(9, "main2");
     else if (v("puzzle14") == 0)
-      goTo(13, "main2");
+      hintGoTo(13, "main2");
     else if (v("puzzle15") == 0)
-      goTo(14, "main2");
+      hintGoTo(14, "main2");
     else if (v("puzzle23") == 0)
-      goTo(1, "main1");
+      hintGoTo(1, "main1");
     else if (v("puzzle24") == 0)
-      goTo(2, "main1");
+      hintGoTo(2, "main1");
     else if (v("puzzle16") == 0)
-      itemHint(2);
+      hintItem(2);
   } else if (scene == "zoom17" || scene == "zoom18" || scene == "zoom19") {
     const char* key = scene == "zoom17" ? "puzzle17" : scene == "zoom18" ? "puzzle18" : "puzzle19";
     if (v(key) == 0)
-      freePointer(scene == "zoom17" ? 10 : scene == "zoom18" ? 11 : 12);
+      hintFreePointer(scene == "zoom17" ? 10 : scene == "zoom18" ? 11 : 12);
     else
       DownVisible();
   } else if (scene == "zoom20") {
-    if (v("puzzle13") != 2) goTo(9, "main2");
+    if (v("puzzle13") != 2) hintGoTo(9, "main2");
   } else if (scene == "zoom10") {
     if (machineGoTo()) return;
     if (v("puzzle40") < 1 || v("puzzle41") < 1 || v("puzzle44") < 1 || v("puzzle10") < 1)
-      itemHint(3);
+      hintItem(3);
     else if (v("puzzle10") < 2)
-      itemHint(5);
+      hintItem(5);
   } else if (scene == "zoom8") {
-    if (!machineGoTo()) freePointer(13);
+    if (!machineGoTo()) hintFreePointer(13);
   }
 }
 

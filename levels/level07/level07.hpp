@@ -123,10 +123,6 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   // ======== hints (hints.cpp) ========
   void HintCountFun1() override;
   void conditionCheck() override;
-  void goTo(int32_t index, const char* room);
-  void itemHint(int32_t item);
-  void instructionHint(int32_t id);
-  void freePointer(int32_t n);
   bool roomGlow(int from, int to);
   bool main2GoTo();
   bool machineGoTo();

@@ -543,12 +543,6 @@ class LevelEngine : public LevelBase {
   // The play screen of a room or a plain view: the HUD, the inventory strip
   // and its scroll bar shown, the puzzle panel hidden.
   void showPlayBar();
-  // The play clip stands at the scene `label`.
-  bool atScene(const std::string& label) const;
-  // A child clip of the play clip by name, or nullptr.
-  platform::Clip* playChild(const std::string& name) const;
-  // Shows or hides a child of the play clip by name, when there is one.
-  void showChild(const std::string& name, bool visible) const;
   // Sends a localized text clip to the frame of the current language.
   void showLanguage(platform::Clip& text) const;
   // Shows frame F of the caption clip `Mtxt` (its text `txt` at the language

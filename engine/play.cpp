@@ -138,17 +138,6 @@ void LevelEngine::zoomFun(Event& e) {
 
 void LevelEngine::inerwindowfun() {}
 
-bool LevelEngine::atScene(const std::string& label) const { return gameMc && gameMc->currentLabel() == label; }
-
-Clip* LevelEngine::playChild(const std::string& name) const {
-  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
-}
-
-void LevelEngine::showChild(const std::string& name, bool visible) const {
-  if (!gameMc) return;
-  if (platform::DisplayObject* o = gameMc->find(name)) o->visible = visible;
-}
-
 void LevelEngine::showPlayBar() {
   if (mcGamePlayUI) mcGamePlayUI->visible = true;
   if (mcContent) mcContent->visible = true;

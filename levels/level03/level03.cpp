@@ -122,12 +122,6 @@ Mgamecontainer3::Mgamecontainer3() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-bool Mgamecontainer3::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
-
-Clip* Mgamecontainer3::sceneClip(const char* name) const {
-  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
-}
-
 void Mgamecontainer3::onLabel(Clip& clip, const char* label, void (Mgamecontainer3::*script)()) {
   clip.addFrameScript(label, [this, script] { (this->*script)(); });
 }

@@ -118,10 +118,6 @@ class Mgamecontainer3 : public vortalis::LevelEngine {
   void freePointer(int32_t n);
 
   // ======== shared helpers ========
-  // The scene on screen is `label`.
-  bool inScene(const char* label) const;
-  // The scene's clip `name`, or nullptr.
-  platform::Clip* sceneClip(const char* name) const;
   // Attaches a script of this level to a label of a clip.
   void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer3::*script)());
   // Sends the clip's text children to the language frame.

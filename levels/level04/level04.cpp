@@ -109,12 +109,6 @@ Mgamecontainer4::Mgamecontainer4() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-bool Mgamecontainer4::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
-
-Clip* Mgamecontainer4::sceneClip(const char* name) const {
-  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
-}
-
 void Mgamecontainer4::onLabel(Clip& clip, const char* label, void (Mgamecontainer4::*script)()) {
   clip.addFrameScript(label, [this, script] { (this->*script)(); });
 }

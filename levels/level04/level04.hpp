@@ -127,8 +127,6 @@ class Mgamecontainer4 : public vortalis::LevelEngine {
   bool powerStepsHint();
 
   // ======== shared helpers ========
-  bool inScene(const char* label) const;
-  platform::Clip* sceneClip(const char* name) const;
   void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer4::*script)());
   void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
   // The play clip's child `name` shown or hidden, when it is there.

@@ -100,12 +100,6 @@ Mgamecontainer5::Mgamecontainer5() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-bool Mgamecontainer5::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
-
-Clip* Mgamecontainer5::sceneClip(const char* name) const {
-  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
-}
-
 void Mgamecontainer5::onLabel(Clip& clip, const char* label, void (Mgamecontainer5::*script)()) {
   clip.addFrameScript(label, [this, script] { (this->*script)(); });
 }

@@ -144,8 +144,6 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   bool afterScanHints() override;
 
   // ======== shared helpers ========
-  bool inScene(const char* label) const;
-  platform::Clip* sceneClip(const char* name) const;
   void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer5::*script)());
   // Unlocks input and stops the clip (a label script's first step).
   void rest(platform::Clip* clip);

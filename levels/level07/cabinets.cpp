@@ -45,16 +45,16 @@ void Mgamecontainer7::main2Handler() {
   if (var("puzzle33") == 1) play.mc("mcm23").gotoAndStop("a2");
   if (var("puzzle34") == 1) play.mc("mcm24").gotoAndStop("a2");
   if (var("puzzle13") == 2) {
-    show("zoom20", false);
-    show("zoom13", false);
+    showNamed("zoom20", false);
+    showNamed("zoom13", false);
   }
-  if (var("puzzle14") == 1) show("mcm22.zoom14", false);
-  if (var("puzzle15") == 1) show("mcm23.zoom15", false);
-  if (var("puzzle16") == 1) show("mcm24.zoom16", false);
+  if (var("puzzle14") == 1) showNamed("mcm22.zoom14", false);
+  if (var("puzzle15") == 1) showNamed("mcm23.zoom15", false);
+  if (var("puzzle16") == 1) showNamed("mcm24.zoom16", false);
   // The items lie under the water until the pump has run.
-  show("zoom17", var("puzzle16") == 1 && var("puzzle17") < 1);
-  show("zoom18", var("puzzle16") == 1 && var("puzzle18") < 1);
-  show("zoom19", var("puzzle16") == 1 && var("puzzle19") < 1);
+  showNamed("zoom17", var("puzzle16") == 1 && var("puzzle17") < 1);
+  showNamed("zoom18", var("puzzle16") == 1 && var("puzzle18") < 1);
+  showNamed("zoom19", var("puzzle16") == 1 && var("puzzle19") < 1);
   if (var("puzzle13") <= 1) play.child("mcm22").addEventListener(platform::ev::click, this, &Mgamecontainer7::lockedHit);
   if (var("puzzle14") == 0) play.child("mcm23").addEventListener(platform::ev::click, this, &Mgamecontainer7::lockedHit);
   if (var("puzzle15") == 0) play.child("mcm24").addEventListener(platform::ev::click, this, &Mgamecontainer7::lockedHit);

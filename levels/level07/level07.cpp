@@ -172,19 +172,8 @@ void Mgamecontainer7::MFun(int frame) { showCaption(frame); }
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-bool Mgamecontainer7::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
-
-Clip* Mgamecontainer7::sceneClip(const char* name) const {
-  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
-}
-
 void Mgamecontainer7::onLabel(Clip& clip, const char* label, void (Mgamecontainer7::*script)()) {
   clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
-void Mgamecontainer7::show(const char* name, bool visible) const {
-  if (!gameMc) return;
-  if (platform::DisplayObject* o = gameMc->find(name)) o->visible = visible;
 }
 
 void Mgamecontainer7::enterCloseup(const char* back) {

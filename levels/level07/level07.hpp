@@ -146,10 +146,7 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   int iCount = 0, iCount1 = 0;
 
   // ======== shared helpers ========
-  bool inScene(const char* label) const;
-  platform::Clip* sceneClip(const char* name) const;
   void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer7::*script)());
-  void show(const char* name, bool visible) const;
   // A close-up's entry: the scene recorded, its sound, its back label.
   void enterCloseup(const char* back);
   // A puzzle screen: the HUD and the strip make way for the puzzle panel.

@@ -21,12 +21,12 @@ void Mgamecontainer7::main1Handler() {
     setVar("task1", 1);
   }
   task2Test();
-  if (var("puzzle50") >= 1) show("main2", false);
+  if (var("puzzle50") >= 1) showNamed("main2", false);
   // The objects taken are gone from the room as well.
-  show("obj1", var("puzzle22") < 1);
-  show("obj2", var("puzzle23") < 1);
-  show("obj3", var("puzzle24") < 1);
-  show("obj4", var("puzzle25") < 1);
+  showNamed("obj1", var("puzzle22") < 1);
+  showNamed("obj2", var("puzzle23") < 1);
+  showNamed("obj3", var("puzzle24") < 1);
+  showNamed("obj4", var("puzzle25") < 1);
   onLabel(play.mc("mcm1"), "a1", &Mgamecontainer7::mcm1fun1);
   onLabel(play.mc("mcm3"), "a3", &Mgamecontainer7::mcm3fun3);
   onLabel(play.mc("door"), "a1", &Mgamecontainer7::doorfun1);
@@ -39,17 +39,17 @@ void Mgamecontainer7::main1Handler() {
   if (var("puzzle5") == 1) {
     current1.play();
     current2.play();
-    show("zoom3", false);
-    show("zoom4", false);
+    showNamed("zoom3", false);
+    showNamed("zoom4", false);
   }
   if (var("puzzle3") >= 1) play.mc("mcm2").gotoAndStop(var("puzzle3") >= 2 ? "a3" : "a2");
   if (var("puzzle8") >= 1) play.mc("mcm4").gotoAndStop("a2");
   if (var("puzzle6") >= 1) play.mc("mcm3").gotoAndStop(var("puzzle7") == 1 ? "a3" : "a2");
-  if (var("puzzle3") == 0) show("zoom4", false);
-  if (var("puzzle2") == 2) show("zoom2", false);
-  if (var("puzzle10") == 2) show("zoom8", false);
-  if (var("puzzle22") == 1 && var("puzzle23") == 1 && var("puzzle24") >= 1 && var("puzzle25") >= 1) show("zoom1", false);
-  if (var("puzzle24") >= 1 && var("puzzle25") >= 1) show("zoom9", false);
+  if (var("puzzle3") == 0) showNamed("zoom4", false);
+  if (var("puzzle2") == 2) showNamed("zoom2", false);
+  if (var("puzzle10") == 2) showNamed("zoom8", false);
+  if (var("puzzle22") == 1 && var("puzzle23") == 1 && var("puzzle24") >= 1 && var("puzzle25") >= 1) showNamed("zoom1", false);
+  if (var("puzzle24") >= 1 && var("puzzle25") >= 1) showNamed("zoom9", false);
 }
 
 // ---- tasks ---------------------------------------------------------------------------------
@@ -118,7 +118,7 @@ void Mgamecontainer7::mcm3fun3() {
   if (!cabinet) return;
   cabinet->stop();
   if (Clip* power = childClip(cabinet, "power2")) power->play();
-  if (inScene("main1")) show("zoom6", false);
+  if (inScene("main1")) showNamed("zoom6", false);
 }
 
 void Mgamecontainer7::power1fun1() {

@@ -26,7 +26,7 @@ void Mgamecontainer8::zoom5Handler() {
 void Mgamecontainer8::mc5fun1() {
   videoID1 = 1;
   Clip* box = rest("mc5", "puzzle5", 1, "a2");
-  if (box && atScene("zoom5")) Click_Movefun(box, "puzzle5", "a1", "Mslide", var("puzzle5"));
+  if (box && inScene("zoom5")) Click_Movefun(box, "puzzle5", "a1", "Mslide", var("puzzle5"));
 }
 
 void Mgamecontainer8::mc5fun2() {
@@ -41,8 +41,8 @@ void Mgamecontainer8::mc5fun2() {
 
 void Mgamecontainer8::mc5fun3() {
   enabletrue();
-  Clip* box = playChild("mc5");
-  if (!box || !atScene("zoom5")) return;
+  Clip* box = sceneClip("mc5");
+  if (!box || !inScene("zoom5")) return;
   box->stop();
   if (var("puzzle31") >= 1) {
     box->gotoAndStop("a4");
@@ -68,7 +68,7 @@ void Mgamecontainer8::mc5fun3() {
 }
 
 void Mgamecontainer8::onclcikRRRt(Event& e) {
-  Clip* box = playChild("mc5");
+  Clip* box = sceneClip("mc5");
   auto* tile = dynamic_cast<Clip*>(e.currentTarget);
   if (!box || !tile || swapping || solved) return;
   int k = std::atoi(tile->name.c_str() + 1);
@@ -92,8 +92,8 @@ void Mgamecontainer8::onclcikRRRt(Event& e) {
   auto done = std::make_shared<int>(0);
   auto end = [self, run, done, first, k] {
     Mgamecontainer8* level = self.get();
-    if (!level || ++*done < 2 || run != level->swapRun || !level->atScene("zoom5")) return;
-    Clip* b = level->playChild("mc5");
+    if (!level || ++*done < 2 || run != level->swapRun || !level->inScene("zoom5")) return;
+    Clip* b = level->sceneClip("mc5");
     Clip* t1 = b ? platform::childClip(b, "a" + std::to_string(first)) : nullptr;
     Clip* t2 = b ? platform::childClip(b, "a" + std::to_string(k)) : nullptr;
     if (!t1 || !t2) return;
@@ -113,7 +113,7 @@ void Mgamecontainer8::onclcikRRRt(Event& e) {
 }
 
 void Mgamecontainer8::CheckFFunFin() {
-  Clip* box = playChild("mc5");
+  Clip* box = sceneClip("mc5");
   if (!box) return;
   int right = 0;
   for (int k = 1; k <= 9; ++k)
@@ -151,8 +151,8 @@ void Mgamecontainer8::puzzleSkipped(const char* key) {
 void Mgamecontainer8::funskip1Puzzle_1(bool granted) {
   if (granted) {
     puzzleSkipped("puzzle31");
-    if (atScene("zoom5"))
-      if (Clip* box = playChild("mc5")) box->gotoAndPlay("a4");
+    if (inScene("zoom5"))
+      if (Clip* box = sceneClip("mc5")) box->gotoAndPlay("a4");
   }
   updateCoins();
 }
@@ -161,7 +161,7 @@ void Mgamecontainer8::funskip1Puzzle_1(bool granted) {
 
 void Mgamecontainer8::mc5fun4() {
   enabletrue();
-  Clip* box = playChild("mc5");
+  Clip* box = sceneClip("mc5");
   if (!box) return;
   box->stop();
   showPlayBar();
@@ -176,7 +176,7 @@ void Mgamecontainer8::mc5fun4() {
 
 void Mgamecontainer8::mc5fun5() {
   enabletrue();
-  Clip* box = playChild("mc5");
+  Clip* box = sceneClip("mc5");
   if (!box) return;
   box->stop();
   showPlayBar();
@@ -204,7 +204,7 @@ bool Mgamecontainer8::fillSlots(Clip& box) const {
 // A metal piece fills its slot of the box: the box plays nothing, and the
 // ninth piece turns it into the tile puzzle.
 void Mgamecontainer8::targetUsed(Clip& target, const std::string& label) {
-  if (!atScene("zoom5") || target.name != "mc5") {
+  if (!inScene("zoom5") || target.name != "mc5") {
     LevelEngine::targetUsed(target, label);
     return;
   }
@@ -232,7 +232,7 @@ void Mgamecontainer8::attachMachine8(Clip& machine) {
 
 // The way to the switch panel shows while the machine rests with the Rod in.
 void Mgamecontainer8::mc8fun1() {
-  if (atScene("zoom8")) showChild("zoom18", false);
+  if (inScene("zoom8")) showNamed("zoom18", false);
   rest("mc8", "puzzle8", 1, "a2");
 }
 
@@ -240,11 +240,11 @@ void Mgamecontainer8::mc8fun2() {
   Clip* machine = rest("mc8", "puzzle53", 1, "a3");
   if (!machine) return;
   rodBack();
-  if (atScene("zoom8")) showChild("zoom18", true);
+  if (inScene("zoom8")) showNamed("zoom18", true);
 }
 
 void Mgamecontainer8::mc8fun3() {
-  if (atScene("zoom8")) showChild("zoom18", false);
+  if (inScene("zoom8")) showNamed("zoom18", false);
   Clip* machine = rest("mc8", nullptr, 0, nullptr);
   Clip* press = machine ? platform::childClip(machine, "press1") : nullptr;
   if (!press) return;
@@ -256,18 +256,18 @@ void Mgamecontainer8::mc8fun3() {
 // The press opens on a tap, in the close-up only; its five pieces are taken there.
 void Mgamecontainer8::press1fun1() {
   enabletrue();
-  Clip* press = platform::childClip(playChild("mc8"), "press1");
+  Clip* press = platform::childClip(sceneClip("mc8"), "press1");
   if (!press) return;
   press->stop();
   if (var("puzzle52") >= 1)
     press->gotoAndStop("a2");
-  else if (atScene("zoom8"))
+  else if (inScene("zoom8"))
     Click_Movefun(press, "puzzle52", "a1", "Mslide", var("puzzle52"));
 }
 
 void Mgamecontainer8::press1fun2() {
   enabletrue();
-  Clip* press = platform::childClip(playChild("mc8"), "press1");
+  Clip* press = platform::childClip(sceneClip("mc8"), "press1");
   if (!press) return;
   press->stop();
   if (Clip* wheel = platform::childClip(press, "wheel")) wheel->gotoAndStop("a2");
@@ -276,7 +276,7 @@ void Mgamecontainer8::press1fun2() {
                        {"oc2", 8, "puzzle55", &LevelEngine::object_takenfun3},
                        {"oc3", 7, "puzzle61", &LevelEngine::object_takenfun4},
                        {"oc4", 6, "puzzle32", &LevelEngine::object_takenfun5}},
-              atScene("zoom8"));
+              inScene("zoom8"));
 }
 
 }  // namespace level08

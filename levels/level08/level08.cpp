@@ -149,7 +149,7 @@ void Mgamecontainer8::enterCloseup(const char* back) {
 
 void Mgamecontainer8::offer(const char* clip, int32_t item, const char* key,
                             void (LevelEngine::*take)(Clip*, int32_t, const std::string&, int32_t)) {
-  Clip* obj = playChild(clip);
+  Clip* obj = sceneClip(clip);
   if (!obj) return;
   if (var(key) >= 1)
     obj->visible = false;

@@ -28,7 +28,7 @@ void Mgamecontainer8::attachDoor(Clip& door) {
 // `next` when `key` has reached `value`.
 Clip* Mgamecontainer8::rest(const char* clip, const char* key, int value, const char* next) {
   enabletrue();
-  Clip* c = playChild(clip);
+  Clip* c = sceneClip(clip);
   if (!c) return nullptr;
   c->stop();
   if (key && var(key) >= value) {

@@ -12,26 +12,26 @@ using platform::Clip;
 void Mgamecontainer8::main1Handler() {
   Clip& play = game();
   enterScene();
-  showChild("mcHintContainer", false);
+  showNamed("mcHintContainer", false);
   showPlayBar();
   if (var("task1") < 1) {
     taskappearfun();
     setVar("task1", 1);
   }
-  if (var("puzzle1") >= 1) showChild("zoom1", false);
+  if (var("puzzle1") >= 1) showNamed("zoom1", false);
   if (var("puzzle1") >= 1 && var("puzzle2") >= 1 && var("puzzle4") >= 1) {
-    showChild("zoom2", false);
-    showChild("mc2", false);
+    showNamed("zoom2", false);
+    showNamed("mc2", false);
   }
-  if (var("puzzle4") >= 1) showChild("zoom4", false);
-  if (var("puzzle30") >= 1) showChild("zoom5", false);
-  if (var("puzzle29") >= 1) showChild("zoom6", false);
+  if (var("puzzle4") >= 1) showNamed("zoom4", false);
+  if (var("puzzle30") >= 1) showNamed("zoom5", false);
+  if (var("puzzle29") >= 1) showNamed("zoom6", false);
   // The door's close-up stays open while its room is a way to "main2"; the
   // passage beside it leads there once the door is open, in both directions
   // for as long as the level lasts.
   bool open = var("puzzle3") >= 2;
-  showChild("main2", open);
-  showChild("passage", open);
+  showNamed("main2", open);
+  showNamed("passage", open);
   attachDoor(play.mc("mc3"));
   attachRobot(play.mc("mc6"));
   Clip& box = play.mc("mc51");
@@ -46,7 +46,7 @@ void Mgamecontainer8::main1Handler() {
 
 void Mgamecontainer8::mc51fun1() {
   enabletrue();
-  Clip* box = playChild("mc51");
+  Clip* box = sceneClip("mc51");
   if (!box) return;
   box->stop();
   if (var("puzzle5") >= 1) box->gotoAndStop("a2");
@@ -54,7 +54,7 @@ void Mgamecontainer8::mc51fun1() {
 
 void Mgamecontainer8::mc51fun2() {
   enabletrue();
-  Clip* box = playChild("mc51");
+  Clip* box = sceneClip("mc51");
   if (!box) return;
   box->stop();
   if (var("puzzle31") >= 1) {
@@ -73,12 +73,12 @@ void Mgamecontainer8::mc51fun2() {
 
 void Mgamecontainer8::mc51fun3() {
   enabletrue();
-  if (Clip* box = playChild("mc51")) box->stop();
+  if (Clip* box = sceneClip("mc51")) box->stop();
 }
 
 void Mgamecontainer8::mc51fun5() {
   enabletrue();
-  Clip* box = playChild("mc51");
+  Clip* box = sceneClip("mc51");
   if (!box) return;
   box->stop();
   if (var("puzzle30") >= 1)
@@ -94,15 +94,15 @@ void Mgamecontainer8::main2Handler() {
     setVar("tasvar1", 1);
     taskappearfun();
   }
-  if (var("puzzle22") >= 1) showChild("zoom13", false);
-  if (var("puzzle40") >= 1 && var("puzzle44") >= 1 && var("puzzle28") >= 1 && var("puzzle60") >= 1) showChild("zoom7", false);
+  if (var("puzzle22") >= 1) showNamed("zoom13", false);
+  if (var("puzzle40") >= 1 && var("puzzle44") >= 1 && var("puzzle28") >= 1 && var("puzzle60") >= 1) showNamed("zoom7", false);
   if (var("puzzle8") >= 2 && var("puzzle41") >= 1 && var("puzzle55") >= 1 && var("puzzle61") >= 1 &&
       var("puzzle32") >= 1)
-    showChild("zoom8", false);
-  if (var("puzzle18") >= 1) showChild("zoom12", false);
+    showNamed("zoom8", false);
+  if (var("puzzle18") >= 1) showNamed("zoom12", false);
   if (var("puzzle11") >= 1) {
-    showChild("mc11", false);
-    showChild("zoom11", false);
+    showNamed("mc11", false);
+    showNamed("zoom11", false);
   }
   offer("mc16", 3, "puzzle16", &LevelEngine::object_takenfun);
   attachMachine7(game().mc("mc7"));
@@ -115,7 +115,7 @@ void Mgamecontainer8::main2Handler() {
 void Mgamecontainer8::zoom1Handler() {
   enterCloseup("main1");
   enabletrue();
-  if (Clip* view = playChild("mc1")) view->stop();
+  if (Clip* view = sceneClip("mc1")) view->stop();
 }
 
 void Mgamecontainer8::zoom2Handler() {

@@ -24,7 +24,7 @@ void Mgamecontainer8::zoom18Handler() {
 
 void Mgamecontainer8::mc52fun1() {
   enabletrue();
-  Clip* panel = playChild("mc52");
+  Clip* panel = sceneClip("mc52");
   if (!panel) return;
   panel->stop();
   if (mcContent) mcContent->visible = false;
@@ -54,7 +54,7 @@ void Mgamecontainer8::onclickFF52(Event& e) {
 }
 
 void Mgamecontainer8::corrFun51() {
-  Clip* panel = playChild("mc52");
+  Clip* panel = sceneClip("mc52");
   if (!panel) return;
   int right = 0;
   for (int k = 1; k <= 22; ++k)
@@ -65,17 +65,17 @@ void Mgamecontainer8::corrFun51() {
   NProgresscheck();
   int run = switchRun;
   after(200, [this, run] {
-    if (run != switchRun || !atScene("zoom18")) {
+    if (run != switchRun || !inScene("zoom18")) {
       enabletrue();
       return;
     }
-    if (Clip* p = playChild("mc52")) p->gotoAndStop("a2");
+    if (Clip* p = sceneClip("mc52")) p->gotoAndStop("a2");
   });
 }
 
 void Mgamecontainer8::mc52fun2() {
   enabletrue();
-  if (Clip* panel = playChild("mc52")) panel->stop();
+  if (Clip* panel = sceneClip("mc52")) panel->stop();
   showPlayBar();
   if (puzzle_design) puzzle_design->visible = false;
   game().gotoAndStop("zoom8");
@@ -84,8 +84,8 @@ void Mgamecontainer8::mc52fun2() {
 void Mgamecontainer8::funskip3Puzzle_1(bool granted) {
   if (granted) {
     puzzleSkipped("puzzle53");
-    if (atScene("zoom18"))
-      if (Clip* panel = playChild("mc52")) panel->gotoAndStop("a2");
+    if (inScene("zoom18"))
+      if (Clip* panel = sceneClip("mc52")) panel->gotoAndStop("a2");
   }
   updateCoins();
 }

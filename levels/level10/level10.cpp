@@ -53,12 +53,6 @@ Mgamecontainer10::Mgamecontainer10() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-bool Mgamecontainer10::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
-
-Clip* Mgamecontainer10::sceneClip(const char* name) const {
-  return gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName(name)) : nullptr;
-}
-
 void Mgamecontainer10::onLabel(Clip& clip, const char* label, void (Mgamecontainer10::*script)()) {
   clip.addFrameScript(label, [this, script] { (this->*script)(); });
 }

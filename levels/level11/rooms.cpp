@@ -11,28 +11,28 @@ void Mgamecontainer11::main1Handler() {
   Clip& play = game();
   enterScene();
   showPlayBar();
-  showChild("cutscene2", false);
-  showChild("zoom2", false);
-  showChild("zoom7", var("aliencount") >= 11 && var("puzzle11") >= 1);
-  showChild("alienic", var("puzzle42") < 1);
-  if (Clip* counter = playChild("alienic"))
+  showNamed("cutscene2", false);
+  showNamed("zoom2", false);
+  showNamed("zoom7", var("aliencount") >= 11 && var("puzzle11") >= 1);
+  showNamed("alienic", var("puzzle42") < 1);
+  if (Clip* counter = sceneClip("alienic"))
     if (Clip* box = platform::childClip(counter, "atxt")) box->txt("alientxt").text = std::to_string(var("aliencount"));
-  if (var("aliencount") >= 11) showChild("main2", false);
+  if (var("aliencount") >= 11) showNamed("main2", false);
   placeCutscenes();
   if (var("task1") < 1) {
     taskappearfun();
-    showChild("cutscene1", true);
+    showNamed("cutscene1", true);
     cuts1->visible = true;
     cuts1->gotoAndPlay(2);
   }
-  showChild("zoom6", var("puzzle1") >= 2 && var("puzzle2") >= 2 && var("puzzle30") >= 2);
+  showNamed("zoom6", var("puzzle1") >= 2 && var("puzzle2") >= 2 && var("puzzle30") >= 2);
   if (var("puzzle31") >= 1) seeHintArr.setAt(4, 1);
   // The way to the third room opens with the power unit powered, and stays
   // open from then on.
   bool powered = var("puzzle32") >= 2;
-  showChild("main3", powered);
-  showChild("passage3", powered);
-  if (var("puzzle1") >= 2 && var("puzzle2") >= 2) showChild("zoom1", false);
+  showNamed("main3", powered);
+  showNamed("passage3", powered);
+  if (var("puzzle1") >= 2 && var("puzzle2") >= 2) showNamed("zoom1", false);
   if (var("task1") >= 1) parkIntro();
   onLabel(*cuts1, "a1", &Mgamecontainer11::cutscene1fun1);
   onLabel(*cuts1, "a3", &Mgamecontainer11::cutscene1fun3);
@@ -45,7 +45,7 @@ void Mgamecontainer11::main1Handler() {
   if (var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1) {
     cuts1->stop();
     cuts1->visible = false;
-    showChild("cutscene1", false);
+    showNamed("cutscene1", false);
   }
 }
 
@@ -60,14 +60,14 @@ void Mgamecontainer11::placeCutscenes() {
     cuts2 = getClip("cuts2a");
     cuts2->name = "cuts2";
   }
-  if (Clip* holder = playChild("cutscene1")) holder->addChild(cuts1);
-  if (Clip* holder = playChild("cutscene2")) holder->addChild(cuts2);
-  showChild("cutscene2", false);
+  if (Clip* holder = sceneClip("cutscene1")) holder->addChild(cuts1);
+  if (Clip* holder = sceneClip("cutscene2")) holder->addChild(cuts2);
+  showNamed("cutscene2", false);
   cuts2->visible = false;
 }
 
 void Mgamecontainer11::parkIntro() {
-  showChild("cutscene1", false);
+  showNamed("cutscene1", false);
   cuts1->visible = false;
   cuts1->gotoAndStop("a2");
 }
@@ -120,14 +120,14 @@ void Mgamecontainer11::closecutscene2(platform::Event&) {
 // its first frame parks it.
 void Mgamecontainer11::cutscene1fun2() {
   enabletrue();
-  showChild("cutscene1", false);
+  showNamed("cutscene1", false);
   setVar("task1", 1);
 }
 
 void Mgamecontainer11::cutscene2fun1() {
   cuts2->stop();
   cuts2->visible = false;
-  if (Clip* holder = playChild("cutscene2")) {
+  if (Clip* holder = sceneClip("cutscene2")) {
     holder->stop();
     holder->visible = false;
   }
@@ -136,7 +136,7 @@ void Mgamecontainer11::cutscene2fun1() {
 // The card machine at rest: the room takes input again.
 void Mgamecontainer11::mc7fun1() {
   enabletrue();
-  if (Clip* machine = playChild("mc7")) machine->stop();
+  if (Clip* machine = sceneClip("mc7")) machine->stop();
 }
 
 }  // namespace level11

@@ -39,25 +39,29 @@ class EngineTest : public shell_test::ShellTest {
     ShellTest::TearDown();
   }
 
+  // Script lines from the first launch to a store where levels 1 to n - 1
+  // are finished, launched again.
+  static std::string finishedBeforeLines(int n) {
+    std::string done = "{", unlocked = "[1,16";
+    for (int k = 1; k < n; ++k) {
+      done += (k > 1 ? ",\"Game" : "\"Game") + std::to_string(k) + "\":true";
+      if (k > 1) unlocked += "," + std::to_string(k);
+    }
+    return "waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.Titlecontinue\n"
+           "seed store arrWaitingRemove " + unlocked + "," + std::to_string(n) + "]\n"
+           "seed store completed " + done + "}\n"
+           "seed store LearderValue " + std::to_string(n - 1) + "\nrestart\n";
+  }
+  // Script lines from the title to level n's title page through its card.
+  static std::string openCardLines(int n) {
+    return "waitfor label @shell Title 30000\nwaitfor visible @shell.start_mc 5000\ntap @shell.start_mc\n"
+           "waitfor label @shell selectionLevel 5000\ntap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
+           "waitfor exists @shell.MC1.* 10000\nwaitfor label @level start 2000\n";
+  }
   // Script lines from launch to level n's title page, from a store where the
   // levels before it are finished.
   static std::string toLevelTitle(int n) {
-    std::string waiting = "[1,16", done = "{";
-    for (int k = 2; k <= n; ++k) waiting += "," + std::to_string(k);
-    for (int k = 1; k < n; ++k) done += std::string(k > 1 ? "," : "") + "\"Game" + std::to_string(k) + "\":true";
-    return "waitfor label @shell LangBg 30000\n"
-           "tap @shell.Lmc.LangPanel.Titlecontinue\n"
-           "seed store arrWaitingRemove " + waiting + "]\n"
-           "seed store completed " + done + "}\n"
-           "restart\n"
-           "waitfor label @shell Title 30000\n"
-           "waitfor visible @shell.start_mc 5000\n"
-           "tap @shell.start_mc\n"
-           "waitfor label @shell selectionLevel 5000\n"
-           "tap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
-           "waitfor exists @shell.MC1.* 10000\n"
-           "waitfor label @level start 2000\n"
-           "waitfor visible @level.playbt.* 10000\n";
+    return finishedBeforeLines(n) + openCardLines(n) + "waitfor visible @level.playbt.* 10000\n";
   }
 
   // Runs script lines; a failing line ends the test.
@@ -105,22 +109,8 @@ class EngineTest : public shell_test::ShellTest {
   // The shipped level n from the game's own road: a storage folder where
   // levels 1 to n - 1 are finished (seeded on the first launch, then launched
   // again), and the selection's card n opening the level's title page.
-  void finishedBefore(int n) {
-    std::string done = "{", unlocked = "[1,16";
-    for (int k = 1; k < n; ++k) {
-      done += (k > 1 ? ",\"Game" : "\"Game") + std::to_string(k) + "\":true";
-      if (k > 1) unlocked += "," + std::to_string(k);
-    }
-    play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.Titlecontinue\n"
-         "seed store arrWaitingRemove " + unlocked + "," + std::to_string(n) + "]\n"
-         "seed store completed " + done + "}\n"
-         "seed store LearderValue " + std::to_string(n - 1) + "\nrestart\n");
-  }
-  void openCard(int n) {
-    play("waitfor label @shell Title 30000\nwaitfor visible @shell.start_mc 5000\ntap @shell.start_mc\n"
-         "waitfor label @shell selectionLevel 5000\ntap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
-         "waitfor exists @shell.MC1.* 10000\nwaitfor label @level start 2000\n");
-  }
+  void finishedBefore(int n) { play(finishedBeforeLines(n)); }
+  void openCard(int n) { play(openCardLines(n)); }
   // To the title page's end, then Play (or Continue).
   void toPlay(bool useContinue = false) {
     play("waitfor visible @level.playbt.* 10000\n");

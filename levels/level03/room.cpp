@@ -11,15 +11,6 @@ using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
 
-namespace {
-
-void show(Clip* play, const char* name, bool visible) {
-  if (!play) return;
-  if (DisplayObject* o = play->getChildByName(name)) o->visible = visible;
-}
-
-}  // namespace
-
 void Mgamecontainer3::main1Handler() {
   Clip& play = game();
   // 1.
@@ -42,23 +33,23 @@ void Mgamecontainer3::main1Handler() {
   // 4.
   if (var("puzzle2") == 2 && var("puzzle20") == 1) {
     pop2.visible = false;
-    show(&play, "pop1", false);
-    show(&play, "cbtn", false);
+    showNamed("pop1", false);
+    showNamed("cbtn", false);
   }
   // 5. to 12. the hot spots
-  if (var("puzzle6") == 0) show(&play, "zoom7", false);
-  show(&play, "zoom3", false);
-  if (var("puzzle6") == 1) show(&play, "zoom6", false);
+  if (var("puzzle6") == 0) showNamed("zoom7", false);
+  showNamed("zoom3", false);
+  if (var("puzzle6") == 1) showNamed("zoom6", false);
   if (var("puzzle2") == 1) play.mc("mc2").gotoAndStop("a2");
-  if (var("puzzle1") == 1) show(&play, "zoom52", false);
+  if (var("puzzle1") == 1) showNamed("zoom52", false);
   if (var("puzzle2") == 2) {
     play.mc("mc2").gotoAndStop("a2");
-    show(&play, "zoom2", false);
+    showNamed("zoom2", false);
   }
-  if (var("puzzle5") == 2 && var("puzzle15") == 1) show(&play, "zoom5", false);
+  if (var("puzzle5") == 2 && var("puzzle15") == 1) showNamed("zoom5", false);
   if (var("puzzle10") >= 1) {
-    show(&play, "mc10", false);
-    show(&play, "zoom8", false);
+    showNamed("mc10", false);
+    showNamed("zoom8", false);
   }
   // 13.
   if (var("task1") < 1) {
@@ -92,15 +83,15 @@ void Mgamecontainer3::main1Handler() {
   }
   // 18. to 20.
   if (var("puzzle1") == 0) {
-    show(&play, "mc2", false);
-    show(&play, "zoom2", false);
+    showNamed("mc2", false);
+    showNamed("zoom2", false);
   } else {
-    show(&play, "mc2text", false);
-    show(&play, "mc2", true);
+    showNamed("mc2text", false);
+    showNamed("mc2", true);
   }
-  if (var("puzzle3") != 0) show(&play, "mc3", false);
+  if (var("puzzle3") != 0) showNamed("mc3", false);
   // 21.
-  show(&play, "Mtxt", false);
+  showNamed("Mtxt", false);
   // 22.
   if (var("puzzle20") >= 1 && var("tasvar1") < 1) {
     play.child("cbtn").visible = true;
@@ -154,8 +145,7 @@ void Mgamecontainer3::popm1fun(Event&) {
 }
 
 void Mgamecontainer3::pop2falfun(Event&) {
-  Clip& play = game();
-  for (const char* name : {"pop2", "pop1", "cbtn"}) show(&play, name, false);
+  for (const char* name : {"pop2", "pop1", "cbtn"}) showNamed(name, false);
   setVar("puzzle20", 1);
   if (var("tasvar1") < 1) {
     setVar("tasvar1", 1);

@@ -119,11 +119,6 @@ void Mgamecontainer4::languageOf(Clip* clip, std::initializer_list<const char*> 
     if (Clip* text = childClip(clip, name)) showLanguage(*text);
 }
 
-void Mgamecontainer4::show(const char* name, bool visible) {
-  if (!gameMc) return;
-  if (DisplayObject* o = gameMc->getChildByName(name)) o->visible = visible;
-}
-
 }  // namespace level04
 
 VORTALIS_PACKAGE(setup) {

@@ -129,8 +129,6 @@ class Mgamecontainer4 : public vortalis::LevelEngine {
   // ======== shared helpers ========
   void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer4::*script)());
   void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
-  // The play clip's child `name` shown or hidden, when it is there.
-  void show(const char* name, bool visible);
 
   using LevelEngine::game;
   using LevelEngine::showLanguage;

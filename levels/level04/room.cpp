@@ -72,15 +72,15 @@ void Mgamecontainer4::main1Handler() {
   // 11.
   if (var("puzzle40") == 1 && var("puzzle41") == 1) box.gotoAndStop("a2");
   // 12. the hot spots
-  if (var("puzzle1") >= 2) show("zoom1", false);
+  if (var("puzzle1") >= 2) showNamed("zoom1", false);
   if (var("puzzle28") == 1 && var("puzzle50") == 1 && var("puzzle51") == 1 && var("puzzle52") == 1 &&
       var("puzzle53") == 1)
-    show("zoom2", false);
-  if (var("puzzle3") == 1) show("zoom3", false);
-  if (var("puzzle5") == 2) show("zoom5", false);
-  if (var("puzzle6") == 2 && var("puzzle16") == 2) show("zoom6", false);
+    showNamed("zoom2", false);
+  if (var("puzzle3") == 1) showNamed("zoom3", false);
+  if (var("puzzle5") == 2) showNamed("zoom5", false);
+  if (var("puzzle6") == 2 && var("puzzle16") == 2) showNamed("zoom6", false);
   // The socket is reached from the room while it is empty.
-  show("zoom7", var("puzzle11") == 0);
+  showNamed("zoom7", var("puzzle11") == 0);
   // 13.
   if (var("puzzle24") >= 1) {
     if (DisplayObject* lever = scanner.getChildByName("oc")) lever->visible = false;
@@ -181,7 +181,7 @@ void Mgamecontainer4::mc4fun3() {
     }
   }
   if (inScene("zoom4") && lever && var("puzzle24") < 1) object_takenfun2(lever, 11, "puzzle24", var("puzzle24"));
-  if (inScene("main1") && var("puzzle24") >= 1 && var("puzzle17") >= 1) show("zoom4", false);
+  if (inScene("main1") && var("puzzle24") >= 1 && var("puzzle17") >= 1) showNamed("zoom4", false);
 }
 
 void Mgamecontainer4::mc4butfun(Event& e) {
@@ -301,7 +301,7 @@ void Mgamecontainer4::mc11s1fun1() { playsoundk("popass"); }
 void Mgamecontainer4::zoom8Handler() {
   enterZoom("main1");
   // The map runs to its end.
-  show("downbtn", false);
+  showNamed("downbtn", false);
   Clip& map = game().mc("mc8");
   onLabel(map, "a1", &Mgamecontainer4::mc8fun1);
   onLabel(map, "a2", &Mgamecontainer4::mc8fun2);

@@ -10,15 +10,6 @@ using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
 
-namespace {
-
-void show(Clip* play, const char* name, bool visible) {
-  if (!play) return;
-  if (DisplayObject* o = play->getChildByName(name)) o->visible = visible;
-}
-
-}  // namespace
-
 void Mgamecontainer5::main1Handler() {
   Clip& play = game();
   // 1.
@@ -26,21 +17,21 @@ void Mgamecontainer5::main1Handler() {
   // 2.
   showPlayBar();
   if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
-  show(&play, "zoom5", false);
+  showNamed("zoom5", false);
   // 3.
-  show(&play, "zoom6", var("puzzle24") >= 1 && var("puzzle6") < 1);
+  showNamed("zoom6", var("puzzle24") >= 1 && var("puzzle6") < 1);
   // 4.
   Clip& outro = play.mc("cutscene1");
   outro.visible = var("tasvar3") >= 1;
   Clip& intro = play.mc("cutscene");
   if (var("puzzle29") >= 1) intro.visible = false;
   // 5.
-  if (var("puzzle15") >= 1 && var("puzzle1") >= 1) show(&play, "mc1", true);
+  if (var("puzzle15") >= 1 && var("puzzle1") >= 1) showNamed("mc1", true);
   // 6.
-  show(&play, "zoom1", !(var("puzzle1") >= 2 && var("puzzle15") >= 1));
-  show(&play, "zoom2", var("puzzle2") < 3);
-  show(&play, "zoom4", var("puzzle10") < 1);
-  show(&play, "zoom3", var("puzzle24") < 1);
+  showNamed("zoom1", !(var("puzzle1") >= 2 && var("puzzle15") >= 1));
+  showNamed("zoom2", var("puzzle2") < 3);
+  showNamed("zoom4", var("puzzle10") < 1);
+  showNamed("zoom3", var("puzzle24") < 1);
   // 7.
   if (var("puzzle4") >= 2 || var("puzzle22") >= 1) seeHintArr.setAt(4, 1);
   // 8.
@@ -72,7 +63,7 @@ void Mgamecontainer5::main1Handler() {
   onLabel(charger, "a2", &Mgamecontainer5::mc4fun2);
   onLabel(charger, "a3", &Mgamecontainer5::mc4fun3);
   // 9.
-  if (var("puzzle6") >= 1) show(&play, "zoom5", false);
+  if (var("puzzle6") >= 1) showNamed("zoom5", false);
 }
 
 // ---- the door panel before the micro bot is taken ---------------------------------------
@@ -266,7 +257,7 @@ void Mgamecontainer5::mc4st2fun2() {
 void Mgamecontainer5::mc4st1mc51fun1() {
   Clip* picture = hologramPicture(gameMc.get());
   rest(picture);
-  show(gameMc.get(), "zoom5", true);
+  showNamed("zoom5", true);
   if (!picture) return;
   if (var("puzzle5") >= 3)
     picture->gotoAndStop("a2");

@@ -535,6 +535,11 @@ class LevelEngine : public LevelBase {
   void offPress(platform::DisplayObject& target, void (T::*method)(platform::Event&)) {
     target.removeEventListener(platform::ev::mouseDown, static_cast<T*>(this), method);
   }
+  // A script of this level run when the clip reaches its label.
+  template <typename T>
+  void onLabel(platform::Clip& clip, const char* label, void (T::*script)()) {
+    clip.addFrameScript(label, [self = static_cast<T*>(this), script] { (self->*script)(); });
+  }
   // The play clip (raises when the art has none).
   platform::Clip& game() const;
   platform::Clip& hud() const { return *mcGamePlayUI.get(); }

@@ -122,10 +122,6 @@ Mgamecontainer3::Mgamecontainer3() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-void Mgamecontainer3::onLabel(Clip& clip, const char* label, void (Mgamecontainer3::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer3::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
   if (!clip) return;
   for (const char* name : names)

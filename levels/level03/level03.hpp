@@ -118,8 +118,6 @@ class Mgamecontainer3 : public vortalis::LevelEngine {
   void freePointer(int32_t n);
 
   // ======== shared helpers ========
-  // Attaches a script of this level to a label of a clip.
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer3::*script)());
   // Sends the clip's text children to the language frame.
   void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
 

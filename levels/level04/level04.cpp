@@ -109,10 +109,6 @@ Mgamecontainer4::Mgamecontainer4() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-void Mgamecontainer4::onLabel(Clip& clip, const char* label, void (Mgamecontainer4::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer4::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
   if (!clip) return;
   for (const char* name : names)

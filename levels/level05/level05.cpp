@@ -100,10 +100,6 @@ Mgamecontainer5::Mgamecontainer5() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-void Mgamecontainer5::onLabel(Clip& clip, const char* label, void (Mgamecontainer5::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer5::rest(Clip* clip) {
   enabletrue();
   if (clip) clip->stop();

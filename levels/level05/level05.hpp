@@ -144,7 +144,6 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   bool afterScanHints() override;
 
   // ======== shared helpers ========
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer5::*script)());
   // Unlocks input and stops the clip (a label script's first step).
   void rest(platform::Clip* clip);
   // The four switches a1 to a4 of a panel at frame f.

@@ -261,10 +261,6 @@ void Mgamecontainer6::showAt(const char* name) const {
   if (DisplayObject* o = gameMc ? gameMc->find(name) : nullptr) o->visible = true;
 }
 
-void Mgamecontainer6::onLabel(Clip& clip, const char* label, void (Mgamecontainer6::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer6::onClick(DisplayObject& target, void (Mgamecontainer6::*method)(Event&)) {
   target.addEventListener(platform::ev::click, this, method);
 }

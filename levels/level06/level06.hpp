@@ -156,7 +156,6 @@ class Mgamecontainer6 : public vortalis::LevelEngine {
   platform::Clip* sceneClip(const char* name) const;
   void hideAt(const char* name) const;
   void showAt(const char* name) const;
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer6::*script)());
   // A clip armed for a click (press and release) of this level.
   void onClick(platform::DisplayObject& target, void (Mgamecontainer6::*method)(platform::Event&));
 

@@ -172,10 +172,6 @@ void Mgamecontainer7::MFun(int frame) { showCaption(frame); }
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer7::onLabel(Clip& clip, const char* label, void (Mgamecontainer7::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer7::enterCloseup(const char* back) {
   enterZoom(back);
   playsound("Mpasscurrent");

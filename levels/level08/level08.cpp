@@ -138,10 +138,6 @@ Mgamecontainer8::Mgamecontainer8() {
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer8::onLabel(Clip& clip, const char* label, void (Mgamecontainer8::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer8::enterCloseup(const char* back) {
   enterZoom(back);
   playsound("Mpasscurrent");

@@ -113,7 +113,6 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   platform::Point home[10]{};
 
   // ======== shared helpers ========
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer8::*script)());
   // A close-up's entry: the scene recorded, its sound, its back label.
   void enterCloseup(const char* back);
   // A pick-up: hidden once taken, else offered with the take routine `take`.

@@ -97,10 +97,6 @@ Mgamecontainer9::Mgamecontainer9() {
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer9::onLabel(Clip& clip, const char* label, void (Mgamecontainer9::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 }  // namespace level09
 
 VORTALIS_PACKAGE(setup) {

@@ -52,8 +52,6 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   // Crates 1 and 3 share the crate opener: it comes back after the first opens.
   void openerBack();
 
-  // ======== shared helpers ========
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer9::*script)());
 
   using LevelEngine::game;
 };

@@ -53,10 +53,6 @@ Mgamecontainer10::Mgamecontainer10() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-void Mgamecontainer10::onLabel(Clip& clip, const char* label, void (Mgamecontainer10::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer10::rest(Clip* clip) {
   enabletrue();
   if (clip) clip->stop();

@@ -28,7 +28,6 @@ class Mgamecontainer10 : public vortalis::LevelEngine {
   void mc16fun2();
 
   // ======== shared helpers ========
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer10::*script)());
   // Unlocks input and stops the clip (a state script's first step).
   void rest(platform::Clip* clip);
   // Raises a saved field to at least `value`.

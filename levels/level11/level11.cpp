@@ -101,10 +101,6 @@ Mgamecontainer11::Mgamecontainer11() {
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer11::onLabel(Clip& clip, const char* label, void (Mgamecontainer11::*script)()) {
-  clip.addFrameScript(label, [this, script] { (this->*script)(); });
-}
-
 void Mgamecontainer11::enterCloseup(const char* back) {
   enterZoom(back);
   playsound("Mpasscurrent");

@@ -55,7 +55,6 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   static const int main1Arr[17];
 
   // ======== shared helpers ========
-  void onLabel(platform::Clip& clip, const char* label, void (Mgamecontainer11::*script)());
   void enterCloseup(const char* back);
 
   using LevelEngine::game;

@@ -90,6 +90,10 @@ class LevelEngine : public LevelBase {
   // close-up also names where its back button leads.
   void enterScene();
   void enterZoom(const std::string& back = "main1");
+  // A close-up's entry with its sound: the scene recorded, its back label.
+  void enterCloseup(const std::string& back);
+  // A state clip's script done: input back on, the clip stopped.
+  void rest(platform::Clip* clip);
   // The scene scripts' look-ups in the play clip: the scene showing, a named
   // clip of it (null when the scene has none), a named object shown or hidden.
   bool inScene(const char* label) const;

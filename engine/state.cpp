@@ -114,6 +114,16 @@ void LevelEngine::enterZoom(const std::string& back) {
   backFrame = back;
 }
 
+void LevelEngine::enterCloseup(const std::string& back) {
+  enterZoom(back);
+  playsound("Mpasscurrent");
+}
+
+void LevelEngine::rest(platform::Clip* clip) {
+  enabletrue();
+  if (clip) clip->stop();
+}
+
 bool LevelEngine::inScene(const char* label) const { return gameMc && gameMc->currentLabel() == label; }
 
 platform::Clip* LevelEngine::sceneClip(const char* name) const {

@@ -100,11 +100,6 @@ Mgamecontainer5::Mgamecontainer5() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-void Mgamecontainer5::rest(Clip* clip) {
-  enabletrue();
-  if (clip) clip->stop();
-}
-
 void Mgamecontainer5::switchesAt(Clip* panel, int f) {
   for (const char* name : {"a1", "a2", "a3", "a4"})
     if (Clip* s = childClip(panel, name)) s->gotoAndStop(f);

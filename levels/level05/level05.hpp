@@ -144,8 +144,6 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   bool afterScanHints() override;
 
   // ======== shared helpers ========
-  // Unlocks input and stops the clip (a label script's first step).
-  void rest(platform::Clip* clip);
   // The four switches a1 to a4 of a panel at frame f.
   static void switchesAt(platform::Clip* panel, int f);
   void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;

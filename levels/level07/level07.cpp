@@ -172,11 +172,6 @@ void Mgamecontainer7::MFun(int frame) { showCaption(frame); }
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer7::enterCloseup(const char* back) {
-  enterZoom(back);
-  playsound("Mpasscurrent");
-}
-
 void Mgamecontainer7::openPanel(int slot, const char* reset) {
   std::string through = reset;
   platform::Handle<Mgamecontainer7> self(this);

@@ -146,8 +146,6 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   int iCount = 0, iCount1 = 0;
 
   // ======== shared helpers ========
-  // A close-up's entry: the scene recorded, its sound, its back label.
-  void enterCloseup(const char* back);
   // A puzzle screen: the HUD and the strip make way for the puzzle panel.
   void openPanel(int slot, const char* reset);
 

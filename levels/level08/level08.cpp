@@ -138,11 +138,6 @@ Mgamecontainer8::Mgamecontainer8() {
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer8::enterCloseup(const char* back) {
-  enterZoom(back);
-  playsound("Mpasscurrent");
-}
-
 void Mgamecontainer8::offer(const char* clip, int32_t item, const char* key,
                             void (LevelEngine::*take)(Clip*, int32_t, const std::string&, int32_t)) {
   Clip* obj = sceneClip(clip);

@@ -113,8 +113,6 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   platform::Point home[10]{};
 
   // ======== shared helpers ========
-  // A close-up's entry: the scene recorded, its sound, its back label.
-  void enterCloseup(const char* back);
   // A pick-up: hidden once taken, else offered with the take routine `take`.
   void offer(const char* clip, int32_t item, const char* key,
              void (LevelEngine::*take)(platform::Clip*, int32_t, const std::string&, int32_t));

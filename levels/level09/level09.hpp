@@ -52,7 +52,6 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   // Crates 1 and 3 share the crate opener: it comes back after the first opens.
   void openerBack();
 
-
   using LevelEngine::game;
 };
 

@@ -53,11 +53,6 @@ Mgamecontainer10::Mgamecontainer10() {
 
 // ---- shared helpers ------------------------------------------------------------------
 
-void Mgamecontainer10::rest(Clip* clip) {
-  enabletrue();
-  if (clip) clip->stop();
-}
-
 void Mgamecontainer10::raise(const char* name, int32_t value) {
   if (var(name) < value) setVar(name, value);
 }

@@ -28,8 +28,6 @@ class Mgamecontainer10 : public vortalis::LevelEngine {
   void mc16fun2();
 
   // ======== shared helpers ========
-  // Unlocks input and stops the clip (a state script's first step).
-  void rest(platform::Clip* clip);
   // Raises a saved field to at least `value`.
   void raise(const char* name, int32_t value);
 

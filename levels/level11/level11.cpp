@@ -101,11 +101,6 @@ Mgamecontainer11::Mgamecontainer11() {
 
 // ---- shared helpers ---------------------------------------------------------------------
 
-void Mgamecontainer11::enterCloseup(const char* back) {
-  enterZoom(back);
-  playsound("Mpasscurrent");
-}
-
 }  // namespace level11
 
 VORTALIS_PACKAGE(setup) {

@@ -54,9 +54,6 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   static const int p12ansarr[17];
   static const int main1Arr[17];
 
-  // ======== shared helpers ========
-  void enterCloseup(const char* back);
-
   using LevelEngine::game;
 };
 

@@ -51,6 +51,8 @@ class App {
   // A test's set-up: writes a key of the stored progress object to its file;
   // false when the app keeps no such store.
   virtual bool seedStore(const std::string&, const Value&) { return false; }
+  // The same for the save record of level N: a game of that level in progress.
+  virtual bool seedRecord(int, const Value&) { return false; }
 };
 
 using AppFactory = std::function<std::unique_ptr<App>()>;

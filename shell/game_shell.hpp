@@ -131,6 +131,9 @@ class GameShell : public platform::Clip {
   void storeData1(const platform::Value& record = platform::Value());
   void Object1to10_storeData1(const platform::Value& record);
   void Object11to20_storeData11(const platform::Value& record);
+  // A test's set-up: level n's save record written into its group file; false
+  // for a level outside the groups.
+  bool seedGame(int n, const platform::Value& record);
   void Object21to30_storeData21(const platform::Value& record);
   void WriteGameData();
   void CreateStoreFun();

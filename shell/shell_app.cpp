@@ -105,4 +105,9 @@ bool ShellApp::seedStore(const std::string& key, const platform::Value& v) {
   return true;
 }
 
+bool ShellApp::seedRecord(int level, const platform::Value& record) {
+  if (!shell_ || !record.isObject()) return false;
+  return shell_->seedGame(level, record);
+}
+
 }  // namespace vortalis

@@ -30,6 +30,7 @@ class ShellApp : public platform::App {
   std::optional<platform::Value> levelField(const std::string& name) override;
   std::optional<platform::Value> recordKey(const std::string& key) override;
   bool seedStore(const std::string& key, const platform::Value& v) override;
+  bool seedRecord(int level, const platform::Value& record) override;
 
   GameShell* shell() const { return shell_.get(); }
   platform::PackageLoader* packages() const { return packages_.get(); }

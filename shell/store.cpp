@@ -223,6 +223,13 @@ void GameShell::Object1to10_storeData1(const Value& record) { writeGroup(*this, 
 void GameShell::Object11to20_storeData11(const Value& record) { writeGroup(*this, Object11to20, ssst, record); }
 void GameShell::Object21to30_storeData21(const Value& record) { writeGroup(*this, Object21to30, ssst, record); }
 
+bool GameShell::seedGame(int n, const Value& record) {
+  Value* group = n >= 1 ? groupOf(n) : nullptr;
+  if (!group) return false;
+  writeGroup(*this, *group, n, record);
+  return true;
+}
+
 void GameShell::WriteGameData() {
   if (currentFrame() < 10 || ssst == 0 || !isUnlocked(ssst)) return;
   if (sharedobj.get("data").has(gameKey(ssst))) return;

@@ -725,6 +725,16 @@ struct Driver::Impl {
     if (!value) fail("bad JSON '" + json + "'");
     if (!app->seedStore(name, *value)) fail("the app keeps no progress store");
   }
+  // Set-up: the save record of a level (a game of it in progress); the next
+  // `restart` launches on it.
+  void seedRecord(Args& a) {
+    std::string level = a.word("LEVEL");
+    std::string json = a.rest();
+    auto value = parseJsonText(json);
+    if (!value || !value->isObject()) fail("bad record '" + json + "'");
+    int n = std::atoi(level.c_str());
+    if (n < 1 || !app->seedRecord(n, *value)) fail("no save record for level '" + level + "'");
+  }
   void expectRecord(Args& a) { expectField(a, "record key", &App::recordKey); }
 
   // What lies before the mark is dropped: the checks never look at it again,
@@ -883,6 +893,7 @@ const std::vector<Driver::Impl::Command>& Driver::Impl::commands() {
       {"expect layout", &Impl::expectLayout},
       {"mark", &Impl::mark},
       {"seed store", &Impl::seedStore},
+      {"seed record", &Impl::seedRecord},
       {"service", &Impl::service},
       {"screenshot", &Impl::screenshot},
       {"tree", &Impl::tree},

@@ -107,7 +107,7 @@ void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std
   // 5.
   if (k == 1 && level.var("ipuzzle1") == 3) level.visiblefalse(1);
   // 6.
-  if (k != 3) level.NProgresscheck();
+  if (k != 3 && !level.progressAtLanding) level.NProgresscheck();
   // 7.
   level.clickFunction(item, name, value);
   // 8.
@@ -115,7 +115,7 @@ void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std
   // 9.
   if (k == 3) {
     level.setVar("collected", true);
-    level.NProgresscheck();
+    if (!level.progressAtLanding) level.NProgresscheck();
   }
 }
 

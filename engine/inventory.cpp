@@ -261,6 +261,7 @@ void LevelEngine::OncompleteFunction(int place, int32_t currentframe, Clip* mc, 
   setVar(namestring, obj1);
   if (mc && mc->parent()) mc->parent()->removeChild(mc);
   store("saved", "saved");
+  if (progressAtLanding) NProgresscheck();
   landingSteps(place, currentframe);
   SetFrame();
   GroupObjFun();

@@ -509,6 +509,7 @@ class LevelEngine : public LevelBase {
   bool stackUseSteps = true;          // an accepted stack drop counts a progress step
   bool stackCountHidesInDrag = false; // a dragged stack slot hides its count until the drag ends
   bool pcountFromProgress = false;    // the level card's progress follows the progress bar
+  bool progressAtLanding = false;     // a pick-up's progress step counts when the item lands, not at the press
   bool menuSkipsLevel = true;         // the menu panel sells a skip of the whole level
   bool stackPathNamed = true;         // a piece joining its stack shows its name over the slot
 

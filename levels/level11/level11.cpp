@@ -95,8 +95,19 @@ Mgamecontainer11::Mgamecontainer11() {
   seeHintArr = Value::array({""});
   for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
 
+  // Captions stay 2500 ms; each new one starts its own full time.
+  captionTime = 2500;
+  progressAtLanding = true;
+  useRules = {
+      UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle30", .target = "mc3b", .label = "a1", .sound = "cutting2"},
+      UseRule{.scene = "main2", .item = 3, .vstr = "puzzle32", .target = "mc50", .label = "a1", .sound = "electricity"},
+      UseRule{.scene = "main2", .item = 2, .vstr = "puzzle32", .target = "mc50", .label = "a2", .sound = "current1"}};
+
   scene("main1", [this] { main1Handler(); });
-  for (const char* label : {"zoom1", "zoom3", "zoom6", "zoom7"}) scene(label, [this] { enterCloseup("main1"); });
+  scene("main2", [this] { main2Handler(); });
+  scene("zoom1", [this] { zoom1Handler(); });
+  scene("zoom3", [this] { zoom3Handler(); });
+  for (const char* label : {"zoom6", "zoom7"}) scene(label, [this] { enterCloseup("main1"); });
 }
 
 // ---- shared helpers ---------------------------------------------------------------------

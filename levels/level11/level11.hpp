@@ -7,7 +7,8 @@
 //
 //   level11.cpp    the level's data, its state fields, its item names, its
 //                  tables and its scenes
-//   rooms.cpp      the rooms and their clips
+//   rooms.cpp      the rooms and their clips, the intro and the outro
+//   views.cpp      the box and the panel of the first room, the captions
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,46 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
 
   // ======== rooms (rooms.cpp) ========
   void main1Handler();
+  void main2Handler();
+  void showCounter();
+  void showMain2(bool shown);
+  void mc6fun1();
+  void mc6funs11();
+  void mc6fun2();
+  void attachPowerUnit(platform::Clip& unit);
+  void mc50fun1();
+  void mc50fun2();
+  void mc50fun3();
+  void itemUseRules() override;
   void mc7fun1();
+  void mc7fun2();
+  void mc51fun1();
+  void mc51fun2();
+
+  // ======== the box and the panel (views.cpp) ========
+  void zoom1Handler();
+  void attachBox(platform::Clip& box);
+  void mc1fun1();
+  void mc1fun2();
+  void mc2fun1();
+  void mc2fun2();
+  void zoom3Handler();
+  void attachPanel();
+  void mc3fun1();
+  void mc3fun2();
+  void mc3afun1();
+  void mc3afun2();
+  platform::Clip* wireHolder() const;
+  void mc3abfun1();
+  void mc3abfun2();
+  void bladeBack();
+  void offerIn(platform::Clip* holder, const char* clip, int32_t item, const char* key, int taken,
+               void (LevelEngine::*take)(platform::Clip*, int32_t, const std::string&, int32_t));
+  void landingSteps(int place, int32_t item) override;
+  // captions: frame F with its sound; frame 3; frame 2
+  void MTxtFun(int frame);
+  void MFun3();
+  void MFun4();
 
   // ======== the intro and the outro (rooms.cpp) ========
   void placeCutscenes();
@@ -37,6 +77,11 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void cutscenes1fun3();
   void cutsceneb1fun3();
   void cutscene2fun1();
+  void cutscene2fun2();
+  void lastTaskClosed() override;
+  void taskPanelHidden() override;
+  void resets() override;
+  bool outroStarted = false;  // the outro plays once
   void closecutscene1(platform::Event&);
   void closecutscene2(platform::Event&);
   // The intro's page at `label`: its text in the language, its button armed.

@@ -284,7 +284,7 @@ void LevelEngine::checkfun_open() {
   }
   platform::Handle<Clip> held(lock);
   std::string label = curLabel;
-  after(500, [held, label] {
+  after(lockOpenDelay, [held, label] {
     if (Clip* l = held.get()) l->gotoAndPlay(label);
   });
   NProgresscheck();

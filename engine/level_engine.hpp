@@ -497,6 +497,7 @@ class LevelEngine : public LevelBase {
   bool roomMoveClicks = true;         // ... also a move to a room
   std::string closeSound = "Mclosebtn";  // the back button of a close-up and the close of an inner view
   bool dialsSkipLastFrame = false;    // a lock dial of F frames cycles 1..F-1
+  double lockOpenDelay = 500;         // from a lock's right combination to its open run
   std::array<bool, 4> skipSteps{};    // a granted skip of slot k counts one progress step
   // The sound of a take by routine k (1 to 5).
   std::array<std::string, 6> pickupSounds = {"", "Minventory", "Mitemcollect", "Mitemcollect", "Mitemcollect",

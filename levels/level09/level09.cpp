@@ -64,12 +64,22 @@ Mgamecontainer9::Mgamecontainer9() {
   hintButtonClicks = true;
   taskTextFrame = 6;
   taskTexts = {"", "L9Task1", "L9Task2", "L9Task3"};
-  // Crate opener on crates 1 and 3, the crow bar on crate 2.
+  // Crate opener on crates 1 and 3, the crow bar on crate 2, the wire on the
+  // panel, the fuel can on the welding gun.
   useRules = {
       {"zoom1", 1, "puzzle1", "mc1", "a1", "knife"},
       {"zoom2", 2, "puzzle2", "mc2", "a1", "dohit"},
       {"zoom3", 1, "puzzle3", "mc3", "a1", "knife"},
+      {"main2", 7, "puzzle31", "mc131", "a1", "wire"},
+      {"iner1", 5, "ipuzzle1", "imc1", "a1", "inhit"},
   };
+  // The welding gun and the clue paper are looked at, not dragged.
+  closeupItems = {{3, "iner1"}, {6, "iner2"}};
+  putBackCellFrame = 1;
+  // The panel's code lock: digits 1 to 4 on dials of five frames, opening
+  // 100 ms after the right code once the clue was read.
+  dialsSkipLastFrame = true;
+  lockOpenDelay = 100;
   // The hot-spot table: the hot spot's number and the close-up it opens.
   main1Arr = Value::array({"", "2", "1", "3", "4", "8", "10", "11", "12", "13"});
   main2Arr = Value::array({"", "zoom2", "zoom1", "zoom3", "zoom4", "zoom8", "zoom10", "zoom11", "zoom12", "zoom13"});
@@ -86,6 +96,11 @@ Mgamecontainer9::Mgamecontainer9() {
   scene("zoom8", [this] { zoom8Handler(); });
   scene("zoom10", [this] { zoom10Handler(); });
   scene("zoom12", [this] { zoom12Handler(); });
+  scene("zoom7", [this] { zoom7Handler(); });
+  scene("zoom13", [this] { zoom13Handler(); });
+  scene("zoom14", [this] { zoom14Handler(); });
+  scene("iner1", [this] { iner1Handler(); });
+  scene("iner2", [this] { iner2Handler(); });
   // Relays: straight on to the puzzle, recording nothing, so that its script runs again.
   for (auto [label, to] : {std::pair{"zoom51", "zoom5"}, {"zoom52", "zoom6"}}) {
     std::string next = to;
@@ -96,6 +111,19 @@ Mgamecontainer9::Mgamecontainer9() {
 }
 
 // ---- shared helpers ---------------------------------------------------------------------
+
+void Mgamecontainer9::markTask(const char* task) {
+  enablefalse();
+  if (var(task) >= 1) {
+    enabletrue();
+    return;
+  }
+  setVar(task, 1);
+  after(200, [this] {
+    enabletrue();
+    taskappearfun();
+  });
+}
 
 }  // namespace level09
 

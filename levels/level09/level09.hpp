@@ -7,6 +7,8 @@
 //   level09.cpp    the level's data, its state fields, its item names, its
 //                  scenes and the shared helpers
 //   rooms.cpp      the two rooms and the three crates
+//   panel.cpp      the second room's control panel (code lock, wheel,
+//                  screen), the views it opens and the two item close-ups
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,8 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
 
   void MFun2() { showCaption(2); }
   void MFun3() { showCaption(3); }
+  // A task done: marked once, its panel shown 200 ms later with input held until then.
+  void markTask(const char* task);
 
   // ======== rooms and crates (rooms.cpp) ========
   void main1Handler();
@@ -51,6 +55,34 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void mc3fun2();
   // Crates 1 and 3 share the crate opener: it comes back after the first opens.
   void openerBack();
+
+  // ======== the control panel, its views and the item close-ups (panel.cpp) ========
+  void zoom7Handler();
+  void zoom13Handler();
+  void zoom14Handler();
+  void iner1Handler();
+  void iner2Handler();
+  void mc131fun1();
+  void mc131fun2();
+  void mc131fun3();
+  void mc131fun5();
+  void mc13fun1();
+  void mc13fun2();
+  void mc13fun3();
+  void mc13fun4();
+  void mc13fun5();
+  void wheel4fun1();
+  void wheel4fun2();
+  void rotafun(platform::Event& e);
+  void autofun(platform::Event& e);
+  void screenfun(platform::Event& e);
+  void mc41fun1();
+  void mc41fun2();
+  void mc41fun3();
+  void imc1fun1();
+  void imc1fun2();
+  void closeViewRemovals() override;
+  void inerwindowfun() override;
 
   using LevelEngine::game;
 };

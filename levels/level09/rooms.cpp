@@ -50,6 +50,10 @@ void Mgamecontainer9::main2Handler() {
   onLabel(play.mc("swipe"), "a2", &Mgamecontainer9::swipefun2);
   onLabel(play.mc("mc121"), "a1", &Mgamecontainer9::mc121fun1);
   onLabel(play.mc("mc121"), "a2", &Mgamecontainer9::mc121fun2);
+  onLabel(play.mc("mc131"), "a1", &Mgamecontainer9::mc131fun1);
+  onLabel(play.mc("mc131"), "a2", &Mgamecontainer9::mc131fun2);
+  onLabel(play.mc("mc131"), "a3", &Mgamecontainer9::mc131fun3);
+  onLabel(play.mc("mc131"), "a5", &Mgamecontainer9::mc131fun5);
   // Until the switch is thrown the room is dark past the switch.
   for (const char* spot : {"zoom10", "zoom11", "zoom12", "zoom13"})
     if (var("puzzle8") == 0) showNamed(spot, false);
@@ -58,6 +62,8 @@ void Mgamecontainer9::main2Handler() {
   showNamed("zoom8", var("puzzle8") != 1);
   if (var("puzzle10") == 1) showNamed("zoom10", false);
   if (var("puzzle19") == 1 && var("puzzle18") == 1) showNamed("zoom12", false);
+  // The panel's close-up opens once the wire is in, until its screen was pressed.
+  if (var("puzzle15") == 1 || var("puzzle31") < 1) showNamed("zoom13", false);
   // The crate opener has done its work once both crates are emptied.
   if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
 }

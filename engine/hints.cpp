@@ -308,7 +308,7 @@ void LevelEngine::armHudHint(bool on) {
 
 void LevelEngine::GlowVisFalseFun() {
   if (glowClearCutsSound) stopSound();
-  if (gameMc) {
+  if (gameMc && glowClearHidesCaption) {
     if (DisplayObject* caption = gameMc->getChildByName("Mtxt")) caption->visible = false;
   }
   reomvFin1 = false;

@@ -457,6 +457,7 @@ class LevelEngine : public LevelBase {
   int32_t progressLateFrom = 0;
   bool clockStopsWithMenu = false;    // the clock stands still while the menu panel shows
   bool glowClearCutsSound = false;    // clearing the hint displays stops the stoppable channel
+  bool glowClearHidesCaption = true;  // clearing the hint displays hides the caption
   bool titleSilent = false;           // the title page's buttons make no sound
   double nameRiseTime = 400;          // a picked-up item's name rises over this time
   double nameHoldTime = 1100;         // then stays this long before the item flies to its slot
@@ -471,6 +472,8 @@ class LevelEngine : public LevelBase {
   std::array<std::string, 4> taskTexts{};
   std::array<bool, 4> taskRowsShown = {false, true, true, true};
   std::map<std::string, int> instructionFrames;  // puzzle scene -> text container frame
+  std::string identySound = "Marrowsnd";  // the sound of the instructions button ("" for none)
+  bool endingOnFinalTask = false;     // a continued game restarts its ending once the final task is done
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
   // item names per language: strInventoryObject[str3][id] ("" at index 0)
   std::array<platform::Value, 26> strInventoryObject;

@@ -245,7 +245,7 @@ void LevelEngine::identyFun(Event&) {
     showLanguage(*text);
   else if (auto* text1 = dynamic_cast<Clip*>(container.getChildByName("txt1")))
     showLanguage(*text1);
-  playsound("Marrowsnd");
+  if (!identySound.empty()) playsound(identySound);
 }
 
 }  // namespace vortalis

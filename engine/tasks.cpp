@@ -84,7 +84,10 @@ void LevelEngine::lastTaskClosed() {
   armLevelComplete();
 }
 
-bool LevelEngine::endingDue() const { return var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1; }
+bool LevelEngine::endingDue() const {
+  if (endingOnFinalTask) return finalTaskDone();
+  return var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1;
+}
 
 void LevelEngine::armLevelComplete() {
   if (!level_comps) return;

@@ -72,6 +72,8 @@ Mgamecontainer3::Mgamecontainer3() {
   // Each step adds 7.2 to an int: 7.
   progressStep = 7.2;
   progressFinalField = "puzzle7";
+  // A game continued once task 3 is done restarts the ending.
+  endingOnFinalTask = true;
   musicName = "MsoundBg3";
   OverAllTime = 600;
   for (int k = 0; k < 25; ++k) {

@@ -54,8 +54,6 @@ class Mgamecontainer3 : public vortalis::LevelEngine {
   void hintloadfun();
   // The task panel's state: task 3, else task 1, decides.
   int taskStateFrame() const override;
-  // A game continued once task 3 is done restarts the ending.
-  bool endingDue() const override;
 
   // ======== plug bypass (bypass.cpp) ========
   void zoom2Handler();

@@ -287,8 +287,6 @@ int Mgamecontainer3::taskStateFrame() const {
   return 1;
 }
 
-bool Mgamecontainer3::endingDue() const { return var("tasvar3") >= 1; }
-
 // ---- progress milestones ---------------------------------------------------------------------
 
 void Mgamecontainer3::loaderinc() {

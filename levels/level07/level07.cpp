@@ -77,6 +77,8 @@ Mgamecontainer7::Mgamecontainer7() {
   // Each step adds 3.2 to an int: 3.
   progressStep = 3.2;
   musicName = "MsoundBg7";
+  // The exit door alone ends the level.
+  endingOnFinalTask = true;
   OverAllTime = 600;
   for (int k = 0; k < 25; ++k) {
     Value names = Value::array({""});
@@ -158,9 +160,6 @@ void Mgamecontainer7::repausefun(Event&) {
 bool Mgamecontainer7::progressFinal() const {
   return var("tasvar1") >= 1 && var("tasvar2") >= 1 && var("tasvar3") >= 1;
 }
-
-// The exit door alone ends the level.
-bool Mgamecontainer7::endingDue() const { return var("tasvar3") >= 1; }
 
 void Mgamecontainer7::BghintFun(Event&) {
   glowsound();

@@ -32,7 +32,6 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   void pauseGame(platform::Event& e) override;
   void repausefun(platform::Event& e) override;
   bool progressFinal() const override;
-  bool endingDue() const override;
   void BghintFun(platform::Event& e) override;
   void MFun(int frame);
 

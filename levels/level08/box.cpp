@@ -2,7 +2,6 @@
 // each in a slot of its own; the machine of "zoom8" taking the Rod.
 #include "levels/level08/level08.hpp"
 
-#include <memory>
 #include <string>
 
 #include "platform/runtime.hpp"
@@ -44,87 +43,21 @@ void Mgamecontainer8::mc5fun3() {
   Clip* box = sceneClip("mc5");
   if (!box || !inScene("zoom5")) return;
   box->stop();
+  showCaption(9, 1000);
   if (var("puzzle31") >= 1) {
     box->gotoAndStop("a4");
     return;
   }
-  // Every start begins from the start order; a swap still moving from an
-  // earlier start no longer acts.
-  ++swapRun;
-  picked = 0;
-  swapping = false;
-  solved = false;
-  for (int k = 1; k <= 9; ++k) {
-    Clip* tile = platform::childClip(box, "a" + std::to_string(k));
-    if (!tile) continue;
-    tile->gotoAndStop(jkArr12[k]);
-    home[k] = {tile->x, tile->y};
-    tile->filters.clear();
-    onPress(*tile, &Mgamecontainer8::onclcikRRRt);
-  }
-  openPuzzlePanel(1, "main1", false, resetThrough("zoom15"));
-  if (mcContent) mcContent->visible = false;
-  if (_mcScrollbar) _mcScrollbar->visible = false;
+  startTiles(boxTiles, *box);
 }
 
-void Mgamecontainer8::onclcikRRRt(Event& e) {
-  Clip* box = sceneClip("mc5");
-  auto* tile = dynamic_cast<Clip*>(e.currentTarget);
-  if (!box || !tile || swapping || solved) return;
-  int k = std::atoi(tile->name.c_str() + 1);
-  if (k < 1 || k > 9) return;
-  if (picked == 0) {
-    picked = k;
-    tile->filters = {glow};
-    return;
-  }
-  int first = picked;
-  picked = 0;
-  if (first == k) {
-    CheckFFunFin();
-    return;
-  }
-  Clip* a = platform::childClip(box, "a" + std::to_string(first));
-  if (!a) return;
-  swapping = true;
-  platform::Handle<Mgamecontainer8> self(this);
-  int run = swapRun;
-  auto done = std::make_shared<int>(0);
-  auto end = [self, run, done, first, k] {
-    Mgamecontainer8* level = self.get();
-    if (!level || ++*done < 2 || run != level->swapRun || !level->inScene("zoom5")) return;
-    Clip* b = level->sceneClip("mc5");
-    Clip* t1 = b ? platform::childClip(b, "a" + std::to_string(first)) : nullptr;
-    Clip* t2 = b ? platform::childClip(b, "a" + std::to_string(k)) : nullptr;
-    if (!t1 || !t2) return;
-    int f1 = t1->currentFrame();
-    t1->gotoAndStop(t2->currentFrame());
-    t2->gotoAndStop(f1);
-    for (int n = 1; n <= 9; ++n)
-      if (Clip* t = platform::childClip(b, "a" + std::to_string(n))) {
-        t->x = level->home[n].x;
-        t->y = level->home[n].y;
-      }
-    level->swapping = false;
-    level->CheckFFunFin();
-  };
-  platform::tween(*a, 500, platform::TweenTo{.x = home[k].x, .y = home[k].y}, platform::Ease::QuadOut, end);
-  platform::tween(*tile, 500, platform::TweenTo{.x = home[first].x, .y = home[first].y}, platform::Ease::QuadOut, end);
-}
+void Mgamecontainer8::onclcikRRRt(Event& e) { tapTile(boxTiles, e); }
 
-void Mgamecontainer8::CheckFFunFin() {
-  Clip* box = sceneClip("mc5");
-  if (!box) return;
-  int right = 0;
-  for (int k = 1; k <= 9; ++k)
-    if (Clip* tile = platform::childClip(box, "a" + std::to_string(k))) {
-      tile->filters.clear();
-      if (tile->currentFrame() == jkArr21[k]) ++right;
-    }
-  if (right < 9) return;
-  solved = true;
+void Mgamecontainer8::CheckFFunFin() { checkTiles(boxTiles); }
+
+void Mgamecontainer8::boxSolved() {
   setVar("puzzle31", 1);
-  box->gotoAndStop("a4");
+  if (Clip* box = sceneClip("mc5")) box->gotoAndStop("a4");
 }
 
 // The panel's reset: through a pass-through scene that starts the puzzle afresh.
@@ -139,9 +72,9 @@ platform::Listener Mgamecontainer8::resetThrough(const char* pass) {
 }
 
 // A granted skip: its price tag hidden, the puzzle marked done, the panel put away.
-void Mgamecontainer8::puzzleSkipped(const char* key) {
+void Mgamecontainer8::puzzleSkipped(const char* key, int value) {
   if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-  setVar(key, 1);
+  setVar(key, value);
   countValue1();
   updateCoins();
   if (puzzle_design) puzzle_design->visible = false;
@@ -232,7 +165,10 @@ void Mgamecontainer8::attachMachine8(Clip& machine) {
 
 // The way to the switch panel shows while the machine rests with the Rod in.
 void Mgamecontainer8::mc8fun1() {
-  if (inScene("zoom8")) showNamed("zoom18", false);
+  if (inScene("zoom8")) {
+    showNamed("zoom18", false);
+    showCaption(2, 1000);
+  }
   rest("mc8", "puzzle8", 1, "a2");
 }
 

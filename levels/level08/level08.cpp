@@ -87,8 +87,18 @@ Mgamecontainer8::Mgamecontainer8() {
   menuSkipsLevel = false;
   pcountFromProgress = true;
   sceneMoveClicks = false;
+  // The bar is full once the exit door is open; a game continued with the
+  // door open goes on to its ending; the instructions button is silent.
+  progressFinalField = "puzzle14";
+  endingOnFinalTask = true;
+  identySound = "";
+  // Each caption keeps its own second on screen, also when the hint
+  // displays are cleared.
+  captionRestarts = false;
+  glowClearHidesCaption = false;
+  instructionFrames = {{"zoom12", 3}, {"zoom5", 4}, {"zoom18", 6}};
   taskTexts = {"", "L8Task1", "L8Task2", "L8Task3"};
-  taskTextFrame = 6;
+  taskTextFrame = 7;
   main2Arr = Value::array({"", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom14", "zoom3", "zoom11", "zoom12",
                            "zoom13", "zoom17", "zoom8", "zoom9", "zoom10"});
   seeHintArr = Value::array({""});
@@ -124,11 +134,9 @@ Mgamecontainer8::Mgamecontainer8() {
   scene("zoom5", [this] { zoom5Handler(); });
   scene("zoom8", [this] { zoom8Handler(); });
   scene("zoom18", [this] { zoom18Handler(); });
-  for (auto [label, back] : {std::pair{"zoom12", "main2"},
-                             {"zoom13", "main2"}, {"zoom14", "main2"}}) {
-    const char* to = back;
-    scene(label, [this, to] { enterCloseup(to); });
-  }
+  scene("zoom12", [this] { zoom12Handler(); });
+  scene("zoom13", [this] { zoom13Handler(); });
+  scene("zoom14", [this] { zoom14Handler(); });
   // Pass-through labels: straight on to the scene named, recording nothing.
   for (auto [label, to] : {std::pair{"zoom15", "zoom5"}, {"zoom16", "zoom12"}, {"zoom53", "zoom18"}}) {
     std::string next = to;

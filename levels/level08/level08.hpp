@@ -12,6 +12,10 @@
 //                  piece
 //   box.cpp        the box of the nine metal pieces, the machine of "zoom8"
 //   switches.cpp   the switch panel of "zoom18"
+//   tiles.cpp      the swap of two tiles, shared by the box and the panel of
+//                  "zoom12"
+//   power.cpp      the panel of "zoom12", the lift of "zoom13", the exit door
+//                  of "zoom14"
 #pragma once
 
 #include <cstdint>
@@ -77,6 +81,7 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc5fun5();
   void onclcikRRRt(platform::Event& e);
   void CheckFFunFin();
+  void boxSolved();
   void funskip1Puzzle_1(bool granted) override;
   bool fillSlots(platform::Clip& box) const;
   void targetUsed(platform::Clip& target, const std::string& label) override;
@@ -86,7 +91,7 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc8fun3();
   void press1fun1();
   void press1fun2();
-  void puzzleSkipped(const char* key);
+  void puzzleSkipped(const char* key, int value = 1);
   platform::Listener resetThrough(const char* pass);
 
   // ======== switch panel (switches.cpp) ========
@@ -98,6 +103,26 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void funskip3Puzzle_1(bool granted) override;
   int switchRun = 0;  // the panel's start; a solve of an earlier start does nothing
 
+  // ======== the panel, the lift and the exit door (power.cpp) ========
+  void zoom12Handler();
+  void zoom13Handler();
+  void zoom14Handler();
+  void attachPanel(platform::Clip& panel);
+  void attachLift(platform::Clip& lift);
+  void mc12fun1();
+  void mc12fun2();
+  void mc12fun3();
+  void mc12fun4();
+  void onclcikRRR(platform::Event& e);
+  void CheckFFunFinn();
+  void panelSolved();
+  void funskip2Puzzle_1(bool granted) override;
+  void mc13fun1();
+  void mc13fun2();
+  void updown(platform::Event& e);
+  void mc14fun1();
+  void mc14fun2();
+
   // ======== tables (from 1; entry 0 empty) ========
   static const int jkArr12[10];
   static const int jkArr21[10];
@@ -105,12 +130,35 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   static const int jkArr2[6];
   static const int corAAE51[23];
 
-  // ======== nine-tile puzzle state (in memory only) ========
-  int swapRun = 0;      // the puzzle's start; a swap of an earlier start does nothing
-  int picked = 0;       // the tile tapped first, 0 for none
-  bool swapping = false;
-  bool solved = false;
-  platform::Point home[10]{};
+  // ======== the tile puzzles (tiles.cpp; in memory only) ========
+  // Tiles a1..a<count> of the clip `clip` in the scene `scene`: two taps swap
+  // two tiles, a second tap on the same tile lets it go; all at `goal`, the
+  // puzzle is solved and `done` runs.
+  struct Tiles {
+    const char* scene;
+    const char* clip;
+    int count;
+    const int* start;
+    const int* goal;
+    const char* tweenSound;  // at each moving tile's arrival (nullptr: none)
+    void (Mgamecontainer8::*done)();
+    void (Mgamecontainer8::*press)(platform::Event&);  // a tile's press
+    int slot;           // the puzzle panel's slot
+    const char* back;   // where the panel's back leads
+    const char* reset;  // the pass-through scene of the panel's reset
+    int run = 0;  // the puzzle's start; a swap of an earlier start does nothing
+    int picked = 0;  // the tile tapped first, 0 for none
+    bool swapping = false;
+    bool solved = false;
+    platform::Point home[10]{};
+  };
+  Tiles boxTiles{"zoom5", "mc5", 9, jkArr12, jkArr21, nullptr, &Mgamecontainer8::boxSolved,
+                 &Mgamecontainer8::onclcikRRRt, 1, "main1", "zoom15"};
+  Tiles panelTiles{"zoom12", "mc12", 5, jkArr1, jkArr2, "wallpuz", &Mgamecontainer8::panelSolved,
+                   &Mgamecontainer8::onclcikRRR, 2, "main2", "zoom16"};
+  void startTiles(Tiles& t, platform::Clip& holder);
+  void tapTile(Tiles& t, platform::Event& e);
+  void checkTiles(Tiles& t);
 
   // ======== shared helpers ========
   // A pick-up: hidden once taken, else offered with the take routine `take`.

@@ -38,8 +38,13 @@ Clip* Mgamecontainer8::rest(const char* clip, const char* key, int value, const 
   return c;
 }
 
-void Mgamecontainer8::mc3fun1() { rest("mc3", "puzzle3", 1, "a2"); }
-void Mgamecontainer8::mc3fun2() { rest("mc3", "puzzle3", 2, "a3"); }
+// The door waiting for its wheel or its key says so in its close-up.
+void Mgamecontainer8::mc3fun1() {
+  if (rest("mc3", "puzzle3", 1, "a2") && inScene("zoom3")) showCaption(11, 1000);
+}
+void Mgamecontainer8::mc3fun2() {
+  if (rest("mc3", "puzzle3", 2, "a3") && inScene("zoom3")) showCaption(11, 1000);
+}
 void Mgamecontainer8::mc3fun3() { rest("mc3", nullptr, 0, nullptr); }
 
 // ---- the robot --------------------------------------------------------------------------
@@ -93,7 +98,10 @@ void Mgamecontainer8::attachMachine7(Clip& machine) {
   onLabel(machine, "a2", &Mgamecontainer8::mc7fun2);
 }
 
-void Mgamecontainer8::mc7fun1() { rest("mc7", "puzzle7", 1, "a2"); }
+void Mgamecontainer8::mc7fun1() {
+  if (inScene("zoom7")) showCaption(2, 1000);
+  rest("mc7", "puzzle7", 1, "a2");
+}
 
 void Mgamecontainer8::mc7fun2() {
   Clip* machine = rest("mc7", nullptr, 0, nullptr);

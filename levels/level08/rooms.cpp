@@ -104,9 +104,19 @@ void Mgamecontainer8::main2Handler() {
     showNamed("mc11", false);
     showNamed("zoom11", false);
   }
+  // The power runs along its cable once the tiles of "zoom12" are solved.
+  if (Clip* current = sceneClip("currentanim")) {
+    current->visible = var("puzzle18") >= 3;
+    if (current->visible)
+      current->play();
+    else
+      current->stop();
+  }
   offer("mc16", 3, "puzzle16", &LevelEngine::object_takenfun);
   attachMachine7(game().mc("mc7"));
   attachMachine8(game().mc("mc8"));
+  attachPanel(game().mc("mc12"));
+  attachLift(game().mc("mc13"));
   showPlayBar();
 }
 

@@ -99,7 +99,7 @@ Mgamecontainer11::Mgamecontainer11() {
   captionTime = 2500;
   progressAtLanding = true;
   useRules = {
-      UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle30", .target = "mc3b", .label = "a1", .sound = "cutting2"},
+      UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle30", .target = "mc3a.mc3b", .label = "a1", .sound = "cutting2"},
       UseRule{.scene = "main2", .item = 3, .vstr = "puzzle32", .target = "mc50", .label = "a1", .sound = "electricity"},
       UseRule{.scene = "main2", .item = 2, .vstr = "puzzle32", .target = "mc50", .label = "a2", .sound = "current1"}};
 

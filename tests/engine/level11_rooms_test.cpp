@@ -1,0 +1,191 @@
+// Level 11's first two rooms past their puzzles: the panel opened, the Wire
+// cut free with the Blade, the door opened by the answered dialogue, the
+// power unit taking the Wire before the Power Cell, the card machine that
+// gives the third task once, and the outro that ends the level once.
+#include <string>
+
+#include "engine/level_host.hpp"
+#include "fixture.hpp"
+
+namespace engine_test {
+namespace {
+
+class Level11Rooms : public EngineTest {
+ protected:
+  // From a fresh game: the intro let go, the Blade and the Power Cell taken.
+  void SetUp() override {
+    EngineTest::SetUp();
+    play(finishedBeforeLines(11));
+    play(R"(
+      waitfor label @shell Title 30000
+      waitfor visible @shell.start_mc 5000
+      tap @shell.start_mc
+      waitfor label @shell selectionLevel 5000
+      tap @shell.mMc2.levePanel.levels.btn2
+      wait 300
+      tap @shell.mMc2.levePanel.levels.a11
+      waitfor exists @shell.MC1.* 10000
+      waitfor label @level start 2000
+      waitfor visible @level.playbt.* 10000
+      tap @level.playbt.*
+      tap @level.taskcompl.btclose
+      waitfor label @level.cutscene1.cuts1 a3 5000
+      tap @level.cutscene1.cuts1.closebtn
+      waitfor label @level.cutscene1.cuts1 a4 5000
+      tap @level.cutscene1.cuts1.closebtn
+      waitfor hidden @level.cutscene1 5000
+      tap @level.zoom1
+      tap @level.mc1
+      waitfor label @level.mc1 a2 3000
+      tap @level.mc1.oc
+      wait 3000
+      tap @level.mc1.oc1
+      wait 3000
+      tap @level.downbtn
+      expect label @level main1
+    )");
+  }
+  vortalis::LevelEngine& level() {
+    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
+    EXPECT_NE(host, nullptr);
+    return *host->engine();
+  }
+  // The level state changed as the puzzles would, then `scene` entered.
+  void setAndEnter(std::initializer_list<std::pair<const char*, int>> state, const char* scene) {
+    call([&] {
+      for (auto [key, value] : state) level().setVar(key, value);
+      level().gameMc->gotoAndStop("zoom5");
+      level().gameMc->gotoAndStop(scene);
+    });
+    play("wait 100\n");
+  }
+};
+
+TEST_F(Level11Rooms, TheSolvedSliderOpensThePanelAndTheBladeCutsTheWireFree) {
+  // The slider solved: the panel opens on the way back into its view.
+  setAndEnter({{"puzzle3", 1}}, "zoom3");
+  play(R"(
+    expect hidden @level.zoom4
+    waitfor label @level.mc3a a2 5000
+    expect var puzzle3 2
+    expect var procount 8
+    expect visible @level.Mtxt
+    expect frame @level.Mtxt 3
+    expect layout @stage
+  )");
+  // The Power Cell cuts nothing; the Blade does and comes back.
+  play(R"(
+    drag @level.mcContent.mcContainer.i1 @level.mc3a.mc3b
+    wait 300
+    expect var puzzle30 0
+    drag @level.mcContent.mcContainer.i2 @level.mc3a.mc3b
+    waitfor label @level.mc3a.mc3b a2 3000
+    expect var puzzle30 1
+    expect var procount 10
+    expect frame @level.mcContent.mcContainer.i1 2
+    expect frame @level.mcContent.mcContainer.i2 1
+    tap @level.mc3a.mc3b.oc
+    wait 3000
+    expect var puzzle30 2
+    expect var procount 12
+    expect frame @level.Mtxt 11
+    expect frame @level.mcContent.mcContainer.i1 3
+    expect layout @stage
+    tap @level.downbtn
+    expect label @level main1
+    expect hidden @level.zoom3
+    expect visible @level.zoom6
+    expect label @level.mc3 a2
+    expect label @level.mc3a a2
+  )");
+}
+
+TEST_F(Level11Rooms, TheDoorOpensOnceAndThePowerUnitTakesTheWireBeforeTheCell) {
+  setAndEnter({{"puzzle3", 2}, {"puzzle30", 1}}, "zoom3");
+  play("tap @level.mc3a.mc3b.oc\nwait 3000\ntap @level.downbtn\nexpect visible @level.zoom6\n");
+  // The dialogue answered: back in the room the door opens, one step.
+  int before = 0;
+  call([&] { before = level().var("procount"); });
+  setAndEnter({{"puzzle31", 1}}, "main1");
+  play(R"(
+    waitfor label @level.mc6 a2 5000
+    expect var puzzle31 2
+    expect hidden @level.zoom6
+    expect visible @level.main2
+    expect visible @level.main2lbl
+    expect layout @stage
+  )");
+  call([&] { EXPECT_EQ(level().var("procount"), before + 2); });
+  // Entering again opens it at once and counts nothing more.
+  setAndEnter({}, "main1");
+  play("expect label @level.mc6 a2\nexpect visible @level.main2\n");
+  call([&] { EXPECT_EQ(level().var("procount"), before + 2); });
+  // The power room: caption 3 until it is wired; the cell is refused first.
+  play(R"(
+    tap @level.main2
+    expect label @level main2
+    expect visible @level.Mtxt
+    expect frame @level.Mtxt 3
+    expect layout @stage
+    expect frame @level.mcContent.mcContainer.i1 3
+    expect frame @level.mcContent.mcContainer.i2 2
+    drag @level.mcContent.mcContainer.i2 @level.mc50.hit
+    wait 300
+    expect var puzzle32 0
+    drag @level.mcContent.mcContainer.i1 @level.mc50
+    wait 300
+    expect var puzzle32 0
+    drag @level.mcContent.mcContainer.i1 @level.mc50.hit
+    waitfor label @level.mc50 a2 3000
+    expect var puzzle32 1
+    expect visible @level.Mtxt
+    drag @level.mcContent.mcContainer.i1 @level.mc50.hit
+    waitfor label @level.mc50 a3 3000
+    expect var puzzle32 2
+    expect frame @level.mcContent.mcContainer.i1 1
+    expect hidden @level.mcContent.mcContainer.i2
+    expect layout @stage
+    tap @level.downbtn
+    expect label @level main1
+    expect hidden @level.main2
+    expect visible @level.main3
+    expect label @level.mc50 a3
+  )");
+}
+
+TEST_F(Level11Rooms, TheCardMachineGivesTheThirdTaskOnceAndTheOutroEndsTheLevelOnce) {
+  setAndEnter({{"tasvar1", 2}, {"tasvar2", 2}, {"puzzle42", 1}, {"puzzle43", 1}, {"aliencount", 11}}, "main1");
+  play(R"(
+    waitfor label @level.mc51 a2 5000
+    expect var tasvar3 0
+    wait 600
+    expect var tasvar3 1
+    expect visible @level.taskcompl
+    expect hidden @level.alienic
+  )");
+  call([&] { EXPECT_TRUE(level().gameMc->mouseChildren); });
+  // Closing the panel plays the outro, with input off until the level ends.
+  play(R"(
+    tap @level.taskcompl.btclose
+    wait 400
+    expect visible @level.cutscene2.cuts2
+    expect hidden @level.taskcompl
+  )");
+  call([&] { EXPECT_FALSE(level().gameMc->mouseChildren); });
+  play(R"(
+    waitfor hidden @level.cutscene2 10000
+    waitfor label @level cong 20000
+  )");
+}
+
+TEST_F(Level11Rooms, TheCardMachineStandsStillAfterTheThirdTaskAndInputStaysOn) {
+  // The task granted and the room left with its panel open: the next entry
+  // shows the machine at its end, with input on.
+  setAndEnter({{"tasvar1", 0}, {"puzzle43", 1}, {"tasvar3", 1}}, "main1");
+  play("wait 100\nexpect label @level.mc7 a2\nexpect label @level.mc51 a2\nwait 600\n");
+  call([&] { EXPECT_TRUE(level().gameMc->mouseChildren); });
+  play("tap @level.zoom3\nexpect label @level zoom3\n");
+}
+
+}  // namespace
+}  // namespace engine_test

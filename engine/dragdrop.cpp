@@ -192,7 +192,7 @@ void LevelEngine::Movieclip_Hit_fun() {
   if (!HSoundstr.empty()) dropSound(HPlace, HSoundstr);
   setVar(HClk_vstr, HClk_value);
   targetUsed(*target, HClk_curLabel);
-  NProgresscheck();
+  if (itemUseSteps) NProgresscheck();
   if (Invbox && !bigViewKeeps) Invbox->gotoAndStop(LastFNo);
   reomvFin1 = false;
   visiblefalse(HPlace);

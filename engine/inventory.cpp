@@ -311,6 +311,7 @@ void LevelEngine::OncompleteFunction2(int place, int32_t currentframe, Clip* mc,
   s->visible = true;
   s->gotoAndStop(currentframe);
   setVar(namestring, obj1);
+  if (progressAtLanding) NProgresscheck();
   if (mc && mc->parent()) mc->parent()->removeChild(mc);
   int kind = stackKind(currentframe);
   const char* counter = kind == 2 ? "Gobj2" : "Gobj1";

@@ -21,6 +21,9 @@ Mgamecontainer10::Mgamecontainer10() {
   OverAllTime = 600;
   // The level card and the exit panel show the bar's percentage.
   pcountFromProgress = true;
+  // Only takes, the box's tap and fitted wheels count; a take counts when the item lands.
+  itemUseSteps = false;
+  progressAtLanding = true;
   for (int k = 0; k < 25; ++k) {
     Value names = Value::array({""});
     for (const char* name : kItemNames[k]) names.push(name);
@@ -49,6 +52,7 @@ Mgamecontainer10::Mgamecontainer10() {
   for (int k = 8; k <= 15; ++k) scene("zoom" + std::to_string(k), [this] { enterZoom("main2"); });
   // The inner views take no part in play.
   for (int k = 1; k <= 5; ++k) scene("iner" + std::to_string(k), [] {});
+  panels();
 }
 
 // ---- shared helpers ------------------------------------------------------------------

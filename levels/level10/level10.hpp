@@ -8,6 +8,7 @@
 //
 //   level10.cpp    the level's data, its state fields and its scenes
 //   rooms.cpp      the rooms and their views
+//   puzzles.cpp    the six-cell panel, the twelve-cell panel and the switch panel
 #pragma once
 
 #include "engine/level_engine.hpp"
@@ -26,6 +27,36 @@ class Mgamecontainer10 : public vortalis::LevelEngine {
   void zoom4Handler();
   void mc16fun1();
   void mc16fun2();
+
+  // ======== the panels (puzzles.cpp) ========
+  // Registers the panels' views and their item uses (from the constructor).
+  void panels();
+  void zoom3Handler();
+  void zoom5Handler();
+  void zoom15Handler();
+  void mc3fun1();
+  void mc3fun2();
+  void mc3fun3();
+  void mc5fun1();
+  void mc5fun2();
+  void mc5fun3();
+  void mc15fun1();
+  void mc15fun2();
+  void onClickFFun(platform::Event& e);
+  void onClickFFun5(platform::Event& e);
+  void onClickFun2(platform::Event& e);
+  void checkkkk();
+  void checkkkk1();
+  void MFun3();
+  void MFun4();
+  void awaitItem(const char* panel, const char* key, const char* view);
+  void offerInside(const char* panel, int32_t item, const char* key);
+  void setUpCells(const char* panel, bool solved, int count, void (Mgamecontainer10::*press)(platform::Event&));
+  void openLater(platform::Clip* panel, double ms, const char* label, const char* sound);
+  void landingSteps(int place, int32_t item) override;
+  // The frame each cell of the six-cell and the twelve-cell panel must show.
+  platform::Value fArrt, fArrt1;
+  platform::GlowFilter myGlow;
 
   // ======== shared helpers ========
   // Raises a saved field to at least `value`.

@@ -72,6 +72,10 @@ Mgamecontainer9::Mgamecontainer9() {
       {"zoom3", 1, "puzzle3", "mc3", "a1", "knife"},
       {"main2", 7, "puzzle31", "mc131", "a1", "wire"},
       {"iner1", 5, "ipuzzle1", "imc1", "a1", "inhit"},
+      // the fuelled gun's three welds, each where the machine waits for it
+      {"zoom4", 8, "puzzle4", "mc4", "a2", ""},
+      {"zoom4", 8, "puzzle40", "mc4", "a5", ""},
+      {"zoom4", 8, "puzzle41", "mc4", "a9", ""},
   };
   // The welding gun and the clue paper are looked at, not dragged.
   closeupItems = {{3, "iner1"}, {6, "iner2"}};

@@ -7,6 +7,7 @@
 //   level09.cpp    the level's data, its state fields, its item names, its
 //                  scenes and the shared helpers
 //   rooms.cpp      the two rooms and the three crates
+//   machine.cpp    the welding machine and its close-up
 //   panel.cpp      the second room's control panel (code lock, wheel,
 //                  screen), the views it opens and the two item close-ups
 #pragma once
@@ -35,7 +36,6 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void zoom1Handler();
   void zoom2Handler();
   void zoom3Handler();
-  void zoom4Handler();
   void zoom8Handler();
   void zoom10Handler();
   void zoom12Handler();
@@ -55,6 +55,27 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void mc3fun2();
   // Crates 1 and 3 share the crate opener: it comes back after the first opens.
   void openerBack();
+
+  // ======== the welding machine (machine.cpp) ========
+  void zoom4Handler();
+  // The machine's state scripts on a view of it (the close-up's or the room's).
+  void armMachine(platform::Clip& machine);
+  void stopWheel();
+  platform::Clip* machineAt();
+  void machineRuns(platform::Clip& machine);
+  void mc4fun1();
+  void mc4fun2();
+  void mc4fun3();
+  void mc4fun4();
+  void mc4fun5();
+  void mc4fun6();
+  void mc4fun7();
+  void mc4fun9();
+  void mc4fun10();
+  void clfun(platform::Event& e);
+  void gatefun(platform::Event& e);
+  void pipefun(platform::Event& e);
+  void lastfun(platform::Event& e);
 
   // ======== the control panel, its views and the item close-ups (panel.cpp) ========
   void zoom7Handler();

@@ -34,6 +34,7 @@ void Mgamecontainer9::main1Handler() {
   onLabel(play.mc("mc2"), "a2", &Mgamecontainer9::mc2fun2);
   onLabel(play.mc("mc3"), "a1", &Mgamecontainer9::mc3fun1);
   onLabel(play.mc("mc3"), "a2", &Mgamecontainer9::mc3fun2);
+  armMachine(play.mc("mc4"));
   if (var("puzzle17") == 1) play.mc("mc4").gotoAndStop("a2");
   showNamed("zoom1", var("puzzle1") != 2);
   showNamed("zoom2", !(var("puzzle16") == 1 && var("puzzle10") == 1));
@@ -93,8 +94,6 @@ void Mgamecontainer9::zoom3Handler() {
   onLabel(crate, "a2", &Mgamecontainer9::mc3fun2);
   crate.addFrameScript("s1", [this] { playsoundk("drop"); });
 }
-
-void Mgamecontainer9::zoom4Handler() { enterZoom("main1"); }
 
 void Mgamecontainer9::zoom8Handler() {
   enterZoom("main2");

@@ -116,6 +116,11 @@ class EngineTest : public shell_test::ShellTest {
     play("waitfor visible @level.playbt.* 10000\n");
     play(useContinue ? "tap @level.btnCon.*\n" : "tap @level.playbt.*\n");
   }
+  // A new game of level n in its first room, the task list read and closed.
+  void newGameIn(int n) {
+    play(toLevelTitle(n));
+    play("tap @level.playbt.*\nexpect label @level main1\ntap @level.taskcompl.btclose\nwait 400\n");
+  }
 
   std::unique_ptr<platform::PackageLoader> loader;
   std::shared_ptr<vortalis::LevelHost> host;

@@ -17,13 +17,7 @@ class Level08Box : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    play(toLevelTitle(8));
-    play(R"(
-      tap @level.playbt.*
-      expect label @level main1
-      tap @level.taskcompl.btclose
-      wait 400
-    )");
+    newGameIn(8);
   }
   vortalis::LevelEngine& level() {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());

@@ -108,6 +108,7 @@ Mgamecontainer11::Mgamecontainer11() {
   scene("zoom1", [this] { zoom1Handler(); });
   scene("zoom3", [this] { zoom3Handler(); });
   for (const char* label : {"zoom6", "zoom7"}) scene(label, [this] { enterCloseup("main1"); });
+  registerPuzzles();
 }
 
 // ---- shared helpers ---------------------------------------------------------------------

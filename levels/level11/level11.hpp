@@ -9,6 +9,8 @@
 //                  tables and its scenes
 //   rooms.cpp      the rooms and their clips, the intro and the outro
 //   views.cpp      the box and the panel of the first room, the captions
+//   puzzles.cpp    the sliding puzzle, the tile puzzle, the dial lock, the
+//                  dialogue and the card reader
 #pragma once
 
 #include <cstdint>
@@ -90,6 +92,25 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void parkIntro();
   // made once, placed into their holders on every entry to "main1"
   std::shared_ptr<platform::Clip> cuts1, cuts2;
+
+  // ======== puzzles (puzzles.cpp) ========
+  // Registers the puzzle scenes' scripts.
+  void registerPuzzles();
+  void zoom4Handler();
+  void onclcikDD(platform::Event&);
+  void onclcikrrr(platform::Event&);
+  void puzzcheckkk();
+  // Solved or skipped: back to the panel it opens, 150 ms on.
+  void leaveSlider();
+  void resetbtnfun31(platform::Event&);
+  void funskip1Puzzle_1(bool granted) override;
+  // The puzzle panel of the slider and of the tiles (skip id videoID1).
+  void startpuzz1(const std::string& back);
+  // The puzzle screen: the HUD, the strip, its scroll bar and the counter off.
+  void hidePlayBar();
+
+  int32_t mkN = 0;  // the slider's selected cell (0: none)
+  platform::GlowFilter myGlow{.color = 0xFFFFFF, .alpha = 1, .blurX = 10, .blurY = 10};
 
   // ======== tables (from 1; entry 0 empty) ========
   static const int strAA[21];

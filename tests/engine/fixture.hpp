@@ -52,10 +52,12 @@ class EngineTest : public shell_test::ShellTest {
            "seed store completed " + done + "}\n"
            "seed store LearderValue " + std::to_string(n - 1) + "\nrestart\n";
   }
-  // Script lines from the title to level n's title page through its card.
+  // Script lines from the title to level n's title page through its card
+  // (levels above 10 on the selection's second page).
   static std::string openCardLines(int n) {
+    std::string page = n > 10 ? "tap @shell.mMc2.levePanel.levels.btn2\nwait 300\n" : "";
     return "waitfor label @shell Title 30000\nwaitfor visible @shell.start_mc 5000\ntap @shell.start_mc\n"
-           "waitfor label @shell selectionLevel 5000\ntap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
+           "waitfor label @shell selectionLevel 5000\n" + page + "tap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
            "waitfor exists @shell.MC1.* 10000\nwaitfor label @level start 2000\n";
   }
   // Script lines from launch to level n's title page, from a store where the

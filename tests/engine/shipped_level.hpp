@@ -18,6 +18,11 @@ class ShippedLevelTest : public EngineTest {
     return *host->engine();
   }
   platform::Clip& playClip() { return *room().gameMc.get(); }
+  // A new game of level n: Play on its title page, its first task panel closed.
+  void playNewGame(int n) {
+    play(toLevelTitle(n));
+    play("tap @level.playbt.*\nexpect label @level main1\ntap @level.taskcompl.btclose\nwait 400\n");
+  }
   platform::Clip& clip(const std::string& path) {
     auto* c = dynamic_cast<platform::Clip*>(playClip().find(path));
     EXPECT_NE(c, nullptr) << path;

@@ -1,0 +1,151 @@
+// The puzzle scenes: the sliding puzzle "zoom4", the tile puzzle "zoom12",
+// the dial lock "zoom10", the dialogue "zoom6" and the card reader "zoom7",
+// with the puzzle panel of the first two and their resets "zoom13", "zoom14".
+#include <cstdlib>
+#include <string>
+
+#include "levels/level11/level11.hpp"
+
+namespace level11 {
+
+using platform::Clip;
+using platform::Event;
+
+namespace {
+
+Clip* part(const Clip* parent, const std::string& name) { return parent ? platform::childClip(parent, name) : nullptr; }
+
+// The number at the end of an instance name ("a12" -> 12, "btn3" -> 3).
+int numberOf(const platform::DisplayObject* obj, std::size_t prefix) {
+  if (!obj || obj->name.size() <= prefix) return 0;
+  return std::atoi(obj->name.c_str() + prefix);
+}
+
+// The side a neighbour shows towards a cell: left faces right, up faces down.
+constexpr int kFacing[5] = {0, 2, 1, 4, 3};
+
+}  // namespace
+
+void Mgamecontainer11::registerPuzzles() {
+  // One skip step for each puzzle the panel sells a skip of.
+  skipSteps[1] = true;
+  instructionFrames = {{"zoom4", 7}, {"zoom12", 8}};
+  scene("zoom4", [this] { zoom4Handler(); });
+  // The resets pass through a scene of their own and lay the puzzle out again.
+  scene("zoom13", [this] { game().gotoAndStop("zoom4"); });
+}
+
+void Mgamecontainer11::hidePlayBar() {
+  if (mcGamePlayUI) mcGamePlayUI->visible = false;
+  if (mcContent) mcContent->visible = false;
+  if (_mcScrollbar) _mcScrollbar->visible = false;
+  showNamed("alienic", false);
+}
+
+void Mgamecontainer11::startpuzz1(const std::string& back) {
+  openPuzzlePanel(1, back, false, [this](Event& e) { resetbtnfun31(e); });
+}
+
+void Mgamecontainer11::resetbtnfun31(Event&) {
+  playsound("Marrowsnd");
+  if (inScene("zoom4")) game().gotoAndStop("zoom13");
+}
+
+void Mgamecontainer11::funskip1Puzzle_1(bool granted) {
+  if (granted) {
+    if (puzzle_design) {
+      puzzle_design->mc("skipbtn").child("txt").visible = false;
+      puzzle_design->visible = false;
+    }
+    countValue1();
+    updateCoins();
+    enablefalse();
+    if (inScene("zoom4")) {
+      setVar("puzzle3", 1);
+      after(150, [this] { leaveSlider(); });
+    }
+  }
+  updateCoins();
+}
+
+// ---- the sliding puzzle ------------------------------------------------------------------
+
+void Mgamecontainer11::zoom4Handler() {
+  enterZoom("zoom3");
+  enabletrue();
+  hidePlayBar();
+  mkN = 0;
+  myGlow.color = 0xFFFFFF;
+  Clip* board = sceneClip("puzzMc");
+  if (!board) return;
+  board->gotoAndStop(1);
+  if (Clip* title = part(board, "title")) showLanguage(*title);
+  videoID1 = 1;
+  startpuzz1("zoom3");
+  // Every entry starts from the start layout.
+  for (int i = 1; i <= 20; ++i) {
+    Clip* cell = part(board, "a" + std::to_string(i));
+    if (!cell) continue;
+    cell->gotoAndStop(strAA[i]);
+    cell->filters.clear();
+    onPress(*cell, &Mgamecontainer11::onclcikDD);
+  }
+  for (int k = 1; k <= 4; ++k)
+    if (Clip* arrow = part(board, "btn" + std::to_string(k))) onPress(*arrow, &Mgamecontainer11::onclcikrrr);
+}
+
+void Mgamecontainer11::onclcikDD(Event& e) {
+  auto* cell = dynamic_cast<Clip*>(e.currentTarget);
+  Clip* board = sceneClip("puzzMc");
+  if (!cell || !board || cell->currentFrame() == 5) return;
+  for (int i = 1; i <= 20; ++i)
+    if (Clip* other = part(board, "a" + std::to_string(i))) other->filters.clear();
+  cell->filters = {myGlow};
+  mkN = numberOf(cell, 1);
+  playsound("Marrowsnd");
+}
+
+void Mgamecontainer11::onclcikrrr(Event& e) {
+  int k = numberOf(e.currentTarget, 3);
+  Clip* board = sceneClip("puzzMc");
+  if (mkN == 0 || k < 1 || k > 4 || !board) return;
+  playsound("Marrowsnd");
+  Clip* selected = part(board, "a" + std::to_string(mkN));
+  Clip* side = part(selected, "h" + std::to_string(k));
+  if (!side) return;
+  // One tile, one cell: into the first empty cell whose facing side touches.
+  for (int j = 1; j <= 20; ++j) {
+    Clip* cell = part(board, "a" + std::to_string(j));
+    Clip* facing = part(cell, "h" + std::to_string(kFacing[k]));
+    if (j == mkN || !facing || cell->currentFrame() != 5 || !facing->hitTestObject(*side)) continue;
+    cell->gotoAndStop(selected->currentFrame());
+    selected->gotoAndStop(5);
+    // The selection and its glow go with the tile.
+    selected->filters.clear();
+    cell->filters = {myGlow};
+    mkN = j;
+    puzzcheckkk();
+    return;
+  }
+}
+
+void Mgamecontainer11::puzzcheckkk() {
+  Clip* board = sceneClip("puzzMc");
+  for (int i = 1; i <= 20; ++i) {
+    Clip* cell = part(board, "a" + std::to_string(i));
+    if (!cell || cell->currentFrame() != strAAe[i]) return;
+  }
+  setVar("puzzle3", 1);
+  NProgresscheck();
+  enablefalse();
+  after(150, [this] { leaveSlider(); });
+}
+
+void Mgamecontainer11::leaveSlider() {
+  if (!inScene("zoom4")) return;
+  showPlayBar();
+  enabletrue();
+  game().gotoAndStop("zoom3");
+}
+
+}  // namespace level11

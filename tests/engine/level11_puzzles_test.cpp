@@ -1,0 +1,82 @@
+// Level 11's puzzles played through their screens: the sliding puzzle solved
+// move by move from its start layout.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shipped_level.hpp"
+
+namespace engine_test {
+namespace {
+
+class Level11Puzzles : public ShippedLevelTest {
+ protected:
+  void SetUp() override {
+    ShippedLevelTest::SetUp();
+    playNewGame(11);
+  }
+  void enter(const char* scene) {
+    call([&] { playClip().gotoAndStop(scene); });
+    play("wait 100\n");
+  }
+  // The frames of a board's cells a1..aN, as a list.
+  std::vector<int> frames(const char* board, int n) {
+    std::vector<int> out;
+    for (int k = 1; k <= n; ++k) {
+      platform::Clip* cell = platform::childClip(clip(board), "a" + std::to_string(k));
+      out.push_back(cell ? cell->currentFrame() : 0);
+    }
+    return out;
+  }
+};
+
+// Arrows: 1 left, 2 right, 3 up, 4 down. Cell numbers run along the rows of five.
+const std::vector<std::pair<int, int>> kSlides = {
+    {12, 1}, {13, 1}, {18, 3}, {19, 1}, {20, 1}, {19, 3}, {15, 4}, {4, 2},  {5, 4},  {10, 4}, {9, 3},
+    {8, 2},  {3, 4},  {2, 2},  {7, 3},  {6, 2},  {11, 3}, {9, 2},  {10, 3}, {4, 4},  {5, 1},  {18, 2},
+    {17, 2}, {12, 4}, {13, 1}, {8, 4},  {9, 1},  {14, 3}, {12, 1}, {13, 1}, {8, 4},  {7, 2},  {19, 3},
+    {18, 2}, {13, 4}, {14, 1}, {6, 2},  {1, 4},  {2, 1},  {7, 3},  {6, 2},  {11, 3}};
+
+TEST_F(Level11Puzzles, TheSlidingPuzzleIsSolvedMoveByMoveFromItsStart) {
+  enter("zoom4");
+  const std::vector<int> start = {2, 1, 3, 4, 5, 2, 1, 1, 3, 5, 5, 1, 3, 5, 4, 4, 4, 2, 3, 2};
+  EXPECT_EQ(frames("puzzMc", 20), start);
+  std::string moves;
+  for (std::size_t m = 0; m < kSlides.size(); ++m) {
+    auto [cell, arrow] = kSlides[m];
+    moves += "tap @level.puzzMc.a" + std::to_string(cell) + "\ntap @level.puzzMc.btn" + std::to_string(arrow) + "\n";
+    if (m + 2 == kSlides.size()) {
+      play(moves);
+      moves.clear();
+      // One move short: nothing solved, nothing given.
+      play("expect var puzzle3 0\nexpect var procount 0\nexpect label @level zoom4\n");
+    }
+  }
+  play(moves);
+  EXPECT_EQ(frames("puzzMc", 20), (std::vector<int>{1, 1, 1, 1, 5, 2, 2, 2, 2, 5, 5, 3, 3, 5, 4, 4, 3, 3, 4, 4}));
+  // Solved: the key and one step at once, the panel 150 ms later.
+  play(R"(
+    expect var puzzle3 1
+    expect var procount 2
+    expect record puzzle3 1
+    wait 100
+    expect label @level zoom4
+    wait 100
+    expect label @level zoom3
+    expect visible @level.gamebtn.*
+    expect hidden @level.puzzlebtn.*
+  )");
+}
+
+TEST_F(Level11Puzzles, TheSlidingPuzzleLeftHalfDoneStartsAgainOnTheNextEntry) {
+  enter("zoom4");
+  play("tap @level.puzzMc.a4\ntap @level.puzzMc.btn2\nexpect frame @level.puzzMc.a5 4\n");
+  play("tap @level.downbtn\nexpect label @level zoom3\nexpect visible @level.gamebtn.*\nexpect hidden @level.puzzlebtn.*\n");
+  enter("zoom4");
+  EXPECT_EQ(frames("puzzMc", 20), (std::vector<int>{2, 1, 3, 4, 5, 2, 1, 1, 3, 5, 5, 1, 3, 5, 4, 4, 4, 2, 3, 2}));
+  // Nothing is selected any more: an arrow moves nothing.
+  play("tap @level.puzzMc.btn2\nexpect frame @level.puzzMc.a4 4\n");
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -290,9 +290,15 @@ void LevelEngine::TYROncompleteFunction() {
   glideEnds();
 }
 
-void LevelEngine::glideStarts() { armHudHint(false); }
+void LevelEngine::glideStarts() {
+  armHudHint(false);
+  if (glideLocksInput) enablefalse();
+}
 
-void LevelEngine::glideEnds() { armHudHint(true); }
+void LevelEngine::glideEnds() {
+  if (glideLocksInput) enabletrue();
+  armHudHint(true);
+}
 
 void LevelEngine::armHudHint(bool on) {
   if (!mcGamePlayUI) return;

@@ -474,6 +474,8 @@ class LevelEngine : public LevelBase {
   std::map<std::string, int> instructionFrames;  // puzzle scene -> text container frame
   std::string identySound = "Marrowsnd";  // the sound of the instructions button ("" for none)
   bool endingOnFinalTask = false;     // a continued game restarts its ending once the final task is done
+  double taskPanelHideDelay = 300;    // from the task panel's close to its hiding
+  bool taskButtonClicks = true;       // the HUD task button plays the click
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
   // item names per language: strInventoryObject[str3][id] ("" at index 0)
   std::array<platform::Value, 26> strInventoryObject;
@@ -495,6 +497,7 @@ class LevelEngine : public LevelBase {
   std::map<std::string, int> hintTextFrames;                 // scene -> text container frame of an instruction hint
   bool hintDisplayClicks = true;      // a hint display plays the click sound
   double glideTime = 900;             // the hand's glide
+  bool glideLocksInput = false;       // the play clip takes no press while the hand glides
   bool freeHotspotGlows = false;      // the room's hotspot glows cost nothing
   bool sceneMoveClicks = true;        // a move to a scene clicks
   bool roomMoveClicks = true;         // ... also a move to a room

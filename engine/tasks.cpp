@@ -63,7 +63,7 @@ void LevelEngine::taskRowTexts() {
 void LevelEngine::tasknewfun(Event&) {
   taskappearfun();
   GlowVisFalseFun();
-  playsound("Marrowsnd");
+  if (taskButtonClicks) playsound("Marrowsnd");
 }
 
 void LevelEngine::taskclosefun(Event&) {
@@ -71,7 +71,7 @@ void LevelEngine::taskclosefun(Event&) {
   Clip& panel = game().mc("taskcompl");
   panel.gotoAndPlay(2);
   platform::Handle<Clip> held(&panel);
-  after(300, [this, held] {
+  after(taskPanelHideDelay, [this, held] {
     if (Clip* p = held.get()) p->visible = false;
     taskPanelHidden();
   });

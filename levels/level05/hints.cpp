@@ -131,16 +131,4 @@ void Mgamecontainer5::conditionCheck() {
   }
 }
 
-// While the hand glides, the play clip takes no press and the hint button
-// has no listener.
-void Mgamecontainer5::glideStarts() {
-  LevelEngine::glideStarts();
-  enablefalse();
-}
-
-void Mgamecontainer5::glideEnds() {
-  enabletrue();
-  LevelEngine::glideEnds();
-}
-
 }  // namespace level05

@@ -87,6 +87,8 @@ Mgamecontainer5::Mgamecontainer5() {
   handPaths = {{{"zoom2", 1}, 11}, {{"zoom2", 2}, 12}, {{"zoom3", 1}, 13},
                {{"zoom3", 5}, 13}, {{"zoom4", 3}, 14}, {{"zoom4", 4}, 15}};
   glideTime = 700;
+  // While the hand glides, the play clip takes no press.
+  glideLocksInput = true;
 
   scene("main1", [this] { main1Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });

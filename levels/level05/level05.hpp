@@ -139,8 +139,6 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   bool goToHints() override;
   void HintCountFun1() override;
   void conditionCheck() override;
-  void glideStarts() override;
-  void glideEnds() override;
   bool afterScanHints() override;
 
   // ======== shared helpers ========

@@ -101,8 +101,19 @@ Mgamecontainer8::Mgamecontainer8() {
   taskTextFrame = 7;
   main2Arr = Value::array({"", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom14", "zoom3", "zoom11", "zoom12",
                            "zoom13", "zoom17", "zoom8", "zoom9", "zoom10"});
+  // The room hint's hot spots by index: "zoom" and the number.
+  main1Arr = Value::array({"", 1, 2, 4, 5, 6, 14, 3, 11, 12, 13, 7, 8, 9, 10});
   seeHintArr = Value::array({""});
-  for (int k = 1; k <= 12; ++k) seeHintArr.push(0);
+  for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+  handPaths = {{{"zoom3", 1}, 10}, {{"zoom3", 2}, 11}, {{"zoom7", 3}, 12}, {{"zoom8", 3}, 13},
+               {{"zoom5", 4}, 16}, {{"zoom6", 14}, 16}, {{"zoom6", 17}, 17}, {{"zoom6", 15}, 21},
+               {{"zoom12", 13}, 18}, {{"zoom14", 16}, 22}};
+  for (int k = 5; k <= 12; ++k) handPaths[{"zoom5", k}] = 17;
+  hintTextFrames = {{"zoom5", 1}, {"zoom12", 2}, {"zoom18", 5}};
+  glideLocksInput = true;
+  // The task panel goes 200 ms after its close; the HUD's task button is silent.
+  taskPanelHideDelay = 200;
+  taskButtonClicks = false;
   hintRooms = {"main1", "main2"};
   // The drops: each plays its target on from the label it rests at.
   for (const UseRule& r : {UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle3", .target = "mc3", .label = "a1"},
@@ -142,6 +153,12 @@ Mgamecontainer8::Mgamecontainer8() {
     std::string next = to;
     scene(label, [this, next] { game().gotoAndStop(next); });
   }
+}
+
+// The level's own music flag is on whenever its music is started or stopped.
+void Mgamecontainer8::gamesound() {
+  bgsoundon = true;
+  LevelEngine::gamesound();
 }
 
 // ---- shared helpers ---------------------------------------------------------------------

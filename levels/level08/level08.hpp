@@ -16,6 +16,7 @@
 //                  "zoom12"
 //   power.cpp      the panel of "zoom12", the lift of "zoom13", the exit door
 //                  of "zoom14"
+//   hints.cpp      the hint rules
 #pragma once
 
 #include <cstdint>
@@ -122,6 +123,17 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void updown(platform::Event& e);
   void mc14fun1();
   void mc14fun2();
+
+  // ======== hints (hints.cpp) ========
+  void HintCountFun1() override;
+  void conditionCheck() override;
+  void hintMarks();
+  bool machineSteps();
+  bool boxStep();
+  bool powerSteps(bool lift);
+
+  // ======== sound ========
+  void gamesound() override;
 
   // ======== tables (from 1; entry 0 empty) ========
   static const int jkArr12[10];

@@ -18,6 +18,7 @@ void Mgamecontainer8::main1Handler() {
     taskappearfun();
     setVar("task1", 1);
   }
+  hintMarks();
   if (var("puzzle1") >= 1) showNamed("zoom1", false);
   if (var("puzzle1") >= 1 && var("puzzle2") >= 1 && var("puzzle4") >= 1) {
     showNamed("zoom2", false);

@@ -1,29 +1,15 @@
 // Level 8's box of metal pieces: the nine-tile puzzle it becomes, solved by
 // swaps, abandoned mid-swap, skipped once paid; the opening and the Power
 // switch. The switch panel of "zoom18", which shares the box's skip.
-#include <initializer_list>
 #include <string>
-#include <utility>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "level08_fixture.hpp"
 
 namespace engine_test {
 namespace {
 
-using State = std::initializer_list<std::pair<const char*, int>>;
-
-class Level08Box : public EngineTest {
+class Level08Box : public Level08Test {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    newGameIn(8);
-  }
-  vortalis::LevelEngine& level() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
-  }
   // The box full: all nine pieces in, then "zoom5" entered from its room.
   void fullBox() {
     call([&] {

@@ -13,6 +13,7 @@
 //                  dialogue and the card reader
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,7 +110,22 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   // The puzzle screen: the HUD, the strip, its scroll bar and the counter off.
   void hidePlayBar();
 
+  void zoom12Handler();
+  void mc12fun1();
+  void mc12fun2();
+  void puzzleFFFun67();
+  void onclcikRRR(platform::Event&);
+  void m12tweenEndFun();
+  void CheckFFunFin();
+  // Solved or skipped: the solved view 300 ms on.
+  void showTilesSolved();
+
   int32_t mkN = 0;  // the slider's selected cell (0: none)
+  // the tile puzzle: solved, a swap flying, tiles selected (0 or 1), the
+  // first tile and its frame, the second and its frame, flights ended
+  bool Finallp = false, clicFinn = false;
+  int32_t iCount30 = 0, iCount11 = 0, iCount22 = 0, iCount33 = 0, iCount44 = 0, fc1 = 0;
+  std::array<platform::Point, 17> tileHome{};  // each tile's place on the board
   platform::GlowFilter myGlow{.color = 0xFFFFFF, .alpha = 1, .blurX = 10, .blurY = 10};
 
   // ======== tables (from 1; entry 0 empty) ========

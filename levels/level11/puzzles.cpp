@@ -5,6 +5,8 @@
 #include <string>
 
 #include "levels/level11/level11.hpp"
+#include "platform/runtime.hpp"
+#include "platform/tween.hpp"
 
 namespace level11 {
 
@@ -32,7 +34,9 @@ void Mgamecontainer11::registerPuzzles() {
   instructionFrames = {{"zoom4", 7}, {"zoom12", 8}};
   scene("zoom4", [this] { zoom4Handler(); });
   // The resets pass through a scene of their own and lay the puzzle out again.
+  scene("zoom12", [this] { zoom12Handler(); });
   scene("zoom13", [this] { game().gotoAndStop("zoom4"); });
+  scene("zoom14", [this] { game().gotoAndStop("zoom12"); });
 }
 
 void Mgamecontainer11::hidePlayBar() {
@@ -49,6 +53,7 @@ void Mgamecontainer11::startpuzz1(const std::string& back) {
 void Mgamecontainer11::resetbtnfun31(Event&) {
   playsound("Marrowsnd");
   if (inScene("zoom4")) game().gotoAndStop("zoom13");
+  if (inScene("zoom12")) game().gotoAndStop("zoom14");
 }
 
 void Mgamecontainer11::funskip1Puzzle_1(bool granted) {
@@ -63,6 +68,10 @@ void Mgamecontainer11::funskip1Puzzle_1(bool granted) {
     if (inScene("zoom4")) {
       setVar("puzzle3", 1);
       after(150, [this] { leaveSlider(); });
+    } else if (inScene("zoom12")) {
+      Finallp = true;
+      setVar("puzzle12", 1);
+      showTilesSolved();
     }
   }
   updateCoins();
@@ -146,6 +155,149 @@ void Mgamecontainer11::leaveSlider() {
   showPlayBar();
   enabletrue();
   game().gotoAndStop("zoom3");
+}
+
+// ---- the tile puzzle -----------------------------------------------------------------------
+
+void Mgamecontainer11::zoom12Handler() {
+  enterZoom("main3");
+  enabletrue();
+  videoID1 = 2;
+  Clip& board = game().mc("mc12");
+  onLabel(board, "a1", &Mgamecontainer11::mc12fun1);
+  onLabel(board, "a2", &Mgamecontainer11::mc12fun2);
+}
+
+void Mgamecontainer11::mc12fun1() {
+  Clip* board = sceneClip("mc12");
+  rest(board);
+  if (!board) return;
+  if (var("puzzle12") >= 1) {
+    board->gotoAndStop("a2");
+    return;
+  }
+  board->gotoAndStop(1);
+  puzzleFFFun67();
+  if (!inScene("zoom12")) return;
+  hidePlayBar();
+  if (Clip* title = part(board, "title")) showLanguage(*title);
+  startpuzz1("main3");
+}
+
+void Mgamecontainer11::puzzleFFFun67() {
+  Clip* board = sceneClip("mc12");
+  if (!board) return;
+  if (platform::DisplayObject* frame = board->getChildByName("board")) frame->mouseEnabled = false;
+  Finallp = false;
+  clicFinn = false;
+  iCount30 = 0;
+  for (int i = 1; i <= 16; ++i) {
+    Clip* tile = part(board, "a" + std::to_string(i));
+    if (!tile) continue;
+    tile->gotoAndStop(jkArr12[i]);
+    tile->filters.clear();
+    tileHome[static_cast<std::size_t>(i)] = {tile->x, tile->y};
+    onPress(*tile, &Mgamecontainer11::onclcikRRR);
+  }
+}
+
+void Mgamecontainer11::onclcikRRR(Event& e) {
+  playsoundk("parts");
+  myGlow = {.color = 0xFFFF00, .alpha = 1, .blurX = 20, .blurY = 20};
+  auto* tile = dynamic_cast<Clip*>(e.currentTarget);
+  Clip* board = sceneClip("mc12");
+  if (!tile || !board || clicFinn || Finallp) return;
+  int k = numberOf(tile, 1);
+  if (iCount30 == 0) {
+    iCount30 = 1;
+    iCount11 = k;
+    iCount22 = tile->currentFrame();
+    tile->filters = {myGlow};
+    return;
+  }
+  if (k == iCount11) {
+    // The selected tile pressed again lets it go.
+    iCount30 = 0;
+    CheckFFunFin();
+    return;
+  }
+  tile->filters = {myGlow};
+  clicFinn = true;
+  iCount33 = k;
+  iCount44 = tile->currentFrame();
+  fc1 = 0;
+  Clip* first = part(board, "a" + std::to_string(iCount11));
+  if (!first) return;
+  platform::Point a = tileHome[static_cast<std::size_t>(iCount11)], b = tileHome[static_cast<std::size_t>(k)];
+  platform::Handle<Mgamecontainer11> self(this);
+  auto done = [self] {
+    if (Mgamecontainer11* level = self.get()) level->m12tweenEndFun();
+  };
+  platform::tween(*first, 500, platform::TweenTo{.x = b.x, .y = b.y}, platform::Ease::QuadOut, done);
+  platform::tween(*tile, 500, platform::TweenTo{.x = a.x, .y = a.y}, platform::Ease::QuadOut, done);
+}
+
+void Mgamecontainer11::m12tweenEndFun() {
+  // The swap completes on the second flight's end.
+  if (++fc1 < 2) return;
+  Clip* board = sceneClip("mc12");
+  if (!board) return;
+  // The tiles swap pictures and stand at home again.
+  if (Clip* first = part(board, "a" + std::to_string(iCount11))) first->gotoAndStop(iCount44);
+  if (Clip* second = part(board, "a" + std::to_string(iCount33))) second->gotoAndStop(iCount22);
+  for (int i = 1; i <= 16; ++i) {
+    if (Clip* tile = part(board, "a" + std::to_string(i))) {
+      tile->x = tileHome[static_cast<std::size_t>(i)].x;
+      tile->y = tileHome[static_cast<std::size_t>(i)].y;
+    }
+  }
+  iCount30 = 0;
+  clicFinn = false;
+  CheckFFunFin();
+}
+
+void Mgamecontainer11::CheckFFunFin() {
+  Clip* board = sceneClip("mc12");
+  if (!board) return;
+  bool solved = true;
+  for (int i = 1; i <= 16; ++i) {
+    Clip* tile = part(board, "a" + std::to_string(i));
+    if (!tile) return;
+    tile->filters.clear();
+    if (tile->currentFrame() != p12ansarr[i]) solved = false;
+  }
+  if (!solved) return;
+  Finallp = true;
+  setVar("puzzle12", 1);
+  enablefalse();
+  showTilesSolved();
+}
+
+void Mgamecontainer11::showTilesSolved() {
+  after(300, [this] {
+    if (Clip* board = inScene("zoom12") ? sceneClip("mc12") : nullptr) board->gotoAndStop("a2");
+  });
+}
+
+void Mgamecontainer11::mc12fun2() {
+  Clip* board = sceneClip("mc12");
+  rest(board);
+  if (!board) return;
+  if (inScene("zoom12")) {
+    showPlayBar();
+    showNamed("alienic", var("puzzle42") < 1);
+  }
+  if (Clip* frame = part(board, "board")) {
+    frame->visible = false;
+    frame->mouseEnabled = false;
+  }
+  bool allTaken = true;
+  for (int k = 6; k <= 9; ++k) {
+    bool taken = var("puzzle2" + std::to_string(k)) == 1;
+    allTaken = allTaken && taken;
+    if (Clip* piece = part(board, "aobj" + std::to_string(k))) piece->visible = !taken;
+  }
+  if (inScene("main3") && allTaken) showNamed("zoom12", false);
 }
 
 }  // namespace level11

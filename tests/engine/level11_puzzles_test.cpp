@@ -1,5 +1,5 @@
 // Level 11's puzzles played through their screens: the sliding puzzle solved
-// move by move from its start layout.
+// move by move from its start layout, the tile puzzle solved by swaps.
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +76,39 @@ TEST_F(Level11Puzzles, TheSlidingPuzzleLeftHalfDoneStartsAgainOnTheNextEntry) {
   EXPECT_EQ(frames("puzzMc", 20), (std::vector<int>{2, 1, 3, 4, 5, 2, 1, 1, 3, 5, 5, 1, 3, 5, 4, 4, 4, 2, 3, 2}));
   // Nothing is selected any more: an arrow moves nothing.
   play("tap @level.puzzMc.btn2\nexpect frame @level.puzzMc.a4 4\n");
+}
+
+TEST_F(Level11Puzzles, TheTilePuzzleIsSolvedBySwapsWithoutAProgressStep) {
+  enter("zoom12");
+  const std::vector<int> answer = {12, 16, 4, 3, 8, 2, 10, 7, 1, 6, 13, 11, 14, 9, 5, 15};
+  std::vector<int> now = frames("mc12", 16);
+  // Only tile 11 starts right.
+  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(now[i] == answer[i], i == 10) << "tile " << i + 1;
+  for (std::size_t i = 0; i < 16; ++i) {
+    if (now[i] == answer[i]) continue;
+    std::size_t j = i + 1;
+    while (now[j] != answer[i]) ++j;
+    play("expect var puzzle12 0\ntap @level.mc12.a" + std::to_string(i + 1) + "\ntap @level.mc12.a" +
+         std::to_string(j + 1) + "\nwait 600\n");
+    std::swap(now[i], now[j]);
+    // A swap changes the two tiles' pictures and nothing else.
+    EXPECT_EQ(frames("mc12", 16), now);
+  }
+  play(R"(
+    expect var puzzle12 1
+    expect record puzzle12 1
+    expect var procount 0
+    expect label @level.mc12 a1
+    wait 300
+    expect label @level.mc12 a2
+    expect visible @level.gamebtn.*
+    expect hidden @level.puzzlebtn.*
+  )");
+  // Once solved, the scene opens on its solved view, the parts taken gone.
+  call([&] { room().setVar("puzzle27", 1); });
+  play("tap @level.downbtn\n");
+  enter("zoom12");
+  play("expect label @level.mc12 a2\nexpect hidden @level.puzzlebtn.*\nexpect hidden @level.mc12.aobj7\nexpect visible @level.mc12.aobj6\n");
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ Mgamecontainer9::Mgamecontainer9() {
   scene("zoom14", [this] { zoom14Handler(); });
   scene("iner1", [this] { iner1Handler(); });
   scene("iner2", [this] { iner2Handler(); });
+  registerPuzzles();
   // Relays: straight on to the puzzle, recording nothing, so that its script runs again.
   for (auto [label, to] : {std::pair{"zoom51", "zoom5"}, {"zoom52", "zoom6"}}) {
     std::string next = to;

@@ -10,6 +10,7 @@
 //   machine.cpp    the welding machine and its close-up
 //   panel.cpp      the second room's control panel (code lock, wheel,
 //                  screen), the views it opens and the two item close-ups
+//   puzzles.cpp    the machine's two puzzles: the laser lanes and the pipes
 #pragma once
 
 #include <cstdint>
@@ -104,6 +105,39 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void imc1fun2();
   void closeViewRemovals() override;
   void inerwindowfun() override;
+  // ======== the laser and pipe puzzles (puzzles.cpp) ========
+  void registerPuzzles();
+  void zoom5Handler();
+  void onchjuo(platform::Event& e);
+  void callTwee();
+  void TROncompleteFunction2();
+  void checkFF();
+  void startpuzz5();
+  void resetbtnfun4(platform::Event& e);
+  void zoom6Handler();
+  void onclickFun(platform::Event& e);
+  void checkFFR();
+  void startpuzz4();
+  void resetbtnfun6(platform::Event& e);
+  void add_skip2fun(platform::Event& e) override;
+  void funskip2Puzzle_1(bool granted) override;
+  void funskip2Puzzle_3(bool granted);
+  // A puzzle's entry: false when it is solved already and the machine shows
+  // instead; else the scene recorded and the play bar out of the way.
+  bool enterPuzzle(const char* solved);
+  // The puzzle panel for the puzzle on screen, with its own reset.
+  void armPanel(void (Mgamecontainer9::*reset)(platform::Event&));
+  // A solved puzzle hands the player back to the machine a second later.
+  void backToMachine(const char* from);
+
+  // Laser shot state: the launcher firing, the waypoint the beam comes from and
+  // the one it heads for.
+  int stK = 0, PsetNo = 0, preNRo = 0;
+  bool TweenStart = false;
+  // The pipes are solved: presses only click.
+  bool finishTin = false;
+  // The puzzle whose skip was asked for ("zoom5" or "zoom6").
+  std::string skipFor;
 
   using LevelEngine::game;
 };

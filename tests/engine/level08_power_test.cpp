@@ -89,5 +89,23 @@ TEST_F(Level08Power, TheOpenExitDoorMarksItsTaskOnceAndFillsTheBar) {
   play("wait 500\nexpect hidden @level.taskcompl\nexpect label @level.mc14 a2\n");
 }
 
+// The exit door alone ends the level: a game left with it open and tasks 1
+// and 2 still open goes on to its end when it is continued.
+TEST_F(Level08Power, AGameContinuedWithTheExitOpenGoesToItsEnd) {
+  enter({{"puzzle14", 1}, {"tasvar3", 2}, {"tasvar1", 0}, {"tasvar2", 0}}, "main1", "main1");
+  play(R"(
+    tap @level.gamebtn.*.Menu
+    wait 500
+    tap @level.gamebtn.*.menuPanel.gHome_btn
+    waitfor label @shell selectionLevel 10000
+    tap @shell.mMc2.levePanel.levels.a8
+    waitfor exists @shell.MC1.* 10000
+    waitfor label @level start 2000
+    waitfor visible @level.btnCon.* 10000
+    tap @level.btnCon.*
+    waitfor label @level cong 15000
+  )");
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -120,6 +120,10 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   // Solved or skipped: the solved view 300 ms on.
   void showTilesSolved();
 
+  void zoom10Handler();
+  void nmc10fun1();
+  void nmc10fun2();
+
   int32_t mkN = 0;  // the slider's selected cell (0: none)
   // the tile puzzle: solved, a swap flying, tiles selected (0 or 1), the
   // first tile and its frame, the second and its frame, flights ended

@@ -34,6 +34,7 @@ void Mgamecontainer11::registerPuzzles() {
   instructionFrames = {{"zoom4", 7}, {"zoom12", 8}};
   scene("zoom4", [this] { zoom4Handler(); });
   // The resets pass through a scene of their own and lay the puzzle out again.
+  scene("zoom10", [this] { zoom10Handler(); });
   scene("zoom12", [this] { zoom12Handler(); });
   scene("zoom13", [this] { game().gotoAndStop("zoom4"); });
   scene("zoom14", [this] { game().gotoAndStop("zoom12"); });
@@ -298,6 +299,37 @@ void Mgamecontainer11::mc12fun2() {
     if (Clip* piece = part(board, "aobj" + std::to_string(k))) piece->visible = !taken;
   }
   if (inScene("main3") && allTaken) showNamed("zoom12", false);
+}
+
+// ---- the dial lock -------------------------------------------------------------------------
+
+void Mgamecontainer11::zoom10Handler() {
+  enterZoom("main3");
+  enabletrue();
+  Clip& lock = game().mc("nmc10");
+  onLabel(lock, "a1", &Mgamecontainer11::nmc10fun1);
+  onLabel(lock, "a2", &Mgamecontainer11::nmc10fun2);
+  if (Clip* title = part(&lock, "title")) showLanguage(*title);
+  if (var("ipuzzle3") == 0) MFun4();
+}
+
+void Mgamecontainer11::nmc10fun1() {
+  Clip* lock = sceneClip("nmc10");
+  rest(lock);
+  if (!lock) return;
+  if (var("puzzle10") >= 1) {
+    lock->gotoAndStop("a2");
+    return;
+  }
+  // Opens on the Chip Clue's code, once the clue was taken.
+  openLock(lock, 3, "puzzle10", platform::Value::array({0, ansarr1[1], ansarr1[2], ansarr1[3]}), "puzzle39", "a1", "a",
+           "Mslide", part(lock, "lock1"), var("puzzle10"), "a1", "a");
+}
+
+void Mgamecontainer11::nmc10fun2() {
+  rest(sceneClip("nmc10"));
+  visiblefalse(17);
+  game().gotoAndStop("zoom11");
 }
 
 }  // namespace level11

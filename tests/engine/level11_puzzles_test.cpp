@@ -1,5 +1,6 @@
 // Level 11's puzzles played through their screens: the sliding puzzle solved
-// move by move from its start layout, the tile puzzle solved by swaps.
+// move by move from its start layout, the tile puzzle solved by swaps, the
+// dial lock set to its code before and after the Chip Clue.
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,36 @@ TEST_F(Level11Puzzles, TheTilePuzzleIsSolvedBySwapsWithoutAProgressStep) {
   play("tap @level.downbtn\n");
   enter("zoom12");
   play("expect label @level.mc12 a2\nexpect hidden @level.puzzlebtn.*\nexpect hidden @level.mc12.aobj7\nexpect visible @level.mc12.aobj6\n");
+}
+
+TEST_F(Level11Puzzles, TheDialLockOpensOnTheFirstPressAtItsCodeOnceTheChipClueIsTaken) {
+  enter("zoom10");
+  auto turn = [&](int dial, int times) {
+    std::string lines;
+    for (int n = 0; n < times; ++n) lines += "tap @level.nmc10.a" + std::to_string(dial) + "\nwait 250\n";
+    play(lines);
+  };
+  turn(1, 9);
+  turn(2, 1);
+  turn(3, 8);
+  EXPECT_EQ(frames("nmc10", 3), (std::vector<int>{10, 2, 9}));
+  play("expect var puzzle10 0\nexpect visible @level.nmc10.lock1\n");
+  // The clue taken while the dials stand at the code: the lock waits for a
+  // press, and dial 3 goes round once (past its last number back to 1).
+  call([&] { room().setVar("puzzle39", 1); });
+  turn(3, 9);
+  play("expect var puzzle10 0\nexpect frame @level.nmc10.a3 8\n");
+  turn(3, 1);
+  play(R"(
+    expect var puzzle10 1
+    expect record puzzle10 1
+    expect var procount 2
+    expect hidden @level.nmc10.lock1
+    waitfor label @level zoom11 2000
+  )");
+  // Open, the lock passes straight on to the compartment.
+  enter("zoom10");
+  play("expect label @level zoom11\n");
 }
 
 }  // namespace

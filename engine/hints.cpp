@@ -82,9 +82,9 @@ void LevelEngine::hintGoTo(int32_t index, const std::string& room) {
   ShowHintCheckzoom();
 }
 
-void LevelEngine::hintItem(int32_t item) {
+void LevelEngine::hintItem(int32_t item, int32_t id) {
   invDisNo = item;
-  zoomID = 100 + item;
+  zoomID = id != 0 ? id : 100 + item;
   ComeId = 1;
   HEnterCom = true;
   ShowHintCheckzoom();

@@ -573,7 +573,8 @@ class LevelEngine : public LevelBase {
   // room's hotspot `index`, an item hint, an instruction text, a free
   // pointer; each marks the decision as made.
   void hintGoTo(int32_t index, const std::string& room = "main1");
-  void hintItem(int32_t item);
+  // An item hint is paid under the id 100 + item unless the level gives its own.
+  void hintItem(int32_t item, int32_t id = 0);
   void hintInstruction(int32_t id);
   void hintFreePointer(int32_t n);
 

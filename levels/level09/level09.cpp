@@ -90,6 +90,10 @@ Mgamecontainer9::Mgamecontainer9() {
   seeHintArr = Value::array({""});
   for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
   hintRooms = {"main1", "main2"};
+  // The hand from the item's slot to where it is used.
+  handPaths = {{{"zoom1", 1}, 10}, {{"zoom2", 2}, 11}, {{"zoom3", 1}, 12},
+               {{"zoom4", 8}, 13}, {{"main2", 7}, 14}, {{"iner1", 5}, 15}};
+  hintTextFrames = {{"zoom5", 3}, {"zoom6", 2}};
 
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });

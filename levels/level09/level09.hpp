@@ -11,6 +11,7 @@
 //   panel.cpp      the second room's control panel (code lock, wheel,
 //                  screen), the views it opens and the two item close-ups
 //   puzzles.cpp    the machine's two puzzles: the laser lanes and the pipes
+//   hints.cpp      the hint rules
 #pragma once
 
 #include <cstdint>
@@ -138,6 +139,15 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   bool finishTin = false;
   // The puzzle whose skip was asked for ("zoom5" or "zoom6").
   std::string skipFor;
+
+  // ======== hints (hints.cpp) ========
+  bool goToHints() override;
+  void conditionCheck() override;
+  bool wireHint(bool toRoom);
+  void showExaminedSlot();
+  bool roomsBeforeMachine();
+  void machineHint();
+  void panelHint();
 
   using LevelEngine::game;
 };

@@ -28,6 +28,8 @@ void Mgamecontainer9::main1Handler() {
   // crate it opens has been emptied.
   if (var("puzzle2") == 1 && var("puzzle1") < 2 && var("puzzle30") < 1) seeHintArr.setAt(1, 1);
   if (var("puzzle1") >= 2 && var("puzzle30") >= 1) seeHintArr.setAt(1, 0);
+  // Opened, crate 2 holds nothing more to hint at.
+  if (var("puzzle2") == 2) seeHintArr.setAt(1, 1);
   onLabel(play.mc("mc1"), "a1", &Mgamecontainer9::mc1fun1);
   onLabel(play.mc("mc1"), "a2", &Mgamecontainer9::mc1fun2);
   onLabel(play.mc("mc2"), "a1", &Mgamecontainer9::mc2fun1);

@@ -101,12 +101,23 @@ Mgamecontainer11::Mgamecontainer11() {
   useRules = {
       UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle30", .target = "mc3a.mc3b", .label = "a1", .sound = "cutting2"},
       UseRule{.scene = "main2", .item = 3, .vstr = "puzzle32", .target = "mc50", .label = "a1", .sound = "electricity"},
-      UseRule{.scene = "main2", .item = 2, .vstr = "puzzle32", .target = "mc50", .label = "a2", .sound = "current1"}};
+      UseRule{.scene = "main2", .item = 2, .vstr = "puzzle32", .target = "mc50", .label = "a2", .sound = "current1"},
+      UseRule{.scene = "zoom8", .item = 1, .vstr = "puzzle8", .target = "mc8", .label = "a1", .sound = "cutting3"},
+      UseRule{.scene = "zoom9", .item = 1, .vstr = "puzzle9", .target = "mc9", .label = "a1", .sound = "cutting3"},
+      UseRule{.scene = "iner1", .item = 1, .vstr = "ipuzzle1", .target = "imc1", .label = "a1", .sound = "cutting4"}};
 
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });
   scene("zoom3", [this] { zoom3Handler(); });
+  scene("main3", [this] { main3Handler(); });
+  scene("zoom8", [this] { podViewHandler(); });
+  scene("zoom9", [this] { podViewHandler(); });
+  scene("zoom11", [this] { zoom11Handler(); });
+  scene("zoom15", [this] { zoom15Handler(); });
+  scene("iner1", [this] { iner1Handler(); });
+  scene("iner2", [this] { iner2Handler(); });
+  scene("iner3", [this] { iner3Handler(); });
   for (const char* label : {"zoom6", "zoom7"}) scene(label, [this] { enterCloseup("main1"); });
   registerPuzzles();
 }

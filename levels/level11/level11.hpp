@@ -11,6 +11,8 @@
 //   views.cpp      the box and the panel of the first room, the captions
 //   puzzles.cpp    the sliding puzzle, the tile puzzle, the dial lock, the
 //                  dialogue and the card reader
+//   alien.cpp      the third room, the alien's parts and its assembly, the
+//                  views of the third room and the items' close-ups
 #pragma once
 
 #include <array>
@@ -70,6 +72,43 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void MTxtFun(int frame);
   void MFun3();
   void MFun4();
+
+  // ======== the third room and the alien (alien.cpp) ========
+  void main3Handler();
+  void offer(const char* clip, int32_t item, const char* key,
+             void (LevelEngine::*take)(platform::Clip*, int32_t, const std::string&, int32_t));
+  void attachPods(platform::Clip& holder);
+  void alienobjclickfun(platform::Event& e);
+  void flyToCounter(platform::Clip& part, int k);
+  void onalienTween1(int k);
+  void zoom15Handler();
+  void inerwindowfun() override;
+  void closeViewRemovals() override;
+  void alienfixfun(platform::Event& e);
+  void alienfixfun2(platform::Event& e);
+  void alienfun1();
+  void alienfun2();
+  void alienfun3();
+  void podViewHandler();
+  void zoom11Handler();
+  platform::Clip* cutRest(const char* clip, const char* key, const char* view);
+  void offerPart(platform::Clip* holder, int k);
+  void mc8fun1();
+  void mc8fun2();
+  void mc9fun1();
+  void mc9fun2();
+  void mc10fun1();
+  void mc10listener(platform::Event& e);
+  void mc10fun2();
+  void mc11fun1();
+  void mc11fun2();
+  void iner1Handler();
+  void imc1fun1();
+  void imc1fun2();
+  void iner2Handler();
+  void imc2fun1();
+  void imc2fun2();
+  void iner3Handler();
 
   // ======== the intro and the outro (rooms.cpp) ========
   void placeCutscenes();

@@ -62,8 +62,10 @@ void Mgamecontainer11::main1Handler() {
 // The part counter: shown until the alien stands complete, with the count.
 void Mgamecontainer11::showCounter() {
   showNamed("alienic", var("puzzle42") < 1);
-  if (Clip* counter = sceneClip("alienic"))
-    if (Clip* box = platform::childClip(counter, "atxt")) box->txt("alientxt").text = std::to_string(var("aliencount"));
+  Clip* counter = sceneClip("alienic");
+  if (!counter) return;
+  onPress(*counter, &Mgamecontainer11::alienfixfun);
+  if (Clip* box = platform::childClip(counter, "atxt")) box->txt("alientxt").text = std::to_string(var("aliencount"));
 }
 
 // The way through the open door to the second room, with its name.

@@ -59,6 +59,25 @@ class Level11Rooms : public EngineTest {
     });
     play("wait 100\n");
   }
+  // The strip's slot that shows `item`, as a script path.
+  std::string slotOf(int item) {
+    std::string path;
+    call([&] {
+      for (int k = 1; k <= 34 && path.empty(); ++k) {
+        auto* s = dynamic_cast<platform::Clip*>(level().mcContent->find("mcContainer.i" + std::to_string(k)));
+        if (s && s->visible && s->currentFrame() == item) path = "@level.mcContent.mcContainer.i" + std::to_string(k);
+      }
+    });
+    EXPECT_FALSE(path.empty()) << "no slot shows item " << item;
+    return path;
+  }
+  platform::Point stagePoint(const char* path) {
+    platform::Point p{};
+    call([&] {
+      if (auto* o = level().gameMc->find(path)) p = o->localToGlobal({0, 0});
+    });
+    return p;
+  }
 };
 
 TEST_F(Level11Rooms, TheSolvedSliderOpensThePanelAndTheBladeCutsTheWireFree) {
@@ -185,6 +204,97 @@ TEST_F(Level11Rooms, TheCardMachineStandsStillAfterTheThirdTaskAndInputStaysOn) 
   play("wait 100\nexpect label @level.mc7 a2\nexpect label @level.mc51 a2\nwait 600\n");
   call([&] { EXPECT_TRUE(level().gameMc->mouseChildren); });
   play("tap @level.zoom3\nexpect label @level zoom3\n");
+}
+
+TEST_F(Level11Rooms, ElevenPartsAreCountedWhereverTheyLieAndTheAlienIsAssembled) {
+  setAndEnter({{"puzzle3", 2}, {"puzzle30", 2}, {"puzzle31", 2}, {"puzzle32", 2}}, "main3");
+  play(R"(
+    expect label @level main3
+    expect visible @level.main1
+    expect hidden @level.alien
+    expect layout @stage
+    tap @level.aobj1
+    wait 1100
+    expect var aliencount 1
+    expect text @level.alienic.atxt.alientxt 1
+    expect hidden @level.aobj1
+    tap @level.aobj2
+    wait 1100
+    tap @level.aobj3
+    wait 1100
+    expect var puzzle53 1
+    tap @level.obj1
+    wait 3000
+    tap @level.obj2
+    wait 3000
+    expect var puzzle20 1
+    expect var puzzle21 1
+    expect var collected1 true
+  )");
+  // Too few parts: the counter gives caption 4 and starts nothing.
+  play("tap @level.alienic\nexpect frame @level.Mtxt 4\nexpect hidden @level.alien\n");
+  // The capsule, cut with the Blade, gives part 4; it flies to the counter
+  // from inside the view, in the stage's coordinates.
+  play("tap @level.zoom8\nexpect label @level zoom8\nexpect frame @level.Mtxt 3\n");
+  play("drag " + slotOf(1) + " @level.mc8\nwaitfor label @level.mc8 a2 3000\nexpect var puzzle8 1\n");
+  slotOf(1);
+  play("tap @level.mc8.aobj4\nwait 600\n");
+  platform::Point counter = stagePoint("alienic");
+  platform::Point part = stagePoint("mc8.aobj4");
+  EXPECT_NEAR(part.x, counter.x, 1);
+  EXPECT_NEAR(part.y, counter.y, 1);
+  play("wait 600\nexpect var puzzle8 2\nexpect var aliencount 4\nexpect layout @stage\ntap @level.downbtn\n"
+       "expect hidden @level.zoom8\n");
+  // The locker: part 5 and the Chip Clue.
+  play("tap @level.zoom9\n");
+  play("drag " + slotOf(1) + " @level.mc9\nwaitfor label @level.mc9 a2 3000\n");
+  play("tap @level.mc9.oc\nwait 3000\ntap @level.mc9.aobj5\nwait 1100\nexpect var puzzle39 1\nexpect var aliencount 5\n");
+  play("tap @level.downbtn\nexpect hidden @level.zoom9\n");
+  // The Chip Clue's close-up counts once; the Case opens on a tap and gives part 10.
+  play("press " + slotOf(17) + "\nrelease\nexpect label @level iner3\nexpect var ipuzzle3 1\nexpect layout @stage\n");
+  play("tap @level.closeBtn\nexpect label @level main3\n");
+  play("press " + slotOf(16) + "\nrelease\nexpect label @level iner2\nexpect layout @stage\n");
+  play("tap @level.imc2\nwaitfor label @level.imc2 a2 3000\nexpect var ipuzzle2 1\n");
+  play("tap @level.imc2.aobj10\nwait 1100\nexpect var ipuzzle2 2\nexpect var aliencount 6\n");
+  play("tap @level.closeBtn\nexpect label @level main3\n");
+  // The tile puzzle's four parts as its view leaves them; the eleventh
+  // part, in the projector's close-up, brings the room back without the
+  // projector and the case.
+  call([&] {
+    for (const char* key : {"puzzle26", "puzzle27", "puzzle28", "puzzle29"}) level().setVar(key, 1);
+    level().setVar("aliencount", 10);
+  });
+  play("press " + slotOf(4) + "\nrelease\nexpect label @level iner1\nexpect frame @level.Mtxt 3\n");
+  play("drag " + slotOf(1) + " @level.imc1\nwaitfor label @level.imc1 a2 3000\nexpect var ipuzzle1 1\n");
+  play("tap @level.imc1.aobj11\nwait 1100\nexpect var aliencount 11\nexpect label @level main3\nexpect layout @stage\n");
+  call([&] {
+    for (int k = 1; k <= 34; ++k) {
+      auto* s = dynamic_cast<platform::Clip*>(level().mcContent->find("mcContainer.i" + std::to_string(k)));
+      if (s && s->visible) EXPECT_TRUE(s->currentFrame() != 4 && s->currentFrame() != 16) << "slot " << k;
+    }
+  });
+  // The lock opened as its view leaves it: the card taken in the compartment's view.
+  setAndEnter({{"puzzle10", 1}}, "zoom11");
+  play("expect label @level.mc11 a2\ntap @level.mc11.oc\nwait 3000\nexpect var puzzle11 1\ntap @level.downbtn\n");
+  play(R"(
+    expect label @level main3
+    expect visible @level.handj
+    expect hidden @level.main1
+    expect hidden @level.zoom11
+    tap @level.alienic
+    waitfor label @level.alien a2 5000
+    expect var puzzle45 1
+    expect visible @level.alien.fixMc
+    expect layout @stage
+    tap @level.alien.fixMc
+    waitfor hidden @level.alien 5000
+    expect var puzzle45 2
+    expect var puzzle42 1
+    expect var tasvar2 1
+    expect visible @level.taskcompl
+    expect hidden @level.alienic
+    expect visible @level.main1
+  )");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void Mgamecontainer8::main1Handler() {
   if (var("puzzle1") >= 1 && var("puzzle2") >= 1 && var("puzzle4") >= 1) {
     showNamed("zoom2", false);
     showNamed("mc2", false);
+    showNamed("tag_shelf", false);
   }
   if (var("puzzle4") >= 1) showNamed("zoom4", false);
   if (var("puzzle30") >= 1) showNamed("zoom5", false);
@@ -104,6 +105,7 @@ void Mgamecontainer8::main2Handler() {
   if (var("puzzle11") >= 1) {
     showNamed("mc11", false);
     showNamed("zoom11", false);
+    showNamed("tag_circuit", false);
   }
   // The power runs along its cable once the tiles of "zoom12" are solved.
   if (Clip* current = sceneClip("currentanim")) {

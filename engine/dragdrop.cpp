@@ -139,8 +139,16 @@ void LevelEngine::upFun(Event&) {
 
 void LevelEngine::upFun1(Event&) {
   if (!clicked) return;
-  if (Clip* s = globalMc.get()) s->stopDrag();
+  Clip* s = globalMc.get();
+  if (s) s->stopDrag();
   clicked = false;
+  if (!leaveStageSnapsBack) return;
+  // The drag ends as a snap-back does: the item home, its count shown, the
+  // hint button armed again.
+  removeEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
+  armHudHint(true);
+  showStackCount(s);
+  goHome(s, posXarray, posYarray, num);
 }
 
 void LevelEngine::itemUseRules() {

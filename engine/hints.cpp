@@ -33,8 +33,12 @@ Clip* lookUp(const platform::Handle<Clip>& play, platform::Handle<Clip>& field, 
 // ---- the hint button and the decision ----------------------------------------------------
 
 void LevelEngine::BghintFun(Event&) {
+  bool menuOpen = mcGamePlayUI && hud().child("menuPanel").visible;
+  // With hintClickKeepsPause a click with the menu open does nothing, so the
+  // clock stays paused.
+  if (hintClickKeepsPause && menuOpen) return;
   pausevar = false;
-  if (mcGamePlayUI && !hud().child("menuPanel").visible) HintCountFun1();
+  if (mcGamePlayUI && !menuOpen) HintCountFun1();
 }
 
 void LevelEngine::HintCountFun1() {

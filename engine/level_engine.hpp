@@ -515,6 +515,8 @@ class LevelEngine : public LevelBase {
   bool bigViewKeeps = false;          // the big view keeps the item last pressed after a use or an add
   bool stackUseSteps = true;          // an accepted stack drop counts a progress step
   bool itemUseSteps = true;           // an accepted single-item drop counts a progress step
+  bool leaveStageSnapsBack = false;   // the pointer leaving the stage mid-drag sends the item home
+  bool hintClickKeepsPause = false;   // a hint click with the menu open leaves the pause alone
   bool stackCountHidesInDrag = false; // a dragged stack slot hides its count until the drag ends
   bool pcountFromProgress = false;    // the level card's progress follows the progress bar
   bool progressAtLanding = false;     // a pick-up's progress step counts when the item lands, not at the press

@@ -221,6 +221,11 @@ void LevelEngine::levelskipfun(Event&) {
 
 void LevelEngine::level_skipfun(bool granted) {
   if (!granted) return;
+  // The menu panel and its blocker close first, so that nothing lies over
+  // the end panel's buttons.
+  if (mcGamePlayUI) hud().child("menuPanel").visible = false;
+  if (gameMc) game().child("HideMc").visible = false;
+  pausevar = false;
   removel();
   game().gotoAndStop("cong");
 }

@@ -31,6 +31,26 @@ Mgamecontainer10::Mgamecontainer10() {
   }
   // Wheels (item 5) are counted in one slot; item 10 would be the second kind.
   stackItems = {0, 5, 10};
+  stackCountHidesInDrag = true;
+  // A picked-up item's name rises in 1.8 s and the item flies on at once.
+  nameRiseTime = 1800;
+  nameHoldTime = 0;
+  // The pointer leaving the window mid-drag sends the item home.
+  leaveStageSnapsBack = true;
+  hintButtonClicks = true;
+  // A hint click with the menu open leaves the clock paused.
+  hintClickKeepsPause = true;
+  progressFinalField = "tasvar3";
+  // What is dropped where: the crowbar on the crate, then the three wheels,
+  // the bar and the key on the hatch.
+  useRules = {
+      {.scene = "zoom2", .item = 2, .vstr = "puzzle2", .target = "mc2", .label = "a1", .sound = "crowbar"},
+      {.scene = "zoom7", .item = 5, .vstr = "puzzle7", .target = "mc7", .label = "a1", .sound = "whefix", .stack = true},
+      {.scene = "zoom7", .item = 5, .vstr = "puzzle7", .target = "mc7", .label = "a2", .sound = "whefix", .stack = true},
+      {.scene = "zoom7", .item = 5, .vstr = "puzzle7", .target = "mc7", .label = "a3", .sound = "whefix", .stack = true},
+      {.scene = "zoom7", .item = 8, .vstr = "puzzle7", .target = "mc7", .label = "a5", .sound = "fix2"},
+      {.scene = "zoom7", .item = 9, .vstr = "puzzle7", .target = "mc7", .label = "a6", .sound = "fix3"},
+  };
   taskTexts = {"", "L10Task1", "L10Task2", "L10Task3"};
   taskRowsShown = {false, true, true, true};
 
@@ -43,13 +63,23 @@ Mgamecontainer10::Mgamecontainer10() {
   }
   seeHintArr = Value::array({""});
   for (int k = 1; k <= 23; ++k) seeHintArr.push(0);
+  hintRooms = {"main1", "main2"};
+  hotspotCount = 7;
+  hintTextFrames = {{"zoom3", 1}, {"zoom5", 3}};
+  handPaths = {{{"zoom2", 2}, 10}, {{"zoom3", 3}, 11}, {{"zoom5", 7}, 16},
+               {{"zoom7", 5}, 15}, {{"zoom7", 8}, 15}, {{"zoom7", 9}, 15}};
 
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });
   scene("zoom1", [this] { zoom1Handler(); });
+  scene("zoom2", [this] { zoom2Handler(); });
   scene("zoom4", [this] { zoom4Handler(); });
-  for (int k : {2, 3, 5, 6, 7}) scene("zoom" + std::to_string(k), [this] { enterZoom("main1"); });
-  for (int k = 8; k <= 15; ++k) scene("zoom" + std::to_string(k), [this] { enterZoom("main2"); });
+  scene("zoom7", [this] { zoom7Handler(); });
+  scene("zoom8", [this] { zoom8Handler(); });
+  scene("zoom13", [this] { zoom13Handler(); });
+  scene("zoom14", [this] { zoom14Handler(); });
+  for (int k : {3, 5, 6}) scene("zoom" + std::to_string(k), [this] { enterZoom("main1"); });
+  for (int k : {9, 10, 11, 12, 15}) scene("zoom" + std::to_string(k), [this] { enterZoom("main2"); });
   // The inner views take no part in play.
   for (int k = 1; k <= 5; ++k) scene("iner" + std::to_string(k), [] {});
   panels();

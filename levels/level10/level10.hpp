@@ -9,6 +9,8 @@
 //   level10.cpp    the level's data, its state fields and its scenes
 //   rooms.cpp      the rooms and their views
 //   puzzles.cpp    the six-cell panel, the twelve-cell panel and the switch panel
+//   hatch.cpp      the hatch
+//   hints.cpp      the hint rules of the rooms and the views
 #pragma once
 
 #include "engine/level_engine.hpp"
@@ -24,9 +26,52 @@ class Mgamecontainer10 : public vortalis::LevelEngine {
   void main1Handler();
   void main2Handler();
   void zoom1Handler();
+  void zoom2Handler();
   void zoom4Handler();
+  void zoom8Handler();
+  void zoom13Handler();
+  void zoom14Handler();
   void mc16fun1();
   void mc16fun2();
+  void mc2fun1();
+  void mc2fun2();
+  void mc8fun1();
+  void mc8fun2();
+  void mc9fun1();
+  void mc13fun1();
+  void mc13fun3();
+  void mc14fun1();
+  void mc14fun2();
+  void mc14fun3();
+  void mc17fun1();
+  void mc17fun3();
+  void mc18fun1();
+  void mc18fun2();
+  void mc19fun1();
+  void mc19fun2();
+  void mc19mc15fun1();
+  void mc19mc15fun2();
+  void hffjhghjghj1(platform::Event& e);
+
+  // ======== the hatch (hatch.cpp) ========
+  void zoom7Handler();
+  void mc7fun1();
+  void mc7fun2();
+  void mc7fun3();
+  void mc7fun4();
+  void mc7fun5();
+  void mc7fun6();
+  void mc7fun7();
+
+  // ======== hints (hints.cpp) ========
+  bool goToHints() override;
+  void conditionCheck() override;
+  // The go-there hints of the first room's first steps (the crowbar, the
+  // bolt remover, with `panel` the six-cell panel) and of the second room's
+  // (with `wheels` the box's wheels, the cabinet, the power source, the
+  // rods): true when one of them was given.
+  bool firstRoomHint(bool panel);
+  bool secondRoomHint(bool wheels);
 
   // ======== the panels (puzzles.cpp) ========
   // Registers the panels' views and their item uses (from the constructor).

@@ -124,18 +124,7 @@ TEST_P(Level06Layout, EveryScreenOfTheLevel) {
   play("wait 1000\n");
   check("task panel");
   hide("taskcompl");
-  for (int f : {5, 7, 9, 10}) {
-    show("Mtxt", f);
-    check("caption " + std::to_string(f));
-  }
-  hide("Mtxt");
-  for (int f : {2, 3, 4, 5, 6}) {
-    show("mcHintContainer", f);
-    check("text container " + std::to_string(f));
-  }
-  hide("mcHintContainer");
-  play("tap @level.gamebtn.*.Menu\nwait 600\n");
-  check("menu panel");
+  checkOverlays({5, 7, 9, 10}, {2, 3, 4, 5, 6});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Level06Layout,

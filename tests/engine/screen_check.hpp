@@ -4,6 +4,7 @@
 // and hide.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,22 @@ class ScreenCheck : public Fixture {
   }
   void hide(const char* path) {
     this->call([&] { this->clip(path).visible = false; });
+  }
+  // The play screen's overlays one at a time: the caption clip at each of its
+  // frames, the text container at each of its frames, then the menu panel.
+  void checkOverlays(std::initializer_list<int> captions, std::initializer_list<int> texts) {
+    for (int f : captions) {
+      show("Mtxt", f);
+      check("caption " + std::to_string(f));
+    }
+    hide("Mtxt");
+    for (int f : texts) {
+      show("mcHintContainer", f);
+      check("text container " + std::to_string(f));
+    }
+    hide("mcHintContainer");
+    this->play("tap @level.gamebtn.*.Menu\nwait 600\n");
+    check("menu panel");
   }
 };
 

@@ -163,6 +163,15 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void nmc10fun1();
   void nmc10fun2();
 
+  void zoom6Handler();
+  void spuz6fun1();
+  void puz6fun1();
+  void puz6fun2();
+  void puz6fun3();
+  void puzz6listener(platform::Event&);
+  // A stage of the dialogue: its question and answers in the language, armed.
+  void dialogueStage();
+
   int32_t mkN = 0;  // the slider's selected cell (0: none)
   // the tile puzzle: solved, a swap flying, tiles selected (0 or 1), the
   // first tile and its frame, the second and its frame, flights ended

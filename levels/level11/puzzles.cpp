@@ -34,6 +34,7 @@ void Mgamecontainer11::registerPuzzles() {
   instructionFrames = {{"zoom4", 7}, {"zoom12", 8}};
   scene("zoom4", [this] { zoom4Handler(); });
   // The resets pass through a scene of their own and lay the puzzle out again.
+  scene("zoom6", [this] { zoom6Handler(); });
   scene("zoom10", [this] { zoom10Handler(); });
   scene("zoom12", [this] { zoom12Handler(); });
   scene("zoom13", [this] { game().gotoAndStop("zoom4"); });
@@ -330,6 +331,74 @@ void Mgamecontainer11::nmc10fun2() {
   rest(sceneClip("nmc10"));
   visiblefalse(17);
   game().gotoAndStop("zoom11");
+}
+
+// ---- the dialogue --------------------------------------------------------------------------
+
+void Mgamecontainer11::zoom6Handler() {
+  enterZoom("main1");
+  Clip& talk = game().mc("puzz6");
+  onLabel(talk, "s1", &Mgamecontainer11::spuz6fun1);
+  onLabel(talk, "s2", &Mgamecontainer11::spuz6fun1);
+  onLabel(talk, "a1", &Mgamecontainer11::puz6fun1);
+  onLabel(talk, "a2", &Mgamecontainer11::puz6fun2);
+  onLabel(talk, "a3", &Mgamecontainer11::puz6fun3);
+}
+
+void Mgamecontainer11::dialogueStage() {
+  Clip* talk = sceneClip("puzz6");
+  rest(talk);
+  if (!talk) return;
+  for (const char* name : {"a1", "a2"}) {
+    Clip* answer = part(talk, name);
+    if (!answer) continue;
+    onPress(*answer, &Mgamecontainer11::puzz6listener);
+    if (Clip* text = part(answer, "txt")) showLanguage(*text);
+  }
+  if (Clip* question = part(talk, "txt")) showLanguage(*question);
+  for (const char* holder : {"txt1", "txt2"})
+    if (Clip* text = part(part(talk, holder), "txt")) showLanguage(*text);
+  if (Clip* note = part(talk, "txt1")) note->visible = false;
+}
+
+void Mgamecontainer11::puz6fun1() { dialogueStage(); }
+
+void Mgamecontainer11::puz6fun2() { dialogueStage(); }
+
+void Mgamecontainer11::spuz6fun1() {
+  Clip* talk = sceneClip("puzz6");
+  if (Clip* text = part(part(talk, "txt1"), "txt")) showLanguage(*text);
+  if (Clip* wait = part(talk, "wait")) showLanguage(*wait);
+}
+
+void Mgamecontainer11::puzz6listener(Event& e) {
+  GlowVisFalseFun();
+  Clip* talk = sceneClip("puzz6");
+  if (!talk || !e.currentTarget) return;
+  // The first answer is the right one: the dialogue goes on to its next stage.
+  if (e.currentTarget->name == "a1") {
+    enablefalse();
+    talk->play();
+    return;
+  }
+  Clip* note = part(talk, "txt1");
+  if (!note) return;
+  note->visible = true;
+  enablefalse();
+  platform::Handle<Clip> held(note);
+  after(900, [this, held] {
+    if (Clip* n = held.get()) n->visible = false;
+    enabletrue();
+  });
+}
+
+void Mgamecontainer11::puz6fun3() {
+  rest(sceneClip("puzz6"));
+  if (var("puzzle31") == 0) {
+    NProgresscheck();
+    setVar("puzzle31", 1);
+  }
+  game().gotoAndStop("main1");
 }
 
 }  // namespace level11

@@ -105,7 +105,6 @@ void Mgamecontainer8::main2Handler() {
   if (var("puzzle11") >= 1) {
     showNamed("mc11", false);
     showNamed("zoom11", false);
-    showNamed("tag_circuit", false);
   }
   // The power runs along its cable once the tiles of "zoom12" are solved.
   if (Clip* current = sceneClip("currentanim")) {

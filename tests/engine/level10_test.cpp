@@ -51,6 +51,8 @@ class Level10 : public ShippedLevelTest {
   }
 };
 
+// Arriving in the room after the solve starts no jump back to it: a view
+// entered at once stays.
 TEST_F(Level10, TheSolvedPanelOpensTheDoorOnceAndTheRoomButtonStays) {
   play("mark\n");
   doorOpened();
@@ -68,6 +70,9 @@ TEST_F(Level10, TheSolvedPanelOpensTheDoorOnceAndTheRoomButtonStays) {
     expect label @level.mc16 a2
     expect visible @level.main2
     expect silent door1
+    tap @level.zoom7
+    wait 700
+    expect label @level zoom7
   )");
 }
 
@@ -231,6 +236,18 @@ TEST_F(Level10, AHintClickWithTheMenuOpenLeavesTheClockPaused) {
   });
   EXPECT_TRUE(room().pausevar);
   play("expect hidden @level.BGHintpath_mc\n");
+}
+
+TEST_F(Level10, AGrantedLevelSkipClosesTheMenuBeforeTheEndPanel) {
+  play("tap @level.gamebtn.*.Menu\nwait 500\nexpect visible @level.HideMc\n");
+  call([&] { room().level_skipfun(true); });
+  play(R"(
+    wait 300
+    expect label @level cong
+    expect hidden @level.HideMc
+    expect hidden @level.gamebtn.*.menuPanel
+  )");
+  EXPECT_FALSE(room().pausevar);
 }
 
 }  // namespace

@@ -68,8 +68,6 @@ const int Mgamecontainer11::strAAe[21] = {0, 1, 1, 1, 1, 5, 2, 2, 2, 2, 5, 5, 3,
 const int Mgamecontainer11::ansarr1[4] = {0, 10, 2, 9};
 const int Mgamecontainer11::jkArr12[17] = {0, 16, 11, 1, 9, 15, 3, 14, 2, 12, 5, 13, 4, 6, 8, 10, 7};
 const int Mgamecontainer11::p12ansarr[17] = {0, 12, 16, 4, 3, 8, 2, 10, 7, 1, 6, 13, 11, 14, 9, 5, 15};
-// Per hint index the number N of the room's hot spot zoom<N> (0: none).
-const int Mgamecontainer11::main1Arr[17] = {0, 1, 2, 3, 6, 7, 0, 0, 0, 0, 0, 0, 8, 9, 0, 11, 12};
 
 Mgamecontainer11::Mgamecontainer11() {
   for (const char* name : kIntFields)
@@ -105,6 +103,13 @@ Mgamecontainer11::Mgamecontainer11() {
       UseRule{.scene = "zoom8", .item = 1, .vstr = "puzzle8", .target = "mc8", .label = "a1", .sound = "cutting3"},
       UseRule{.scene = "zoom9", .item = 1, .vstr = "puzzle9", .target = "mc9", .label = "a1", .sound = "cutting3"},
       UseRule{.scene = "iner1", .item = 1, .vstr = "ipuzzle1", .target = "imc1", .label = "a1", .sound = "cutting4"}};
+
+  // Per hint index the number N of the room's hot spot zoom<N> ("" for none).
+  main1Arr = Value::array({"", "1", "2", "3", "6", "7", "", "", "", "", "", "", "8", "9", "", "11", "12"});
+  hintTextFrames = {{"zoom10", 1}, {"zoom4", 2}, {"zoom12", 4}};
+  handPaths = {{{"zoom3", 1}, 9},  {{"main2", 3}, 10}, {{"main2", 2}, 10}, {{"zoom7", 10}, 11},
+               {{"zoom8", 1}, 12}, {{"zoom9", 1}, 13}, {{"iner1", 1}, 14}};
+  glideTime = 700;
 
   scene("main1", [this] { main1Handler(); });
   scene("main2", [this] { main2Handler(); });

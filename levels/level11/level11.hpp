@@ -11,6 +11,7 @@
 //   views.cpp      the box and the panel of the first room, the captions
 //   puzzles.cpp    the sliding puzzle, the tile puzzle, the dial lock, the
 //                  dialogue and the card reader
+//   hints.cpp      the hint rules
 //   alien.cpp      the third room, the alien's parts and its assembly, the
 //                  views of the third room and the items' close-ups
 #pragma once
@@ -110,6 +111,22 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void imc2fun2();
   void iner3Handler();
 
+  // ======== hints (hints.cpp) ========
+  void HintCountFun1() override;
+  void conditionCheck() override;
+  void main1Hint();
+  void main3Hint();
+  bool itemViewHints();
+  bool holds(int32_t item) const;
+  bool shown(const char* name) const;
+  bool at(const char* clip, const char* label) const;
+  // The shapes of a hint as a row's result: true once chosen; an item hint
+  // only for an item in the bar.
+  bool itemHint(int32_t item, int32_t id);
+  bool goTo(int32_t index, const char* room);
+  bool pointer(int32_t frame);
+  bool backPointer();
+
   // ======== the intro and the outro (rooms.cpp) ========
   void placeCutscenes();
   void cutscene1fun1();
@@ -186,7 +203,6 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   static const int ansarr1[4];
   static const int jkArr12[17];
   static const int p12ansarr[17];
-  static const int main1Arr[17];
 
   using LevelEngine::game;
 };

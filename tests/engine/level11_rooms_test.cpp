@@ -299,3 +299,52 @@ TEST_F(Level11Rooms, ElevenPartsAreCountedWhereverTheyLieAndTheAlienIsAssembled)
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::pair<const char*, int>> state;
+    const char* scene;
+    const char* expect;  // script lines checked after the request
+    int cost;            // coins the request takes
+    const char* button = "gamebtn";
+  };
+  const Case cases[] = {
+      {"the box emptied: the panel glows", {}, "main1",
+       "expect frame @level.BGHintpath_mc 3\nexpect shell SarrShownHint [\"113\"]\n", 5},
+      {"the door open: the way to the power room, as a go-there hint", {{"puzzle31", 2}}, "main1",
+       "expect label @level main1\nexpect frame @level.BGHintpath_mc 5\n", 5},
+      {"the opened panel: the Blade's hand glides to the holder", {{"puzzle3", 2}}, "zoom3",
+       "expect frame @level.InvenHintpath_mc 9\nexpect shell ZSarrShownHint [\"115\",\"11121\"]\n", 5},
+      {"the power unit wired but the Power Cell not in the bar: no item hint, the pointer",
+       {{"puzzle32", 1}, {"puzzle30", 2}, {"puzzle31", 2}}, "main2", "expect frame @level.FreeZoomHintpath_mc 6\n", 0},
+      {"the locker cut, its part taken, the Chip Clue left: a free pointer",
+       {{"puzzle9", 2}, {"puzzle32", 2}}, "zoom9", "expect frame @level.FreeZoomHintpath_mc 9\n", 0},
+      {"the Chip Clue's close-up: back to the third room, the lock's cover glows", {}, "iner3",
+       "expect label @level main3\nexpect frame @level.BGHintpath_mc 14\n", 5},
+      {"the sliding lock: its picture", {{"puzzle3", 0}}, "zoom4",
+       "expect visible @level.mcHintContainer\nexpect frame @level.mcHintContainer 2\n", 5, "puzzlebtn"},
+      {"every task done: nothing", {{"tasvar1", 2}, {"tasvar2", 2}, {"tasvar3", 2}, {"puzzle43", 0}}, "main1",
+       "expect hidden @level.BGHintpath_mc\nexpect hidden @level.DownHintpath_mc\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    call([&] {
+      if (std::string(c.scene) == "main2") level().visiblefalse(2);
+      level().GlowVisFalseFun();
+      level().showNamed("mcHintContainer", false);
+    });
+    double before = level().coins();
+    setAndEnter(c.state, c.scene);
+    play(std::string("tap @level.") + c.button + ".*.hint_btn\nwaitfor hidden @level.HideMc 3000\nwait 300\n");
+    play(c.expect);
+    play("expect layout @stage\n");
+    EXPECT_EQ(level().coins(), before - c.cost);
+  }
+}
+
+}  // namespace
+}  // namespace engine_test

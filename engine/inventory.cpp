@@ -98,35 +98,219 @@ bool breaksAnywhere(char32_t c) {
 // Hangul syllables and jamo: as wide as ideographs, but written with spaces.
 bool wide(char32_t c) { return breaksAnywhere(c) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7AF); }
 
-// A slot is narrow: a name wider than ten letters (a wide letter counts two)
-// goes over two lines,
-// broken at the space nearest its middle; a name of four or more ideographs
-// or kana, written without spaces, breaks at its middle letter.
-std::string slotLines(std::string name) {
-  std::vector<std::size_t> starts;  // where each letter begins
-  bool ideographic = true;
-  std::size_t width = 0;
-  for (std::size_t i = 0; i < name.size();) {
-    starts.push_back(i);
-    auto b = static_cast<unsigned char>(name[i]);
+// Marks drawn on the letter before them (accents, Arabic vowels, the vowel
+// signs of Devanagari and Thai, joiners): no width, and never the start of a line.
+bool mark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x0591 && c <= 0x05C7) ||
+         (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
+         (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
+         (c >= 0x0962 && c <= 0x0963) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
+         (c >= 0x0E47 && c <= 0x0E4E) || c == 0x200C || c == 0x200D;
+}
+
+// Thai vowels written before the consonant they follow in speech: a line never ends on one.
+bool leadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+
+// Letters of the alphabets that mark a word broken over two lines with a hyphen.
+bool hyphenated(char32_t c) { return c >= 0x41 && c < 0x0590 && c != 0x2D; }
+
+struct Letter {
+  std::size_t at;  // its first byte
+  char32_t c;
+  double width;  // in widths of an average letter
+};
+
+double widthOf(char32_t c) {
+  static const std::u32string narrow = U"iljtfrI.,:;'!|-()1 іїΙι";
+  static const std::u32string broad = U"mwMWшщжюыМШЩЖЮЫΩΜ";
+  if (mark(c)) return 0;
+  if (wide(c)) return 2;
+  if (narrow.find(c) != std::u32string::npos) return 0.5;
+  if (broad.find(c) != std::u32string::npos) return 1.5;
+  return 1;
+}
+
+std::vector<Letter> lettersOf(const std::string& s) {
+  std::vector<Letter> letters;
+  for (std::size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
     std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     char32_t c = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-    for (std::size_t k = 1; k < len && i + k < name.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
-    ideographic = ideographic && breaksAnywhere(c);
-    width += wide(c) ? 2 : 1;
+    for (std::size_t k = 1; k < len && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    letters.push_back({i, c, widthOf(c)});
     i += len;
   }
-  if (ideographic && starts.size() >= 4) return name.insert(starts[starts.size() / 2], "\n");
+  return letters;
+}
+
+double widthOf(const std::vector<Letter>& letters) {
+  double w = 0;
+  for (const Letter& l : letters) w += l.width;
+  return w;
+}
+
+// What a slot's label holds on one line at its full text size, and the lines
+// it holds: four lines of ten letters still draw at a readable size.
+constexpr double kLineWidth = 10;
+constexpr std::size_t kMaxLines = 4;
+
+// A name as the slot shows it first: a name wider than ten letters (a wide
+// letter counts two) goes over two lines, broken at the space nearest its
+// middle; a name of four or more ideographs or kana, written without spaces,
+// breaks at its middle letter.
+std::string middleBreak(std::string name) {
+  std::vector<Letter> letters = lettersOf(name);
+  bool ideographic = !letters.empty();
+  std::size_t width = 0;
+  for (const Letter& l : letters) {
+    ideographic = ideographic && breaksAnywhere(l.c);
+    width += wide(l.c) ? 2 : 1;
+  }
+  if (ideographic && letters.size() >= 4) return name.insert(letters[letters.size() / 2].at, "\n");
   if (width <= 10) return name;
-  std::size_t best = std::string::npos, bestDistance = starts.size();
-  for (std::size_t k = 0; k < starts.size(); ++k) {
-    if (name[starts[k]] != ' ') continue;
-    std::size_t distance = k > starts.size() / 2 ? k - starts.size() / 2 : starts.size() / 2 - k;
-    if (distance < bestDistance) best = starts[k], bestDistance = distance;
+  std::size_t best = std::string::npos, bestDistance = letters.size(), middle = letters.size() / 2;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    if (letters[k].c != ' ') continue;
+    std::size_t distance = k > middle ? k - middle : middle - k;
+    if (distance < bestDistance) best = letters[k].at, bestDistance = distance;
   }
   if (best != std::string::npos) name[best] = '\n';
   return name;
+}
+
+bool linesFit(const std::string& text) {
+  std::size_t lines = 0, from = 0;
+  for (;;) {
+    std::size_t end = text.find('\n', from);
+    if (widthOf(lettersOf(text.substr(from, end - from))) > kLineWidth) return false;
+    ++lines;
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return lines <= kMaxLines;
+}
+
+// A piece of a name that a line may end after: a word, or a part of a word
+// that a hyphen ends.
+struct Piece {
+  std::string text;
+  double width;
+  bool afterSpace;
+};
+
+// Vowels of the alphabets written with hyphens.
+bool vowel(char32_t c) {
+  static const std::u32string vowels =
+      U"aeiouyıäöüåæøéèêëáàâíìîïóòôõúùûýőűăąęěůơưạảãấầẩẫậắằẳẵặẹẻẽếềểễệỉĩịọỏốồổỗộớờởỡợụủũứừửữựỳỷỹỵ"
+      U"αεηιουωάέήίόύώаеёиоуыэюяіїє";
+  return vowels.find(c) != std::u32string::npos;
+}
+
+bool consonant(char32_t c) {
+  return hyphenated(c) && !vowel(c) && std::u32string(U"ьъйЬЪЙ").find(c) == std::u32string::npos;
+}
+
+// How far a cut before letter k stands from the start of a syllable: 0 before
+// a consonant between two vowels or after the first consonant of a cluster
+// (a doubled one before a vowel only) or after a doubled consonant, 2 elsewhere
+// between two consonants, 3
+// elsewhere; never splitting a pair written as one sound (ch, ck, sh, th, ph,
+// sc), nor a Cyrillic soft or hard sign or short i from its letter.
+int syllablePenalty(const std::vector<Letter>& letters, std::size_t k) {
+  char32_t c = letters[k].c, before = letters[k - 1].c;
+  static const std::u32string pairs[] = {U"ch", U"ck", U"sh", U"th", U"ph", U"sc"};
+  for (const auto& pair : pairs)
+    if (before == pair[0] && c == pair[1]) return 3;
+  if (!consonant(c)) return 3;
+  bool vowelAfter = k + 1 < letters.size() && vowel(letters[k + 1].c);
+  if (vowel(before)) return vowelAfter ? 0 : 3;
+  if (!consonant(before)) return 3;
+  if (vowel(letters[k - 2].c) && (c != before || vowelAfter)) return 0;
+  if (letters[k - 2].c == before) return 0;  // after a doubled consonant
+  return c != before ? 2 : 3;
+}
+
+// Where a word may break: two letters on each side at least, never before a
+// mark or a Thai vowel written after its consonant, nor after a leading vowel.
+bool canCut(const std::vector<Letter>& letters, std::size_t from, std::size_t k) {
+  static const std::u32string follows = U"\u0E30\u0E32\u0E33\u0E45";
+  char32_t c = letters[k].c;
+  return k >= from + 2 && k + 2 <= letters.size() && !mark(c) && follows.find(c) == std::u32string::npos &&
+         !leadingVowel(letters[k - 1].c);
+}
+
+// A word wider than a line, cut into as few pieces as fit a line with the
+// hyphen that ends each (Thai, written without hyphens, takes none): each cut
+// near an equal share of what is left, at the start of a syllable where one
+// is near.
+void cutWord(const std::string& word, bool afterSpace, std::vector<Piece>& out) {
+  std::vector<Letter> letters = lettersOf(word);
+  double rest = widthOf(letters);
+  std::size_t from = 0;
+  while (rest > kLineWidth) {
+    double pieces = std::ceil(rest / (kLineWidth - 0.5)), share = rest / pieces;
+    std::size_t best = 0;
+    double bestScore = 0, bestLeft = 0, left = 0;
+    for (std::size_t k = from + 1; k < letters.size(); ++k) {
+      left += letters[k - 1].width;
+      if (left > kLineWidth - 0.5) break;
+      if (!canCut(letters, from, k)) continue;
+      // A cut that leaves more than the other pieces hold costs one more line.
+      bool leavesTooMuch = rest - left > (pieces - 1) * (kLineWidth - 0.5);
+      double score = std::abs(left - share) + syllablePenalty(letters, k) + (leavesTooMuch ? 1 : 0);
+      if (best == 0 || score < bestScore) best = k, bestScore = score, bestLeft = left;
+    }
+    if (best == 0) break;
+    std::string text = word.substr(letters[from].at, letters[best].at - letters[from].at);
+    bool hyphen = hyphenated(letters[best - 1].c);
+    out.push_back({hyphen ? text + "-" : text, bestLeft + (hyphen ? 0.5 : 0), afterSpace && from == 0});
+    rest -= bestLeft;
+    from = best;
+  }
+  out.push_back({word.substr(letters.empty() ? 0 : letters[from].at), rest, afterSpace && from == 0});
+}
+
+// The name broken into as few lines as hold it: at its spaces, after its
+// hyphens, and inside a word too wide for a line.
+std::string wrapLines(const std::string& name) {
+  std::vector<Piece> pieces;
+  std::size_t from = 0;
+  bool afterSpace = false;
+  while (from <= name.size()) {
+    std::size_t space = name.find(' ', from);
+    std::string word = name.substr(from, space - from);
+    // Parts of a word joined by hyphens, each kept with the hyphen that ends it.
+    std::size_t part = 0;
+    for (std::size_t dash = word.find('-'); part < word.size(); dash = word.find('-', part)) {
+      std::size_t end = dash == std::string::npos || dash + 1 >= word.size() ? word.size() : dash + 1;
+      cutWord(word.substr(part, end - part), afterSpace && part == 0, pieces);
+      part = end;
+    }
+    afterSpace = true;
+    if (space == std::string::npos) break;
+    from = space + 1;
+  }
+  std::string text;
+  double line = 0;
+  for (const Piece& p : pieces) {
+    double joined = line + (p.afterSpace ? 0.5 : 0) + p.width;
+    if (text.empty() || joined > kLineWidth) {
+      if (!text.empty()) text += '\n';
+      line = p.width;
+    } else {
+      if (p.afterSpace) text += ' ';
+      line = joined;
+    }
+    text += p.text;
+  }
+  return text;
+}
+
+// A slot is narrow: the name on its lines, the first way when every line
+// holds, else broken further.
+std::string slotLines(const std::string& name) {
+  std::string lines = middleBreak(name);
+  return linesFit(lines) ? lines : wrapLines(name);
 }
 
 }  // namespace

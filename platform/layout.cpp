@@ -189,6 +189,22 @@ double contrastRatio(uint32_t a, uint32_t b) {
   return (la + 0.05) / (lb + 0.05);
 }
 
+namespace {
+
+// A text in a box that the renderer shrinks below what stays readable.
+bool shrunkTooFar(const DisplayObject& o, const TextPlacement& at) {
+  return !o.rect.empty() && at.px < LayoutChecker::kMinTextShrink * at.nominalPx;
+}
+
+}  // namespace
+
+bool LayoutChecker::textFits(const DisplayObject& o, double scaleY) {
+  std::string s = o.shownText();
+  TextPlacement at;
+  if (s.empty() || !placeText(o, scaleY, [&](int px, int& w, int& h) { return measure(s, px, w, h); }, at)) return true;
+  return !shrunkTooFar(o, at);
+}
+
 bool LayoutChecker::measure(const std::string& s, int px, int& w, int& h) {
   auto key = std::make_pair(s, px);
   auto it = sizes_.find(key);
@@ -300,7 +316,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
   for (std::size_t i : readable) {
     const Paint& t = paints[i];
     if (!t.inRoot) continue;
-    if (!t.o->rect.empty() && t.place.px < kMinTextShrink * t.place.nominalPx)
+    if (shrunkTooFar(*t.o, t.place))
       report(t.o, "has a text that does not fit its box (" + quoted(t.o->shownText()) + " at " +
                       std::to_string(t.place.nominalPx) + " px needs shrinking to " + std::to_string(t.place.px) +
                       " px)");

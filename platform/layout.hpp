@@ -56,6 +56,11 @@ class LayoutChecker {
   // The texts under root (root included) that the player can read, in drawing order.
   std::vector<ReadableText> readableTexts(Stage& stage, const DisplayObject& root);
 
+  // Whether o's shown text, drawn at scaleY output pixels per local unit, fits
+  // its box as check() asks: shrunk to fit by no more than kMinTextShrink. A
+  // text that draws nothing fits.
+  bool textFits(const DisplayObject& o, double scaleY);
+
  private:
   bool measure(const std::string& s, int px, int& w, int& h);
 

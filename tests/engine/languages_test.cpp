@@ -95,12 +95,7 @@ void LanguagesTest::alongMainLine(const char* script) {
 
 TEST_P(LanguagesTest, EveryTextAlongLevelThreeIsInThePlayersLanguage) { alongMainLine("level03_main.script"); }
 
-TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) {
-  // The Russian names of the Fuse and of the Clue Board are single words
-  // wider than an inventory slot's label: its layout check cannot pass.
-  if (std::string(GetParam().code) == "russian") GTEST_SKIP() << "item names wider than a slot";
-  alongMainLine("level04_main.script");
-}
+TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) { alongMainLine("level04_main.script"); }
 
 TEST_P(LanguagesTest, EveryTextAlongLevelSevenIsInThePlayersLanguage) { alongMainLine("level07_main.script"); }
 

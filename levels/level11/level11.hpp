@@ -189,6 +189,20 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   // A stage of the dialogue: its question and answers in the language, armed.
   void dialogueStage();
 
+  void zoom7Handler();
+  void puzz9fun1();
+  void puzz9fun3();
+  void puzz9listener(platform::Event&);
+  void puzz9Afun1();
+  void puzz9Afun2();
+  void cardfun1();
+  void cardfun2();
+  void scardfun3();
+  void cardfun3();
+  // The reader's card slot (null before the reader shows).
+  platform::Clip* cardSlot() const;
+  void slotTexts();
+
   int32_t mkN = 0;  // the slider's selected cell (0: none)
   // the tile puzzle: solved, a swap flying, tiles selected (0 or 1), the
   // first tile and its frame, the second and its frame, flights ended

@@ -32,9 +32,12 @@ void Mgamecontainer11::registerPuzzles() {
   // One skip step for each puzzle the panel sells a skip of.
   skipSteps[1] = true;
   instructionFrames = {{"zoom4", 7}, {"zoom12", 8}};
+  // The Access Card goes into the reader's slot once the slot waits for it.
+  useRules.push_back(UseRule{.scene = "zoom7", .item = 10, .vstr = "puzzle43", .target = "puzz9.a1.card", .label = "a2"});
   scene("zoom4", [this] { zoom4Handler(); });
   // The resets pass through a scene of their own and lay the puzzle out again.
   scene("zoom6", [this] { zoom6Handler(); });
+  scene("zoom7", [this] { zoom7Handler(); });
   scene("zoom10", [this] { zoom10Handler(); });
   scene("zoom12", [this] { zoom12Handler(); });
   scene("zoom13", [this] { game().gotoAndStop("zoom4"); });
@@ -398,6 +401,92 @@ void Mgamecontainer11::puz6fun3() {
     NProgresscheck();
     setVar("puzzle31", 1);
   }
+  game().gotoAndStop("main1");
+}
+
+// ---- the card reader -----------------------------------------------------------------------
+
+void Mgamecontainer11::zoom7Handler() {
+  enterZoom("main1");
+  Clip& menu = game().mc("puzz9");
+  onLabel(menu, "a1", &Mgamecontainer11::puzz9fun1);
+  onLabel(menu, "a3", &Mgamecontainer11::puzz9fun3);
+}
+
+void Mgamecontainer11::puzz9fun1() {
+  Clip* menu = sceneClip("puzz9");
+  rest(menu);
+  if (!menu) return;
+  for (int k = 1; k <= 4; ++k) {
+    Clip* option = part(menu, "a" + std::to_string(k));
+    if (!option) continue;
+    option->gotoAndStop(1);
+    onPress(*option, &Mgamecontainer11::puzz9listener);
+    if (Clip* text = part(option, "txt")) showLanguage(*text);
+  }
+  if (Clip* text = part(menu, "txt")) showLanguage(*text);
+}
+
+void Mgamecontainer11::puzz9listener(Event& e) {
+  GlowVisFalseFun();
+  // Only the fourth option leads anywhere: to the card reader.
+  if (numberOf(e.currentTarget, 1) == 4)
+    if (Clip* menu = sceneClip("puzz9")) menu->gotoAndStop("a3");
+}
+
+void Mgamecontainer11::puzz9fun3() {
+  Clip* menu = sceneClip("puzz9");
+  rest(menu);
+  Clip* reader = part(menu, "a1");
+  if (!reader) return;
+  onLabel(*reader, "a1", &Mgamecontainer11::puzz9Afun1);
+  onLabel(*reader, "a2", &Mgamecontainer11::puzz9Afun2);
+}
+
+Clip* Mgamecontainer11::cardSlot() const { return part(part(sceneClip("puzz9"), "a1"), "card"); }
+
+void Mgamecontainer11::puzz9Afun1() {
+  if (Clip* text = part(part(sceneClip("puzz9"), "a1"), "txt")) showLanguage(*text);
+}
+
+void Mgamecontainer11::puzz9Afun2() {
+  Clip* reader = part(sceneClip("puzz9"), "a1");
+  rest(reader);
+  if (Clip* text = part(reader, "txt")) showLanguage(*text);
+  Clip* card = cardSlot();
+  if (!card) return;
+  onLabel(*card, "a1", &Mgamecontainer11::cardfun1);
+  onLabel(*card, "a2", &Mgamecontainer11::cardfun2);
+  onLabel(*card, "s1", &Mgamecontainer11::scardfun3);
+  onLabel(*card, "a3", &Mgamecontainer11::cardfun3);
+}
+
+// The slot's texts in the language: its line, and the note of an accepted card.
+void Mgamecontainer11::slotTexts() {
+  Clip* card = cardSlot();
+  if (Clip* text = part(card, "txt")) showLanguage(*text);
+  if (Clip* text = part(part(card, "txt1"), "txt1")) showLanguage(*text);
+}
+
+void Mgamecontainer11::cardfun1() {
+  Clip* card = cardSlot();
+  rest(card);
+  slotTexts();
+  // The slot takes a card only once the alien stands complete.
+  if (card && var("puzzle42") == 1) card->gotoAndStop("a2");
+}
+
+void Mgamecontainer11::cardfun2() {
+  rest(cardSlot());
+  if (inScene("zoom7")) MFun3();
+  slotTexts();
+}
+
+void Mgamecontainer11::scardfun3() { slotTexts(); }
+
+void Mgamecontainer11::cardfun3() {
+  rest(cardSlot());
+  slotTexts();
   game().gotoAndStop("main1");
 }
 

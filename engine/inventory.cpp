@@ -126,6 +126,7 @@ double widthOf(char32_t c) {
   if (mark(c)) return 0;
   if (wide(c)) return 2;
   if (narrow.find(c) != std::u32string::npos) return 0.5;
+  if (c >= 0x0E00 && c <= 0x0E7F) return 0.8;  // Thai letters are narrow
   if (broad.find(c) != std::u32string::npos) return 1.5;
   return 1;
 }
@@ -210,24 +211,35 @@ bool consonant(char32_t c) {
   return hyphenated(c) && !vowel(c) && std::u32string(U"ьъйЬЪЙ").find(c) == std::u32string::npos;
 }
 
-// How far a cut before letter k stands from the start of a syllable: 0 before
-// a consonant between two vowels or after the first consonant of a cluster
-// (a doubled one before a vowel only) or after a doubled consonant, 2 elsewhere
-// between two consonants, 3
-// elsewhere; never splitting a pair written as one sound (ch, ck, sh, th, ph,
-// sc), nor a Cyrillic soft or hard sign or short i from its letter.
+// Whether the letters from k on start a syllable: a consonant before a vowel,
+// or before r, l or j and a vowel; sch, st, sp and the pairs written as one
+// sound (ch, sh, th, ph) count as one consonant.
+bool onset(const std::vector<Letter>& letters, std::size_t k) {
+  auto at = [&](std::size_t i) { return i < letters.size() ? letters[i].c : U'\0'; };
+  std::size_t i = k;
+  if (!consonant(at(i))) return false;
+  if (at(i) == U's' && at(i + 1) == U'c' && at(i + 2) == U'h') i += 2;
+  else if (std::u32string(U"cstp").find(at(i)) != std::u32string::npos && at(i + 1) == U'h') i += 1;
+  else if (at(i) == U's' && (at(i + 1) == U't' || at(i + 1) == U'p')) i += 1;
+  ++i;
+  if (std::u32string(U"rlj").find(at(i)) != std::u32string::npos && at(i) != at(i - 1) && vowel(at(i + 1))) return true;
+  return vowel(at(i));
+}
+
+// How far a cut before letter k stands from the start of a syllable: 0 where
+// one starts with its longest onset (in Thai, before a vowel written ahead of its consonant), 2
+// elsewhere between two consonants, 3 elsewhere; never splitting a pair
+// written as one sound (ch, ck, sh, th, ph, sc), nor a Cyrillic soft or hard
+// sign or short i from its letter.
 int syllablePenalty(const std::vector<Letter>& letters, std::size_t k) {
   char32_t c = letters[k].c, before = letters[k - 1].c;
+  if (leadingVowel(c)) return 0;
   static const std::u32string pairs[] = {U"ch", U"ck", U"sh", U"th", U"ph", U"sc"};
   for (const auto& pair : pairs)
     if (before == pair[0] && c == pair[1]) return 3;
-  if (!consonant(c)) return 3;
-  bool vowelAfter = k + 1 < letters.size() && vowel(letters[k + 1].c);
-  if (vowel(before)) return vowelAfter ? 0 : 3;
-  if (!consonant(before)) return 3;
-  if (vowel(letters[k - 2].c) && (c != before || vowelAfter)) return 0;
-  if (letters[k - 2].c == before) return 0;  // after a doubled consonant
-  return c != before ? 2 : 3;
+  // The longest onset: a cut inside one (Magnets|treifen) is no syllable start.
+  if (onset(letters, k) && !(consonant(before) && onset(letters, k - 1))) return 0;
+  return consonant(c) && consonant(before) ? 2 : 3;
 }
 
 // Where a word may break: two letters on each side at least, never before a
@@ -257,8 +269,8 @@ void cutWord(const std::string& word, bool afterSpace, std::vector<Piece>& out) 
       if (!canCut(letters, from, k)) continue;
       // A cut that leaves more than the other pieces hold costs one more line.
       bool leavesTooMuch = rest - left > (pieces - 1) * (kLineWidth - 0.5);
-      double score = std::abs(left - share) + syllablePenalty(letters, k) + (leavesTooMuch ? 1 : 0);
-      if (best == 0 || score < bestScore) best = k, bestScore = score, bestLeft = left;
+      double score = std::abs(left - share) / 2 + syllablePenalty(letters, k) + (leavesTooMuch ? 1 : 0);
+      if (best == 0 || score < bestScore - 0.01) best = k, bestScore = score, bestLeft = left;  // ties: the earlier
     }
     if (best == 0) break;
     std::string text = word.substr(letters[from].at, letters[best].at - letters[from].at);

@@ -298,9 +298,8 @@ void Mgamecontainer11::mc12fun2() {
   }
   bool allTaken = true;
   for (int k = 6; k <= 9; ++k) {
-    bool taken = var("puzzle2" + std::to_string(k)) == 1;
-    allTaken = allTaken && taken;
-    if (Clip* piece = part(board, "aobj" + std::to_string(k))) piece->visible = !taken;
+    offerPart(board, k);
+    allTaken = allTaken && var("puzzle2" + std::to_string(k)) == 1;
   }
   if (inScene("main3") && allTaken) showNamed("zoom12", false);
 }

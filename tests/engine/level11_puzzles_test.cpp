@@ -110,6 +110,8 @@ TEST_F(Level11Puzzles, TheTilePuzzleIsSolvedBySwapsWithoutAProgressStep) {
   play("tap @level.downbtn\n");
   enter("zoom12");
   play("expect label @level.mc12 a2\nexpect hidden @level.puzzlebtn.*\nexpect hidden @level.mc12.aobj7\nexpect visible @level.mc12.aobj6\n");
+  // A part left there is taken with a press.
+  play("tap @level.mc12.aobj6\nwait 1500\nexpect var puzzle26 1\nexpect var aliencount 1\nexpect hidden @level.mc12.aobj6\n");
 }
 
 TEST_F(Level11Puzzles, TheDialLockOpensOnTheFirstPressAtItsCodeOnceTheChipClueIsTaken) {

@@ -163,10 +163,16 @@ void Mgamecontainer8::attachMachine8(Clip& machine) {
   onLabel(machine, "a3", &Mgamecontainer8::mc8fun3);
 }
 
-// The way to the switch panel shows while the machine rests with the Rod in.
+// The way to the switch panel, with its name, shows while the machine rests
+// with the Rod in.
+void Mgamecontainer8::switchWay(bool shown) {
+  showNamed("zoom18", shown);
+  showNamed("tag_switches", shown);
+}
+
 void Mgamecontainer8::mc8fun1() {
   if (inScene("zoom8")) {
-    showNamed("zoom18", false);
+    switchWay(false);
     showCaption(2, 1000);
   }
   rest("mc8", "puzzle8", 1, "a2");
@@ -176,11 +182,11 @@ void Mgamecontainer8::mc8fun2() {
   Clip* machine = rest("mc8", "puzzle53", 1, "a3");
   if (!machine) return;
   rodBack();
-  if (inScene("zoom8")) showNamed("zoom18", true);
+  if (inScene("zoom8")) switchWay(true);
 }
 
 void Mgamecontainer8::mc8fun3() {
-  if (inScene("zoom8")) showNamed("zoom18", false);
+  if (inScene("zoom8")) switchWay(false);
   Clip* machine = rest("mc8", nullptr, 0, nullptr);
   Clip* press = machine ? platform::childClip(machine, "press1") : nullptr;
   if (!press) return;

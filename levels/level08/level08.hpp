@@ -87,6 +87,7 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   bool fillSlots(platform::Clip& box) const;
   void targetUsed(platform::Clip& target, const std::string& label) override;
   void attachMachine8(platform::Clip& machine);
+  void switchWay(bool shown);
   void mc8fun1();
   void mc8fun2();
   void mc8fun3();

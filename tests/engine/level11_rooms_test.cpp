@@ -297,11 +297,6 @@ TEST_F(Level11Rooms, ElevenPartsAreCountedWhereverTheyLieAndTheAlienIsAssembled)
   )");
 }
 
-}  // namespace
-}  // namespace engine_test
-
-namespace engine_test {
-namespace {
 
 TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
   struct Case {
@@ -344,6 +339,14 @@ TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
     play("expect layout @stage\n");
     EXPECT_EQ(level().coins(), before - c.cost);
   }
+}
+
+
+TEST_F(Level11Rooms, AGrantedLevelSkipClosesTheMenuBeforeTheEndPanel) {
+  play("tap @level.gamebtn.*.Menu\nwait 500\nexpect visible @level.HideMc\n");
+  call([&] { level().level_skipfun(true); });
+  play("wait 300\nexpect label @level cong\nexpect hidden @level.HideMc\nexpect hidden @level.gamebtn.*.menuPanel\n");
+  EXPECT_FALSE(level().pausevar);
 }
 
 }  // namespace

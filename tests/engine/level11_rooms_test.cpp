@@ -342,6 +342,39 @@ TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
 }
 
 
+TEST_F(Level11Rooms, TheDialoguesAndTheReadersPointersStandOnTheRightChoice) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::pair<const char*, int>> state;
+    const char* scene;
+    const char* before;  // presses that bring the view to its stage
+    const char* right;
+    const char* wrong;
+  };
+  const Case cases[] = {
+      {"the door's first question", {{"puzzle30", 2}}, "zoom6", "", "puzz6.a1", "puzz6.a2"},
+      {"the door's second question", {{"puzzle30", 2}}, "zoom6",
+       "tap @level.puzz6.a1\nwaitfor label @level.puzz6 a2 2000\n", "puzz6.a1", "puzz6.a2"},
+      {"the machine's menu", {{"puzzle3", 2}, {"puzzle31", 2}, {"puzzle32", 2}}, "zoom7", "", "puzz9.a4", "puzz9.a3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    call([&] { level().GlowVisFalseFun(); });
+    setAndEnter(c.state, c.scene);
+    play(std::string(c.before) + "tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\nwait 300\n");
+    call([&] {
+      ASSERT_TRUE(level().hintGlow);
+      platform::Point glow = level().hintGlow->getBounds().centre();
+      auto* right = level().gameMc->find(c.right);
+      auto* wrong = level().gameMc->find(c.wrong);
+      ASSERT_TRUE(right && wrong);
+      EXPECT_TRUE(right->getBounds().contains(glow)) << glow.x << "," << glow.y;
+      EXPECT_FALSE(wrong->getBounds().contains(glow));
+    });
+  }
+}
+
+
 TEST_F(Level11Rooms, AGrantedLevelSkipClosesTheMenuBeforeTheEndPanel) {
   play("tap @level.gamebtn.*.Menu\nwait 500\nexpect visible @level.HideMc\n");
   call([&] { level().level_skipfun(true); });

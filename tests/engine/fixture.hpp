@@ -52,13 +52,24 @@ class EngineTest : public shell_test::ShellTest {
            "seed store completed " + done + "}\n"
            "seed store LearderValue " + std::to_string(n - 1) + "\nrestart\n";
   }
-  // Script lines from the title to level n's title page through its card
-  // (levels above 10 on the selection's second page).
-  static std::string openCardLines(int n) {
+  // Script lines from the level selection to level n's title page through its
+  // card (levels above 10 on the selection's second page).
+  static std::string cardLines(int n) {
     std::string page = n > 10 ? "tap @shell.mMc2.levePanel.levels.btn2\nwait 300\n" : "";
-    return "waitfor label @shell Title 30000\nwaitfor visible @shell.start_mc 5000\ntap @shell.start_mc\n"
-           "waitfor label @shell selectionLevel 5000\n" + page + "tap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
+    return page + "tap @shell.mMc2.levePanel.levels.a" + std::to_string(n) + "\n"
            "waitfor exists @shell.MC1.* 10000\nwaitfor label @level start 2000\n";
+  }
+  // Script lines from the title to level n's title page through its card.
+  static std::string openCardLines(int n) {
+    return "waitfor label @shell Title 30000\nwaitfor visible @shell.start_mc 5000\ntap @shell.start_mc\n"
+           "waitfor label @shell selectionLevel 5000\n" + cardLines(n);
+  }
+  // Script lines that leave level n for the selection through the menu's home
+  // button, open its card again and continue the saved game.
+  static std::string homeAndContinueLines(int n) {
+    return "tap @level.gamebtn.*.Menu\nwait 500\ntap @level.gamebtn.*.menuPanel.gHome_btn\n"
+           "waitfor label @shell selectionLevel 10000\n" + cardLines(n) +
+           "waitfor visible @level.btnCon.* 10000\ntap @level.btnCon.*\n";
   }
   // Script lines from launch to level n's title page, from a store where the
   // levels before it are finished.

@@ -262,19 +262,7 @@ TEST_F(Level05Puzzles, AGameContinuedAfterTheDoorOpenedPlaysOneEnding) {
   toRoom();
   enter("zoom4", {{"puzzle25", 1}, {"puzzle24", 1}, {"puzzle32", 1}, {"puzzle51", 1}, {"tasvar1", 2},
                   {"tasvar2", 2}, {"tasvar3", 2}});
-  play(R"(
-    tap @level.gamebtn.*.Menu
-    wait 500
-    tap @level.gamebtn.*.menuPanel.gHome_btn
-    waitfor label @shell selectionLevel 10000
-    tap @shell.mMc2.levePanel.levels.a5
-    waitfor exists @shell.MC1.* 10000
-    waitfor label @level start 2000
-    waitfor visible @level.btnCon.* 10000
-    tap @level.btnCon.*
-    expect label @level main1
-    expect visible @level.cutscene1
-  )");
+  play(homeAndContinueLines(5) + "expect label @level main1\nexpect visible @level.cutscene1\n");
   // The outro alone: the level-complete animation waits for its end.
   EXPECT_FALSE(room().level_comps && room().level_comps->visibleOnStage());
   play("waitfor label @level.cutscene1 a3 3000\n");

@@ -10,16 +10,6 @@ namespace {
 
 class Level08Box : public Level08Test {
  protected:
-  // The box full: all nine pieces in, then "zoom5" entered from its room.
-  void fullBox() {
-    call([&] {
-      for (int j = 1; j <= 9; ++j) level().setVar("Fpuzzle" + std::to_string(j), 1);
-      level().setVar("puzzle5", 2);
-      level().gameMc->gotoAndStop("main1");
-      level().gameMc->gotoAndStop("zoom5");
-    });
-    play("wait 300\n");
-  }
   void swap(int a, int b) {
     play("tap @level.mc5.a" + std::to_string(a) + "\ntap @level.mc5.a" + std::to_string(b) + "\nwait 700\n");
   }
@@ -81,12 +71,9 @@ TEST_F(Level08Box, ASwapUnderWayWhenTheBoxIsLeftDoesNotTouchTheNextStart) {
 
 TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
   fullBox();
+  play("expect shell TotalHintCount 100\n");
+  buySkip();
   play(R"(
-    expect shell TotalHintCount 100
-    tap @level.puzzlebtn.*.skipbtn
-    tap @shell.Smc1.*.mcSkipPuzzle.btnConfirm
-    wait 500
-    expect shell TotalHintCount 95
     expect var puzzle31 1
     waitfor label @level.mc5 a5 5000
   )");
@@ -97,14 +84,8 @@ TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
     level().gameMc->gotoAndStop("main1");
     level().gameMc->gotoAndStop("zoom5");
   });
-  play(R"(
-    wait 300
-    expect hidden @level.puzzlebtn.*.skipbtn.txt
-    tap @level.puzzlebtn.*.skipbtn
-    wait 500
-    expect var puzzle31 1
-    expect shell TotalHintCount 95
-  )");
+  play("wait 300\n");
+  expectFreeBoxSkip();
 }
 
 // The switch panel entered from the second machine with the Rod in.
@@ -137,11 +118,8 @@ TEST_F(Level08Switches, SolvingCountsAStepAndTakesNoFurtherTap) {
 TEST_F(Level08Switches, TheSkipCountsNoStepAndIsFreeOnceTheBoxSkipWasPaid) {
   toPanel();
   int before = level().var("procount");
+  buySkip();
   play(R"(
-    tap @level.puzzlebtn.*.skipbtn
-    tap @shell.Smc1.*.mcSkipPuzzle.btnConfirm
-    wait 500
-    expect shell TotalHintCount 95
     expect var puzzle53 1
     waitfor label @level zoom8 2000
     expect label @level.mc8 a3
@@ -149,13 +127,7 @@ TEST_F(Level08Switches, TheSkipCountsNoStepAndIsFreeOnceTheBoxSkipWasPaid) {
   EXPECT_EQ(level().var("procount"), before);
   // The box's skip carries the same key: it is granted without a charge.
   fullBox();
-  play(R"(
-    expect hidden @level.puzzlebtn.*.skipbtn.txt
-    tap @level.puzzlebtn.*.skipbtn
-    wait 500
-    expect var puzzle31 1
-    expect shell TotalHintCount 95
-  )");
+  expectFreeBoxSkip();
 }
 
 }  // namespace

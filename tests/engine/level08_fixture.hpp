@@ -37,6 +37,36 @@ class Level08Test : public EngineTest {
     });
     play("wait 300\n");
   }
+  // The box full: all nine pieces in, then "zoom5" entered from its room.
+  void fullBox() {
+    call([&] {
+      for (int j = 1; j <= 9; ++j) level().setVar("Fpuzzle" + std::to_string(j), 1);
+      level().setVar("puzzle5", 2);
+      level().gameMc->gotoAndStop("main1");
+      level().gameMc->gotoAndStop("zoom5");
+    });
+    play("wait 300\n");
+  }
+  // The open puzzle's skip bought, for 5 of the 100 coins.
+  void buySkip() {
+    play(R"(
+      tap @level.puzzlebtn.*.skipbtn
+      tap @shell.Smc1.*.mcSkipPuzzle.btnConfirm
+      wait 500
+      expect shell TotalHintCount 95
+    )");
+  }
+  // In the box, its skip already bought once for 5 of the 100 coins: the
+  // skip is free, its price tag hidden, and it solves the box.
+  void expectFreeBoxSkip() {
+    play(R"(
+      expect hidden @level.puzzlebtn.*.skipbtn.txt
+      tap @level.puzzlebtn.*.skipbtn
+      wait 500
+      expect var puzzle31 1
+      expect shell TotalHintCount 95
+    )");
+  }
 };
 
 }  // namespace engine_test

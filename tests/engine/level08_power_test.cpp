@@ -45,13 +45,9 @@ TEST_F(Level08Power, TheTilesSkipIsFreeOnceTheBoxSkipWasBoughtAndCountsNoStep) {
   State panel = kRodTaken;
   for (auto kv : State{{"puzzle11", 1}, {"puzzle12", 2}}) panel.push_back(kv);
   enter(panel, "main2", "zoom12");
+  play("expect label @level.mc12 a3\nexpect frame @level.mc12.a1 5\n");
+  buySkip();
   play(R"(
-    expect label @level.mc12 a3
-    expect frame @level.mc12.a1 5
-    tap @level.puzzlebtn.*.skipbtn
-    tap @shell.Smc1.*.mcSkipPuzzle.btnConfirm
-    wait 500
-    expect shell TotalHintCount 95
     expect var puzzle18 3
     waitfor label @level main2 2000
     expect visible @level.currentanim
@@ -59,18 +55,8 @@ TEST_F(Level08Power, TheTilesSkipIsFreeOnceTheBoxSkipWasBoughtAndCountsNoStep) {
   )");
   int steps = level().var("procount");
   // The box's skip has the same key: free, its price tag hidden.
-  call([&] {
-    for (int j = 1; j <= 9; ++j) level().setVar("Fpuzzle" + std::to_string(j), 1);
-    level().setVar("puzzle5", 2);
-  });
-  enter({}, "main1", "zoom5");
-  play(R"(
-    expect hidden @level.puzzlebtn.*.skipbtn.txt
-    tap @level.puzzlebtn.*.skipbtn
-    wait 500
-    expect var puzzle31 1
-    expect shell TotalHintCount 95
-  )");
+  fullBox();
+  expectFreeBoxSkip();
   EXPECT_EQ(level().var("procount"), steps);
 }
 
@@ -93,18 +79,7 @@ TEST_F(Level08Power, TheOpenExitDoorMarksItsTaskOnceAndFillsTheBar) {
 // and 2 still open goes on to its end when it is continued.
 TEST_F(Level08Power, AGameContinuedWithTheExitOpenGoesToItsEnd) {
   enter({{"puzzle14", 1}, {"tasvar3", 2}, {"tasvar1", 0}, {"tasvar2", 0}}, "main1", "main1");
-  play(R"(
-    tap @level.gamebtn.*.Menu
-    wait 500
-    tap @level.gamebtn.*.menuPanel.gHome_btn
-    waitfor label @shell selectionLevel 10000
-    tap @shell.mMc2.levePanel.levels.a8
-    waitfor exists @shell.MC1.* 10000
-    waitfor label @level start 2000
-    waitfor visible @level.btnCon.* 10000
-    tap @level.btnCon.*
-    waitfor label @level cong 15000
-  )");
+  play(homeAndContinueLines(8) + "waitfor label @level cong 15000\n");
 }
 
 }  // namespace

@@ -48,7 +48,12 @@ void Mgamecontainer7::main2Handler() {
     showNamed("zoom20", false);
     showNamed("zoom13", false);
   }
-  if (var("puzzle14") == 1) showNamed("mcm22.zoom14", false);
+  if (var("puzzle14") == 1) {
+    // The opened lock stands in the cabinet with its dials on the code.
+    showNamed("mcm22.zoom14", false);
+    showNamed("mcm22.lockpic", false);
+    showNamed("mcm22.lockopen", true);
+  }
   if (var("puzzle15") == 1) showNamed("mcm23.zoom15", false);
   if (var("puzzle16") == 1) showNamed("mcm24.zoom16", false);
   // The items lie under the water until the pump has run.

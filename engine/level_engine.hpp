@@ -458,6 +458,7 @@ class LevelEngine : public LevelBase {
   bool clockStopsWithMenu = false;    // the clock stands still while the menu panel shows
   bool glowClearCutsSound = false;    // clearing the hint displays stops the stoppable channel
   bool glowClearHidesCaption = true;  // clearing the hint displays hides the caption
+  bool backCutsSound = false;         // the back button stops the stoppable channel
   bool titleSilent = false;           // the title page's buttons make no sound
   double nameRiseTime = 400;          // a picked-up item's name rises over this time
   double nameHoldTime = 1100;         // then stays this long before the item flies to its slot

@@ -89,11 +89,15 @@ void LevelEngine::zoomFun(Event& e) {
 
   if (name == "mcDownRight" || name == "mcUpLeft") {
     playsound("Marrowsnd");
+    // A scroll arrow cuts the caption short, also where clearing the hint
+    // displays leaves it on screen.
+    if (DisplayObject* caption = play.getChildByName("Mtxt")) caption->visible = false;
     if (InvenHintpath_mc && InvenHintpath_mc->currentFrame() >= 10 && GetFinNo != 0) TYROncompleteFunction();
     GlowVisFalseFun();
   }
 
   if (name == "downbtn") {
+    if (backCutsSound) stopSound();
     showPlayBar();
     reomvFin = false;
     if (mcGamePlayUI) hud().child("walkbtn1").visible = false;

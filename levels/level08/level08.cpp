@@ -96,6 +96,8 @@ Mgamecontainer8::Mgamecontainer8() {
   // displays are cleared.
   captionRestarts = false;
   glowClearHidesCaption = false;
+  // The back button cuts the scene's own sound short.
+  backCutsSound = true;
   instructionFrames = {{"zoom12", 3}, {"zoom5", 4}, {"zoom18", 6}};
   taskTexts = {"", "L8Task1", "L8Task2", "L8Task3"};
   taskTextFrame = 7;

@@ -67,6 +67,14 @@ void LevelEngine::hideinventary() {
 
 // ---- names and stacks ------------------------------------------------------------------
 
+void LevelEngine::setItemNames(int count, const std::function<const char*(int language, int item)>& name) {
+  for (int k = 0; k < 25; ++k) {
+    Value names = Value::array({""});
+    for (int item = 1; item <= count; ++item) names.push(name(k, item));
+    strInventoryObject[k + 1] = names;
+  }
+}
+
 std::string LevelEngine::itemName(int32_t item) const {
   GameShell* s = shell();
   int language = s ? s->str3 : 1;

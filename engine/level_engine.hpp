@@ -32,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,9 @@ class LevelEngine : public LevelBase {
 
   // Registers the script of a label of the play clip (replacing one).
   void scene(const std::string& label, std::function<void()> handler);
+  // Declares a level's own saved fields beside the ones every level keeps
+  // (a name the engine already keeps is left as it is).
+  void declareFields(std::span<const char* const> ints, std::span<const char* const> booleans = {});
   bool hasScene(const std::string& label) const { return scenes_.count(label) != 0; }
 
   // ======== title page ========
@@ -284,6 +288,9 @@ class LevelEngine : public LevelBase {
   int checkGroupplace(int32_t item);
   // The name of an item in the current language.
   std::string itemName(int32_t item) const;
+  // Fills the item names of the 25 languages: name(language, item) for items 1
+  // to count, languages counted from 0 as the levels' tables are.
+  void setItemNames(int count, const std::function<const char*(int language, int item)>& name);
   // 1 or 2 for an item of the first or second stack kind, else 0.
   int stackKind(int32_t item) const;
 

@@ -56,6 +56,13 @@ void LevelEngine::init() {
   }
 }
 
+void LevelEngine::declareFields(std::span<const char* const> ints, std::span<const char* const> booleans) {
+  for (const char* name : ints)
+    if (!vars.declared(name)) vars.declareInt(name);
+  for (const char* name : booleans)
+    if (!vars.declared(name)) vars.declareBoolean(name);
+}
+
 void LevelEngine::scene(const std::string& label, std::function<void()> handler) {
   scenes_[label] = std::move(handler);
 }

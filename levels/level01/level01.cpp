@@ -52,10 +52,7 @@ constexpr const char* kBooleanFields[] = {"_cutscenealien", "tutovar", "StTutori
 
 Mgamecontainer1::Mgamecontainer1() {
   taskTexts = {"", "L1TaskText1", "L1TaskText2", "L1TaskText3"};
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  for (const char* name : kBooleanFields)
-    if (!vars.declared(name)) vars.declareBoolean(name);
+  declareFields(kIntFields, kBooleanFields);
 
   progressStep = 6;
   progressFinalField = "puzzle7";

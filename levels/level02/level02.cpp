@@ -86,10 +86,7 @@ const std::vector<std::vector<Need>> kMilestones = {
 }  // namespace
 
 Mgamecontainer2::Mgamecontainer2() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  for (const char* name : kBooleanFields)
-    if (!vars.declared(name)) vars.declareBoolean(name);
+  declareFields(kIntFields, kBooleanFields);
 
   progressStep = 3;
   progressStepLate = 4;
@@ -111,11 +108,7 @@ Mgamecontainer2::Mgamecontainer2() {
   taskTexts = {"", "L2Task1", "L2Task2", "L2Task3"};
   instructionFrames = {{"zoom51", 13}};
   hintTextFrames = {{"zoom51", 2}, {"zoom13", 4}, {"zoom16", 5}};
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (int i = 0; i < 20; ++i) names.push(kItemNames[k][i]);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(20, [](int k, int item) { return kItemNames[k][item - 1]; });
   closeupItems = {{2, "iner2"}, {6, "iner1"}, {15, "iner4"}, {17, "iner3"}, {20, "iner5"}};
   // The item-use table; the alien's parts and the machine are tried by
   // itemUseRules with their preconditions.

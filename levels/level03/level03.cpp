@@ -64,10 +64,7 @@ class SelfLocalizing : public Clip {
 }  // namespace
 
 Mgamecontainer3::Mgamecontainer3() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  for (const char* name : kBooleanFields)
-    if (!vars.declared(name)) vars.declareBoolean(name);
+  declareFields(kIntFields, kBooleanFields);
 
   // Each step adds 7.2 to an int: 7.
   progressStep = 7.2;
@@ -76,11 +73,7 @@ Mgamecontainer3::Mgamecontainer3() {
   endingOnFinalTask = true;
   musicName = "MsoundBg3";
   OverAllTime = 600;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (const char* name : kItemNames[k]) names.push(name);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
   // The phone is looked at, never dragged.
   closeupItems = {{1, "iner1"}};
   // Both take routines play the same sound.

@@ -49,21 +49,14 @@ constexpr const char* kBooleanFields[] = {"Cplaced1", "Cplaced2"};
 }  // namespace
 
 Mgamecontainer4::Mgamecontainer4() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  for (const char* name : kBooleanFields)
-    if (!vars.declared(name)) vars.declareBoolean(name);
+  declareFields(kIntFields, kBooleanFields);
 
   // Each step adds 5.5 to an int: 5.
   progressStep = 5.5;
   progressFinalField = "puzzle12";
   musicName = "MsoundBg4";
   OverAllTime = 600;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (const char* name : kItemNames[k]) names.push(name);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
   // The Fuses share one slot with a count, hidden while the slot is dragged.
   stackItems = {0, 6, 8};
   stackCountHidesInDrag = true;

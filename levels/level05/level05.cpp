@@ -50,11 +50,7 @@ Mgamecontainer5::Mgamecontainer5() {
   pcountFromProgress = true;
   musicName = "MsoundBg5";
   OverAllTime = 600;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (const char* name : kItemNames[k]) names.push(name);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
   // Every effect, the library's and the level's own, goes on the one channel
   // that the drone's close-up cuts.
   oneEffectsChannel = true;

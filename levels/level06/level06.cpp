@@ -65,10 +65,7 @@ constexpr const char* kBooleanFields[] = {"Cplaced1", "Cplaced2"};
 }  // namespace
 
 Mgamecontainer6::Mgamecontainer6() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  for (const char* name : kBooleanFields)
-    if (!vars.declared(name)) vars.declareBoolean(name);
+  declareFields(kIntFields, kBooleanFields);
 
   // Each step adds 3.6 to an int: 3. The bar is full once both openers are used.
   progressStep = 3.6;
@@ -76,11 +73,7 @@ Mgamecontainer6::Mgamecontainer6() {
   pcountFromProgress = true;
   musicName = "MsoundBg";
   OverAllTime = 600;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (int item = 1; item <= 16; ++item) names.push(kNames[k][kNameOf[item]]);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(16, [](int k, int item) { return kNames[k][kNameOf[item]]; });
   stackItems = {0, 9, 11};
   stackCountHidesInDrag = true;
   stackPathNamed = false;

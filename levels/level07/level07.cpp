@@ -69,10 +69,7 @@ const int Mgamecontainer7::kPhaseGoal[4][26] = {
     {0, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2}};
 
 Mgamecontainer7::Mgamecontainer7() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  for (const char* name : kBooleanFields)
-    if (!vars.declared(name)) vars.declareBoolean(name);
+  declareFields(kIntFields, kBooleanFields);
 
   // Each step adds 3.2 to an int: 3.
   progressStep = 3.2;
@@ -80,11 +77,7 @@ Mgamecontainer7::Mgamecontainer7() {
   // The exit door alone ends the level.
   endingOnFinalTask = true;
   OverAllTime = 600;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (const char* name : kItemNames[k]) names.push(name);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
   // Pistons and Gears pile up in one slot each.
   stackItems = {0, 2, 3};
   pickupSounds = {"", "Minventory", "Minventory", "Minventory", "Minventory", "Minventory"};

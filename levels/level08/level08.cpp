@@ -69,17 +69,12 @@ const int Mgamecontainer8::jkArr2[6] = {0, 4, 1, 2, 3, 5};
 const int Mgamecontainer8::corAAE51[23] = {0, 1, 1, 4, 1, 1, 1, 1, 4, 4, 1, 4, 4, 1, 4, 1, 3, 1, 1, 4, 1, 2, 1};
 
 Mgamecontainer8::Mgamecontainer8() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
+  declareFields(kIntFields);
 
   // Each step adds 2.5 to an int: 2.
   progressStep = 2.5;
   musicName = "MsoundBg8";
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (int id = 1; id <= 17; ++id) names.push(kNames[k][kNameOf[id]]);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(17, [](int k, int item) { return kNames[k][kNameOf[item]]; });
   // The HUD's hint button answers a click; the menu sells no skip of the
   // level; the level card shows the progress bar's share; a move into a
   // close-up makes no click of its own (the close-up plays its sound).

@@ -47,19 +47,13 @@ constexpr const char* kIntFields[] = {"puzzle33", "puzzle38"};
 }  // namespace
 
 Mgamecontainer9::Mgamecontainer9() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
+  declareFields(kIntFields);
 
   progressStep = 4;
   progressFinalField = "puzzle41";
   musicName = "MsoundBg9";
   OverAllTime = 600;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (const char* name : kItemNames[k]) names.push(name);
-    names.push(kItemNames[k][2]);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(8, [](int k, int item) { return kItemNames[k][item == 8 ? 2 : item - 1]; });
   captionTime = 2500;
   hintButtonClicks = true;
   taskTextFrame = 6;

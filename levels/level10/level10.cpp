@@ -24,11 +24,7 @@ Mgamecontainer10::Mgamecontainer10() {
   // Only takes, the box's tap and fitted wheels count; a take counts when the item lands.
   itemUseSteps = false;
   progressAtLanding = true;
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (const char* name : kItemNames[k]) names.push(name);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
   // Wheels (item 5) are counted in one slot; item 10 would be the second kind.
   stackItems = {0, 5, 10};
   stackCountHidesInDrag = true;

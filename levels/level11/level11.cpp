@@ -70,19 +70,13 @@ const int Mgamecontainer11::jkArr12[17] = {0, 16, 11, 1, 9, 15, 3, 14, 2, 12, 5,
 const int Mgamecontainer11::p12ansarr[17] = {0, 12, 16, 4, 3, 8, 2, 10, 7, 1, 6, 13, 11, 14, 9, 5, 15};
 
 Mgamecontainer11::Mgamecontainer11() {
-  for (const char* name : kIntFields)
-    if (!vars.declared(name)) vars.declareInt(name);
-  if (!vars.declared("collected1")) vars.declareBoolean("collected1");
+  declareFields(kIntFields);
 
   // Each step adds 2.4 to an int: 2. The bar is full once the card is read.
   progressStep = 2.4;
   progressFinalField = "puzzle43";
   musicName = "MsoundBg11";
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (int id = 1; id <= 17; ++id) names.push(kNames[k][kNameOf[id]]);
-    strInventoryObject[k + 1] = names;
-  }
+  setItemNames(17, [](int k, int item) { return kNames[k][kNameOf[item]]; });
   closeupItems = {{4, "iner1"}, {16, "iner2"}, {17, "iner3"}};
   // The HUD's hint button answers a click; the level card shows the
   // progress bar's share.

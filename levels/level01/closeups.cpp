@@ -206,9 +206,13 @@ void Mgamecontainer1::mc4fun2() {
   }
 }
 
+// Solved: the small dials stand at the symbols that solved the puzzle.
 void Mgamecontainer1::mc4fun3() {
-  stateClip("mc4").stop();
+  Clip& box = stateClip("mc4");
+  box.stop();
   enabletrue();
+  for (int k = 1; k <= 6; ++k)
+    if (Clip* dial = childClip(&box, "N" + std::to_string(k))) dial->gotoAndStop(DcheckArr[k]);
 }
 
 // ---- the monitor, "zoom5" ----------------------------------------------------------------

@@ -79,6 +79,9 @@ Mgamecontainer1::Mgamecontainer1() {
   // Hints make no click of their own; the hint button clicks after deciding.
   hintDisplayClicks = false;
   hintTextFrames = {{"zoom51", 1}, {"zoom52", 2}, {"zoom7", 4}, {"zoom6", 6}};
+  // The back button of "zoom10" first closes the sub-views "a3" and "a4" of its clip.
+  subViewScene = "zoom10";
+  subViewClip = "mc10";
   // The hand glides from the Opener to the locker and from the Screw Driver to the toolbox.
   handPaths = {{{"zoom2", 1}, 9}, {{"zoom3", 2}, 10}};
 

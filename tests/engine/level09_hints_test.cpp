@@ -91,6 +91,18 @@ TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {
   }
 }
 
+// The HUD's hint button answers the press itself, before any release; its
+// task button opens the task list without a click.
+TEST_F(Level09Hints, TheHintButtonAnswersAPressAndTheTaskButtonIsSilent) {
+  call([&] {
+    playClip().gotoAndStop("main2");
+    playClip().gotoAndStop("main1");
+  });
+  play("wait 3000\nmark\npress @level.gamebtn.*.hint_btn\nwait 200\nexpect frame @level.BGHintpath_mc 1\n"
+       "expect visible @level.BGHintpath_mc\nexpect played Marrowsnd\nrelease\nwait 3000\n"
+       "mark\ntap @level.gamebtn.*.taskl\nexpect visible @level.taskcompl\nexpect silent Marrowsnd\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(States, Level09Hints, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

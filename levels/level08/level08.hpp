@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/level_engine.hpp"
 #include "platform/display.hpp"
@@ -88,6 +89,8 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void targetUsed(platform::Clip& target, const std::string& label) override;
   void attachMachine8(platform::Clip& machine);
   void switchWay(bool shown);
+  bool spotShown(const char* spot);
+  void tagsFollowSpots(std::initializer_list<std::pair<const char*, const char*>> pairs);
   void mc8fun1();
   void mc8fun2();
   void mc8fun3();

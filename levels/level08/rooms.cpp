@@ -3,7 +3,9 @@
 // "zoom1", "zoom2" (the Key, the Wheel and the Robot head) and "zoom4".
 #include "levels/level08/level08.hpp"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace level08 {
 
@@ -25,6 +27,11 @@ void Mgamecontainer8::main1Handler() {
     showNamed("mc2", false);
     showNamed("tag_shelf", false);
   }
+  // The door's close-up has no more work once the Power cell and the pieces
+  // behind it are taken; the way to "main2" is its own control.
+  if (var("puzzle22") >= 1 && var("puzzle40") >= 1 && var("puzzle44") >= 1 && var("puzzle8") >= 2 &&
+      var("puzzle41") >= 1)
+    showNamed("zoom3", false);
   if (var("puzzle4") >= 1) showNamed("zoom4", false);
   if (var("puzzle30") >= 1) showNamed("zoom5", false);
   if (var("puzzle29") >= 1) showNamed("zoom6", false);
@@ -34,6 +41,12 @@ void Mgamecontainer8::main1Handler() {
   bool open = var("puzzle3") >= 2;
   showNamed("main2", open);
   showNamed("passage", open);
+  tagsFollowSpots({{"tag_gauges", "zoom1"}, {"tag_door", "zoom3"}, {"tag_second_room", "main2"},
+                   {"tag_window", "zoom4"}, {"tag_box", "zoom5"}, {"tag_robot", "zoom6"}});
+  // The gauges, the window and the open door are only looked at: with nothing
+  // more to do there they are scenery.
+  for (auto [picture, spot] : {std::pair{"mc1", "zoom1"}, {"mc4", "zoom4"}, {"mc3", "zoom3"}})
+    if (Clip* view = sceneClip(picture)) view->alpha = spotShown(spot) ? 1.0 : 0.45;
   attachDoor(play.mc("mc3"));
   attachRobot(play.mc("mc6"));
   Clip& box = play.mc("mc51");
@@ -102,6 +115,8 @@ void Mgamecontainer8::main2Handler() {
       var("puzzle32") >= 1)
     showNamed("zoom8", false);
   if (var("puzzle18") >= 1) showNamed("zoom12", false);
+  // With the power on the room's panel shows it is done.
+  showNamed("powerdone", var("puzzle18") >= 3);
   if (var("puzzle11") >= 1) {
     showNamed("mc11", false);
     showNamed("zoom11", false);
@@ -120,6 +135,18 @@ void Mgamecontainer8::main2Handler() {
   attachPanel(game().mc("mc12"));
   attachLift(game().mc("mc13"));
   showPlayBar();
+  tagsFollowSpots({{"tag_first_room", "main1"}, {"tag_machine", "zoom7"}, {"tag_press_machine", "zoom8"},
+                   {"tag_power_panel", "zoom12"}, {"tag_lift", "zoom13"}});
+}
+
+bool Mgamecontainer8::spotShown(const char* spot) {
+  platform::DisplayObject* hot = game().getChildByName(spot);
+  return hot && hot->visible;
+}
+
+// A room's tag names a place to press: it shows while its hot spot does.
+void Mgamecontainer8::tagsFollowSpots(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  for (auto [tag, spot] : pairs) showNamed(tag, spotShown(spot));
 }
 
 // ---- the views of the first room ------------------------------------------------------------

@@ -55,7 +55,8 @@ Mgamecontainer9::Mgamecontainer9() {
   OverAllTime = 600;
   setItemNames(8, [](int k, int item) { return kItemNames[k][item == 8 ? 2 : item - 1]; });
   captionTime = 2500;
-  hintButtonClicks = true;
+  // The HUD's hint button answers a press, as the engine's does; its task button makes no sound.
+  taskButtonClicks = false;
   taskTextFrame = 6;
   taskTexts = {"", "L9Task1", "L9Task2", "L9Task3"};
   // Crate opener on crates 1 and 3, the crow bar on crate 2, the wire on the

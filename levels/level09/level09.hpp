@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/level_engine.hpp"
 #include "platform/display.hpp"
@@ -57,6 +59,7 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void mc3fun2();
   // Crates 1 and 3 share the crate opener: it comes back after the first opens.
   void openerBack();
+  void labelsFollowSpots(std::initializer_list<std::pair<const char*, const char*>> pairs);
 
   // ======== the welding machine (machine.cpp) ========
   void zoom4Handler();

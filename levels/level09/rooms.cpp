@@ -41,6 +41,7 @@ void Mgamecontainer9::main1Handler() {
   showNamed("zoom1", var("puzzle1") != 2);
   showNamed("zoom2", !(var("puzzle16") == 1 && var("puzzle10") == 1));
   showNamed("zoom3", var("puzzle30") != 1);
+  labelsFollowSpots({{"lbl1", "zoom1"}, {"lbl2", "zoom2"}, {"lbl3", "zoom3"}});
 }
 
 void Mgamecontainer9::main2Handler() {
@@ -69,6 +70,13 @@ void Mgamecontainer9::main2Handler() {
   if (var("puzzle15") == 1 || var("puzzle31") < 1) showNamed("zoom13", false);
   // The crate opener has done its work once both crates are emptied.
   if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
+  labelsFollowSpots({{"lbl8", "zoom8"}, {"lbl10", "zoom10"}, {"lbl12", "zoom12"}});
+}
+
+// A room's label names a place to press: it shows while its hot spot does.
+void Mgamecontainer9::labelsFollowSpots(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  for (auto [label, spot] : pairs)
+    if (platform::DisplayObject* hot = game().getChildByName(spot)) showNamed(label, hot->visible);
 }
 
 void Mgamecontainer9::zoom1Handler() {

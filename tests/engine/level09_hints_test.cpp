@@ -91,6 +91,46 @@ TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {
   }
 }
 
+// The HUD's hint button answers the press itself, before any release; its
+// task button opens the task list without a click.
+TEST_F(Level09Hints, TheHintButtonAnswersAPressAndTheTaskButtonIsSilent) {
+  call([&] {
+    playClip().gotoAndStop("main2");
+    playClip().gotoAndStop("main1");
+  });
+  play("wait 3000\nmark\npress @level.gamebtn.*.hint_btn\nwait 200\nexpect frame @level.BGHintpath_mc 1\n"
+       "expect visible @level.BGHintpath_mc\nexpect played Marrowsnd\nrelease\nwait 3000\n"
+       "mark\ntap @level.gamebtn.*.taskl\nexpect visible @level.taskcompl\nexpect silent Marrowsnd\n");
+}
+
+// A puzzle's paid hint, asked from its panel, draws the answer in the container:
+// the joined pipes, or the order of the laser shots with its words.
+TEST_F(Level09Hints, EachPuzzlesHintDrawsItsAnswer) {
+  const State pipes = with(kRoomsDone, {{"puzzle16", 1}, {"ipuzzle3", 1}, {"puzzle4", 1}, {"puzzle29", 1}});
+  const State laser = with(pipes, {{"puzzle4", 2}, {"puzzle5", 1}, {"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}});
+  const struct {
+    const State* state;
+    const char* machineAt;
+    const char* spot;
+    const char* shows;
+  } kPuzzles[] = {
+      {&pipes, "a3", "zoom6", "expect frame @level.mcHintContainer 2\nexpect visible @level.mcHintContainer.pipes\n"},
+      {&laser, "a6", "zoom5",
+       "expect frame @level.mcHintContainer 3\nexpect visible @level.mcHintContainer.lanes\n"
+       "expect visible @level.mcHintContainer.txt\n"},
+  };
+  for (const auto& p : kPuzzles) {
+    call([&] {
+      for (auto [name, value] : *p.state) room().setVar(name, value);
+      playClip().gotoAndStop("main1");
+      playClip().gotoAndStop("zoom4");
+    });
+    play(std::string("waitfor label @level.mc4 ") + p.machineAt + " 3000\nwaitfor hidden @level.HideMc 3000\ntap @level.mc4." + p.spot +
+         "\nexpect label @level " + p.spot + "\nwait 500\ntap @level.puzzlebtn.*.hint_btn\nwait 500\n" + p.shows +
+         "expect layout @stage\ntap @level.mcHintContainer.but\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(States, Level09Hints, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -92,6 +92,14 @@ Mgamecontainer7::Mgamecontainer7() {
   useTestsWholeSlot = true;
   stackCountHidesInDrag = true;
   pcountFromProgress = true;
+  // The task button opens the panel and the panel closes, both without a sound;
+  // a piece that joins its stack lands with its name box hidden and gives input
+  // back as it lands; the effects share one channel, so stopSound cuts the one
+  // started last.
+  taskButtonClicks = false;
+  taskCloseClicks = false;
+  stackPathNamed = false;
+  oneEffectsChannel = true;
   taskTextFrame = 6;
   taskTexts = {"", "L7Task1", "L7Task2", "L7Task3"};
   instructionFrames = {{"zoom5", 7}, {"zoom7", 8}, {"zoom15", 9}};

@@ -92,12 +92,14 @@ Mgamecontainer7::Mgamecontainer7() {
   useTestsWholeSlot = true;
   stackCountHidesInDrag = true;
   pcountFromProgress = true;
-  // The task button opens the panel and the panel closes, both without a sound;
+  // The task button opens the panel and the panel closes, both without a sound,
+  // and a new tick animates from its third frame;
   // a piece that joins its stack lands with its name box hidden and gives input
   // back as it lands; the effects share one channel, so stopSound cuts the one
   // started last.
   taskButtonClicks = false;
   taskCloseClicks = false;
+  tickPlayFrame = 3;
   stackPathNamed = false;
   oneEffectsChannel = true;
   taskTextFrame = 6;

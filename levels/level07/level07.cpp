@@ -170,6 +170,23 @@ void Mgamecontainer7::BghintFun(Event&) {
   if (var("puzzle10") < 2 && mcGamePlayUI && !hud().child("menuPanel").visible) HintCountFun1();
 }
 
+// The refresh also hands the level's music and effects switches to the shell,
+// so the menu's switches of this level set the game's own.
+void Mgamecontainer7::SupFun() {
+  LevelEngine::SupFun();
+  if (!gameMc || gameMc->currentLabel() == "cong") return;
+  if (vortalis::GameShell* s = shell()) {
+    s->bgsoundon = bgsoundon;
+    s->effctsound = effctsound;
+  }
+}
+
+// The music follows its switch at once, on or off.
+void Mgamecontainer7::soundActions(Event& e) {
+  LevelEngine::soundActions(e);
+  gamesound();
+}
+
 void Mgamecontainer7::MFun(int frame) { showCaption(frame); }
 
 // ---- shared helpers ---------------------------------------------------------------------

@@ -67,7 +67,7 @@ void LevelEngine::tasknewfun(Event&) {
 }
 
 void LevelEngine::taskclosefun(Event&) {
-  playsound("Marrowsnd");
+  if (taskCloseClicks) playsound("Marrowsnd");
   Clip& panel = game().mc("taskcompl");
   panel.gotoAndPlay(2);
   platform::Handle<Clip> held(&panel);
@@ -146,7 +146,7 @@ void LevelEngine::tickScript1(int k) {
   if (s >= 2 && row->currentFrame() == 2)
     tick->gotoAndStop("a2");
   else if (s == 1)
-    tick->gotoAndPlay(2);
+    tick->gotoAndPlay(tickPlayFrame);
 }
 
 // Tick label "a2": the animation has ended; the task is ticked.

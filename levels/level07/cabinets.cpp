@@ -63,6 +63,13 @@ void Mgamecontainer7::main2Handler() {
   if (var("puzzle13") <= 1) play.child("mcm22").addEventListener(platform::ev::click, this, &Mgamecontainer7::lockedHit);
   if (var("puzzle14") == 0) play.child("mcm23").addEventListener(platform::ev::click, this, &Mgamecontainer7::lockedHit);
   if (var("puzzle15") == 0) play.child("mcm24").addEventListener(platform::ev::click, this, &Mgamecontainer7::lockedHit);
+  // A shut cabinet's plate says what it waits for, or that a tap opens it now.
+  const std::pair<const char*, bool> ready[] = {
+      {"mcm22", var("puzzle13") == 2}, {"mcm23", var("puzzle14") == 1}, {"mcm24", var("puzzle15") == 1}};
+  for (const auto& [cabinet, opens] : ready) {
+    showNamed((std::string(cabinet) + ".waits").c_str(), !opens);
+    showNamed((std::string(cabinet) + ".ready").c_str(), opens);
+  }
 }
 
 void Mgamecontainer7::lockedHit(Event& e) {

@@ -92,6 +92,16 @@ Mgamecontainer7::Mgamecontainer7() {
   useTestsWholeSlot = true;
   stackCountHidesInDrag = true;
   pcountFromProgress = true;
+  // The task button opens the panel and the panel closes, both without a sound,
+  // and a new tick animates from its third frame;
+  // a piece that joins its stack lands with its name box hidden and gives input
+  // back as it lands; the effects share one channel, so stopSound cuts the one
+  // started last.
+  taskButtonClicks = false;
+  taskCloseClicks = false;
+  tickPlayFrame = 3;
+  stackPathNamed = false;
+  oneEffectsChannel = true;
   taskTextFrame = 6;
   taskTexts = {"", "L7Task1", "L7Task2", "L7Task3"};
   instructionFrames = {{"zoom5", 7}, {"zoom7", 8}, {"zoom15", 9}};
@@ -158,6 +168,23 @@ void Mgamecontainer7::BghintFun(Event&) {
   glowsound();
   pausevar = false;
   if (var("puzzle10") < 2 && mcGamePlayUI && !hud().child("menuPanel").visible) HintCountFun1();
+}
+
+// The refresh also hands the level's music and effects switches to the shell,
+// so the menu's switches of this level set the game's own.
+void Mgamecontainer7::SupFun() {
+  LevelEngine::SupFun();
+  if (!gameMc || gameMc->currentLabel() == "cong") return;
+  if (vortalis::GameShell* s = shell()) {
+    s->bgsoundon = bgsoundon;
+    s->effctsound = effctsound;
+  }
+}
+
+// The music follows its switch at once, on or off.
+void Mgamecontainer7::soundActions(Event& e) {
+  LevelEngine::soundActions(e);
+  gamesound();
 }
 
 void Mgamecontainer7::MFun(int frame) { showCaption(frame); }

@@ -33,6 +33,8 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   void repausefun(platform::Event& e) override;
   bool progressFinal() const override;
   void BghintFun(platform::Event& e) override;
+  void SupFun() override;
+  void soundActions(platform::Event& e) override;
   void MFun(int frame);
 
   // ======== power room (power.cpp) ========

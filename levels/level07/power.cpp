@@ -193,6 +193,8 @@ void Mgamecontainer7::zoom8Handler() {
   enterCloseup("main1");
   Clip& cabinet = game().mc("mc8");
   if (var("puzzle7") == 0) cabinet.addEventListener(platform::ev::click, this, &Mgamecontainer7::mc8hit);
+  showNamed("mc8.waits", var("puzzle7") == 0);
+  showNamed("mc8.ready", var("puzzle7") == 1 && var("puzzle8") < 1);
   onLabel(cabinet, "a1", &Mgamecontainer7::mc8fun1);
   onLabel(cabinet, "a2", &Mgamecontainer7::mc8fun2);
 }

@@ -186,6 +186,9 @@ void Mgamecontainer7::zoom6Handler() {
   enterCloseup("main1");
   Clip& cabinet = game().mc("mc6");
   if (var("puzzle5") == 0) cabinet.addEventListener(platform::ev::click, this, &Mgamecontainer7::mc6hit);
+  // The shut cabinet says what it waits for, or that a tap opens it now.
+  showNamed("mc6.waits", var("puzzle5") == 0);
+  showNamed("mc6.ready", var("puzzle5") == 1 && var("puzzle6") < 1);
   onLabel(cabinet, "a1", &Mgamecontainer7::mc6fun1);
   onLabel(cabinet, "a2", &Mgamecontainer7::mc6fun2);
   if (var("puzzle6") >= 1) MFun(4);

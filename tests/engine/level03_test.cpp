@@ -1,0 +1,64 @@
+// Level 3 as a player sees it: the laser grid once the alarm is off, and the
+// instructions the plug bypass and the locked phone give.
+#include <string>
+
+#include "shipped_level.hpp"
+
+namespace engine_test {
+namespace {
+
+// A visible filled rectangle anywhere in o.
+bool drawsAFill(const platform::DisplayObject& o) {
+  if (!o.visible) return false;
+  if (o.rect.w > 0 && o.rect.h > 0) return true;
+  if (auto* c = dynamic_cast<const platform::Clip*>(&o))
+    for (const auto& k : c->children())
+      if (drawsAFill(*k)) return true;
+  return false;
+}
+
+// A visible text in o that is exactly t.
+bool shows(const platform::DisplayObject& o, const std::string& t) {
+  if (!o.visible) return false;
+  if (o.shownText() == t) return true;
+  if (auto* c = dynamic_cast<const platform::Clip*>(&o))
+    for (const auto& k : c->children())
+      if (shows(*k, t)) return true;
+  return false;
+}
+
+class Level03Screens : public ShippedLevelTest {
+ protected:
+  void enter(const char* label) {
+    call([&] {
+      room().gameMc->gotoAndStop("zoom11");
+      room().gameMc->gotoAndStop(label);
+    });
+    play("wait 1500\n");
+  }
+};
+
+TEST_F(Level03Screens, TheLaserGridSwitchedOffNoLongerCoversTheExit) {
+  playNewGame(3);
+  EXPECT_TRUE(drawsAFill(clip("laser")));
+  call([&] { room().setVar("puzzle6", 1); });
+  enter("main1");
+  EXPECT_EQ(clip("laser").currentLabel(), "a2");
+  EXPECT_FALSE(drawsAFill(clip("laser")));
+}
+
+TEST_F(Level03Screens, ThePlugBypassAndTheLockedPhoneSayWhatToDo) {
+  playNewGame(3);
+  call([&] { room().setVar("puzzle1", 1); });
+  enter("zoom2");
+  EXPECT_TRUE(shows(clip("mc2"), "Drag both plugs into their sockets\nwithout touching the red bars."));
+  call([&] {
+    room().visibletrue(1);
+    room().gameMc->gotoAndStop("iner1");
+  });
+  play("wait 500\n");
+  EXPECT_TRUE(shows(clip("imc1"), "Tap the digits to enter the phone's PIN."));
+}
+
+}  // namespace
+}  // namespace engine_test

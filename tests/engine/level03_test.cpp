@@ -60,5 +60,32 @@ TEST_F(Level03Screens, ThePlugBypassAndTheLockedPhoneSayWhatToDo) {
   EXPECT_TRUE(shows(clip("imc1"), "Tap the digits to enter the phone's PIN."));
 }
 
+// The bypass's search button and the phone's first message: their pointers
+// lie on them.
+TEST_F(Level03Screens, ThePointersOfTheBypassAndThePhoneLieOnTheirButtons) {
+  playNewGame(3);
+  call([&] {
+    room().setVar("puzzle1", 1);
+    room().setVar("puzzle2", 1);
+    room().setVar("puzzle10", 1);
+  });
+  enter("zoom2");
+  play("tap @level.gamebtn.*.hint_btn\nwait 300\n");
+  EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 2);
+  EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("mc2.search1")));
+  call([&] {
+    room().setVar("ipuzzle1", 1);
+    room().visibletrue(1);
+    room().gameMc->gotoAndStop("iner1");
+  });
+  play("wait 1500\ntap @level.gamebtn.*.hint_btn\nwait 300\n");
+  EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 5);
+  EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("imc1.im1")));
+  // The message opened: the pointer moves on to the next page's button.
+  play("tap @level.imc1.im1\nwait 300\ntap @level.gamebtn.*.hint_btn\nwait 300\n");
+  EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 6);
+  EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("imc1.next2")));
+}
+
 }  // namespace
 }  // namespace engine_test

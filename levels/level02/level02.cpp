@@ -95,6 +95,7 @@ Mgamecontainer2::Mgamecontainer2() {
   OverAllTime = 600;
   levelEndDelay = 10;
   captionTime = 3000;
+  captionRestarts = false;
   clockStopsWithMenu = true;
   glowClearCutsSound = true;
   titleSilent = true;

@@ -136,6 +136,61 @@ TEST_F(Level02Hints, TheHintButtonByScene) {
   EXPECT_TRUE(marker("FreeZoomHintpath_mc", 34));
 }
 
+// Each free pointer and hotspot glow lies on the thing it names, once the
+// steps before it are done.
+TEST_F(Level02Hints, EachGlowLiesOnWhatItNames) {
+  toRoom();
+  struct On {
+    const char* scene;
+    Level02Test::State state;
+    const char* marker;
+    int frame;
+    const char* thing;
+  };
+  const char* glow = "BGHintpath_mc";
+  const char* free = "FreeZoomHintpath_mc";
+  const On rows[] = {
+      {"main1", {}, glow, 1, "zoom3"},
+      {"zoom3", {}, free, 6, "obj1"},
+      {"zoom3", {{"puzzle31", 1}}, free, 7, "obj2"},
+      {"main1", {{"puzzle32", 1}}, glow, 2, "zoom2"},
+      {"zoom2", {{"ipuzzle7", 1}, {"puzzle2", 1}}, free, 4, "mc2.obj4"},
+      {"zoom2", {{"puzzle3", 1}}, free, 5, "mc2.obj5"},
+      {"main1", {{"puzzle4", 1}}, glow, 3, "zoom5"},
+      {"zoom5", {{"puzzle5", 1}, {"puzzle6", 1}}, free, 9, "mc5.zoom7"},
+      {"zoom7", {}, free, 10, "mc7"},
+      {"zoom11", {{"puzzle9", 1}}, free, 11, "mc11"},
+      {"zoom11", {{"puzzle10", 1}}, free, 12, "mc11.obj6"},
+      {"zoom11", {{"puzzle11", 1}}, free, 13, "mc11.obj7"},
+      {"iner1", {}, free, 30, "imc1"},
+      {"zoom14", {{"puzzle12", 1}, {"ipuzzle1", 1}}, free, 14, "mc14.zoom13"},
+      {"zoom14", {{"puzzle13", 1}, {"puzzle14", 1}}, free, 15, "mc14.obj8"},
+      {"zoom14", {{"puzzle14", 2}}, free, 16, "mc14.obj15"},
+      {"zoom17", {}, free, 45, "mc17"},
+      {"zoom17", {{"puzzle16", 1}}, free, 18, "mc17.obj9"},
+      {"zoom23", {}, free, 43, "mc23"},
+      {"zoom23", {{"puzzle23", 1}}, free, 22, "mc23.obj12"},
+      {"zoom24", {}, free, 44, "mc24"},
+      {"zoom24", {{"puzzle25", 1}}, free, 23, "mc24.obj13"},
+      {"iner2", {{"ipuzzle2", 1}, {"ipuzzle7", 0}}, free, 31, "imc2.oc"},
+      {"iner4", {{"puzzle24", 1}, {"ipuzzle4", 1}, {"ipuzzle5", 1}}, free, 33, "imc4"},
+      {"zoom1", {{"puzzle29", 1}, {"puzzle17", 2}, {"puzzle1", 1}, {"ipuzzle6", 1}, {"puzzle39", 1}}, free, 2,
+       "mc1.mcl.zoom51"},
+      {"main1", {{"puzzle51", 1}, {"puzzle52", 1}}, free, 42, "main2"},
+  };
+  for (const On& r : rows) {
+    std::string where = std::string(r.scene) + " " + std::to_string(r.frame);
+    enter(r.scene, r.state);
+    clear();
+    play("tap @level.gamebtn.*.hint_btn\n");
+    ASSERT_TRUE(marker(r.marker, r.frame)) << where;
+    const platform::DisplayObject& thing = clip(r.thing);
+    EXPECT_TRUE(thing.visibleOnStage()) << where;
+    EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(thing)) << where;
+    play("wait 1200\n");
+  }
+}
+
 // A go-there hint asked in an item close-up shows the examined item's slot
 // again before it leaves.
 TEST_F(Level02Hints, AGoThereFromACloseUpShowsTheExaminedSlot) {

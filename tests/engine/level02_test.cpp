@@ -129,6 +129,16 @@ TEST_F(Level02, TheTerminalTakesTheLaptopThenTheCable) {
   play("waitfor label @level.mc5 s3 1000\nexpect visible @level.mc5.zoom7\n");
 }
 
+// A caption's delay runs out whatever follows it: entering the locked door
+// again within its 3 s shows the caption anew, and the first delay hides it.
+TEST_F(Level02, ASecondCaptionIsHiddenByTheFirstOnesDelay) {
+  toRoom();
+  enter("zoom14");
+  play("expect visible @level.Mtxt\nexpect frame @level.Mtxt 9\n");
+  enter("zoom14");
+  play("expect visible @level.Mtxt\nwait 1200\nexpect hidden @level.Mtxt\n");
+}
+
 TEST_F(Level02, TheMachineScansWithTheGoggleAndTakesTheWorkingPen) {
   toRoom();
   enter("zoom1", {}, {9, 19});

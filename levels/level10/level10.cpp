@@ -17,7 +17,7 @@ using platform::Value;
 
 Mgamecontainer10::Mgamecontainer10() {
   progressStep = 6;
-  musicName = "MsoundBg10";
+  musicName = "MsoundBg";
   OverAllTime = 600;
   // The level card and the exit panel show the bar's percentage.
   pcountFromProgress = true;

@@ -36,6 +36,7 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void main2Handler();
   void showCounter();
   void showMain2(bool shown);
+  void showDoorComputer(bool shown);
   void mc6fun1();
   void mc6funs11();
   void mc6fun2();

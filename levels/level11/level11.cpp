@@ -3,6 +3,7 @@
 #include "levels/level11/level11.hpp"
 
 #include "platform/package_api.hpp"
+#include "shell/game_shell.hpp"
 
 namespace level11 {
 
@@ -122,6 +123,26 @@ Mgamecontainer11::Mgamecontainer11() {
 }
 
 // ---- shared helpers ---------------------------------------------------------------------
+
+// A view of main2Arr entered through its hot spot puts its help key on the
+// shell's list of paid scene hints, so that its glow costs nothing from then
+// on; the shell's store keeps the list with its next write.
+void Mgamecontainer11::zoomFun(platform::Event& e) {
+  const std::string name = e.target ? e.target->name : std::string();
+  if (name.find("zoom") != std::string::npos && !name.starts_with("f") && game().hasLabel(name)) {
+    for (int k = 1; k < static_cast<int>(main2Arr.length()); ++k) {
+      if (!main2Arr.at(k).isText() || main2Arr.at(k).asText() != name) continue;
+      if (vortalis::GameShell* s = shell()) {
+        Value key(std::to_string(levelNumber()) + std::to_string(k));
+        if (!s->SarrShownHint.isArray()) s->SarrShownHint = Value::array();
+        if (s->SarrShownHint.indexOf(key) < 0) s->SarrShownHint.push(key);
+        s->putKey("SarrShownHint");
+      }
+      break;
+    }
+  }
+  LevelEngine::zoomFun(e);
+}
 
 }  // namespace level11
 

@@ -45,6 +45,7 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void mc50fun2();
   void mc50fun3();
   void itemUseRules() override;
+  void zoomFun(platform::Event& e) override;
   void mc7fun1();
   void mc7fun2();
   void mc51fun1();

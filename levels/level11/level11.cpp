@@ -82,6 +82,8 @@ Mgamecontainer11::Mgamecontainer11() {
   // The HUD's hint button answers a click; the level card shows the
   // progress bar's share.
   hintButtonClicks = true;
+  // The task button makes no sound.
+  taskButtonClicks = false;
   pcountFromProgress = true;
   taskTexts = {"", "L11Task1", "L11Task2", "L11Task3"};
   main2Arr = Value::array({"", "zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"});

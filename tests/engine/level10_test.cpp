@@ -155,6 +155,27 @@ TEST_F(Level10, TheStripsSlotsClearTheScrollBarAndTheMusicPlays) {
   play("expect played MsoundBg\n");
 }
 
+// The level's moves are silent: the task button, the task panel's close, a
+// hot spot, the back arrow and the scroll arrows; only zoom1 sounds on entry.
+TEST_F(Level10, TasksAndMovesMakeNoSound) {
+  play(R"(
+    mark
+    tap @level.gamebtn.*.taskl
+    wait 300
+    tap @level.taskcompl.btclose
+    wait 400
+    tap @level.zoom1
+    expect label @level zoom1
+    expect played Mpasscurrent
+    tap @level.downbtn
+    expect label @level main1
+    tap @level._mcScrollbar.mcDownRight
+    wait 600
+    expect silent Marrowsnd
+    expect silent Mclosebtn
+  )");
+}
+
 // Every place of the rooms that takes a press carries its name, and a name
 // leaves with its hot spot: the open door's way, the opened crate, the rods.
 TEST_F(Level10, NamesShowAndHideWithTheirHotSpots) {

@@ -13,7 +13,10 @@ void Mgamecontainer11::main1Handler() {
   showPlayBar();
   placeCutscenes();
   showNamed("zoom2", false);
-  showNamed("zoom7", var("aliencount") >= 11 && var("puzzle11") >= 1);
+  // The card reader is named only while it takes the card.
+  bool readerOffered = var("aliencount") >= 11 && var("puzzle11") >= 1;
+  showNamed("zoom7", readerOffered);
+  if (Clip* name = platform::childClip(play.mc("mc7"), "lbl")) name->visible = readerOffered;
   showCounter();
   if (var("aliencount") >= 11) showMain2(false);
   if (var("task1") < 1) {

@@ -84,6 +84,8 @@ Mgamecontainer11::Mgamecontainer11() {
   hintButtonClicks = true;
   // The task button makes no sound.
   taskButtonClicks = false;
+  // The level's own sounds play at twice the volume of the other effects.
+  mySoundTransformk = 2;
   pcountFromProgress = true;
   taskTexts = {"", "L11Task1", "L11Task2", "L11Task3"};
   main2Arr = Value::array({"", "zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"});

@@ -17,7 +17,7 @@ using platform::Value;
 
 Mgamecontainer10::Mgamecontainer10() {
   progressStep = 6;
-  musicName = "MsoundBg10";
+  musicName = "MsoundBg";
   OverAllTime = 600;
   // The level card and the exit panel show the bar's percentage.
   pcountFromProgress = true;
@@ -34,6 +34,14 @@ Mgamecontainer10::Mgamecontainer10() {
   // The pointer leaving the window mid-drag sends the item home.
   leaveStageSnapsBack = true;
   hintButtonClicks = true;
+  // The task button and the task panel's close make no sound, and no move
+  // between scenes clicks: the scroll arrows, the back arrow, the rooms and
+  // the hot spots are silent.
+  taskButtonClicks = false;
+  taskCloseClicks = false;
+  sceneMoveClicks = false;
+  scrollArrowClicks = false;
+  closeSound = "";
   // A hint click with the menu open leaves the clock paused.
   hintClickKeepsPause = true;
   progressFinalField = "tasvar3";

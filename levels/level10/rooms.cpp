@@ -82,6 +82,8 @@ void Mgamecontainer10::main1Handler() {
   showNamed("zoom5", var("puzzle5") < 2);
   picture(sceneClip("mc2"), var("puzzle2") >= 1 ? "a2" : "a1");
   showChild(sceneClip("mc2"), "oc", var("puzzle2") < 2);
+  // The opened crate keeps its name while it still offers something.
+  showChild(sceneClip("mc2"), "lbl", var("puzzle2") < 2);
   picture(sceneClip("mc3"), var("puzzle3") >= 2 ? "a3" : var("puzzle3") >= 1 ? "a2" : "a1");
   picture(sceneClip("mc5"), var("puzzle29") >= 1 ? "a3" : var("puzzle5") >= 1 ? "a2" : "a1");
   showChild(sceneClip("mc5"), "oc", var("puzzle5") < 2);
@@ -114,6 +116,7 @@ void Mgamecontainer10::main2Handler() {
   raiseRoomFields(*this);
   for (const char* name : {"mc10", "zoom10", "mc11", "zoom11", "zoom9", "zoom12"}) showNamed(name, false);
   showNamed("zoom13", var("puzzle29") < 1);
+  showChild(sceneClip("mc13"), "lbl", var("puzzle29") < 1);
   showNamed("zoom8", !(var("puzzle8") >= 2 && var("puzzle9") >= 1));
   Clip* box = sceneClip("mc8");
   picture(box, var("puzzle8") >= 1 ? "a2" : "a1");

@@ -60,8 +60,10 @@ void Mgamecontainer11::main3Handler() {
       onPress(*part, &Mgamecontainer11::alienobjclickfun);
   }
   if (Clip* counter = sceneClip("alienic")) counter->child("a1").visible = false;
-  if (var("puzzle26") >= 1 && var("puzzle27") >= 1 && var("puzzle28") >= 1 && var("puzzle29") >= 1)
+  if (var("puzzle26") >= 1 && var("puzzle27") >= 1 && var("puzzle28") >= 1 && var("puzzle29") >= 1) {
     showNamed("zoom12", false);
+    if (Clip* name = platform::childClip(play.mc("board"), "lbl")) name->visible = false;
+  }
   showNamed("handj", false);
   if (var("aliencount") >= 11 && var("puzzle45") == 0 && var("puzzle11") >= 1) {
     showNamed("handj", true);
@@ -323,6 +325,8 @@ void Mgamecontainer11::mc10fun1() {
   if (!cover) return;
   cover->stop();
   if (var("puzzle10") == 0) onPress(*cover, &Mgamecontainer11::mc10listener);
+  // The opened lock no longer leads anywhere: it keeps no name.
+  if (Clip* name = platform::childClip(cover, "lbl")) name->visible = var("puzzle10") == 0;
 }
 
 void Mgamecontainer11::mc10listener(Event&) {
@@ -352,7 +356,10 @@ void Mgamecontainer11::mc11fun2() {
   if (!card) return;
   if (var("puzzle11") >= 1) {
     card->visible = false;
-    if (inScene("main3")) showNamed("zoom11", false);
+    if (inScene("main3")) {
+      showNamed("zoom11", false);
+      if (Clip* name = platform::childClip(box, "lbl")) name->visible = false;
+    }
     return;
   }
   visiblefalse(17);

@@ -3,6 +3,7 @@
 #include "levels/level11/level11.hpp"
 
 #include "platform/package_api.hpp"
+#include "shell/game_shell.hpp"
 
 namespace level11 {
 
@@ -81,6 +82,10 @@ Mgamecontainer11::Mgamecontainer11() {
   // The HUD's hint button answers a click; the level card shows the
   // progress bar's share.
   hintButtonClicks = true;
+  // The task button makes no sound.
+  taskButtonClicks = false;
+  // The level's own sounds play at twice the volume of the other effects.
+  mySoundTransformk = 2;
   pcountFromProgress = true;
   taskTexts = {"", "L11Task1", "L11Task2", "L11Task3"};
   main2Arr = Value::array({"", "zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"});
@@ -122,6 +127,26 @@ Mgamecontainer11::Mgamecontainer11() {
 }
 
 // ---- shared helpers ---------------------------------------------------------------------
+
+// A view of main2Arr entered through its hot spot puts its help key on the
+// shell's list of paid scene hints, so that its glow costs nothing from then
+// on; the shell's store keeps the list with its next write.
+void Mgamecontainer11::zoomFun(platform::Event& e) {
+  const std::string name = e.target ? e.target->name : std::string();
+  if (name.find("zoom") != std::string::npos && !name.starts_with("f") && game().hasLabel(name)) {
+    for (int k = 1; k < static_cast<int>(main2Arr.length()); ++k) {
+      if (!main2Arr.at(k).isText() || main2Arr.at(k).asText() != name) continue;
+      if (vortalis::GameShell* s = shell()) {
+        Value key(std::to_string(levelNumber()) + std::to_string(k));
+        if (!s->SarrShownHint.isArray()) s->SarrShownHint = Value::array();
+        if (s->SarrShownHint.indexOf(key) < 0) s->SarrShownHint.push(key);
+        s->putKey("SarrShownHint");
+      }
+      break;
+    }
+  }
+  LevelEngine::zoomFun(e);
+}
 
 }  // namespace level11
 

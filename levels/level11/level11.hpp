@@ -36,6 +36,7 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void main2Handler();
   void showCounter();
   void showMain2(bool shown);
+  void showDoorComputer(bool shown);
   void mc6fun1();
   void mc6funs11();
   void mc6fun2();
@@ -44,6 +45,7 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void mc50fun2();
   void mc50fun3();
   void itemUseRules() override;
+  void zoomFun(platform::Event& e) override;
   void mc7fun1();
   void mc7fun2();
   void mc51fun1();

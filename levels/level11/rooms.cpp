@@ -13,7 +13,10 @@ void Mgamecontainer11::main1Handler() {
   showPlayBar();
   placeCutscenes();
   showNamed("zoom2", false);
-  showNamed("zoom7", var("aliencount") >= 11 && var("puzzle11") >= 1);
+  // The card reader is named only while it takes the card.
+  bool readerOffered = var("aliencount") >= 11 && var("puzzle11") >= 1;
+  showNamed("zoom7", readerOffered);
+  if (Clip* name = platform::childClip(play.mc("mc7"), "lbl")) name->visible = readerOffered;
   showCounter();
   if (var("aliencount") >= 11) showMain2(false);
   if (var("task1") < 1) {
@@ -22,7 +25,7 @@ void Mgamecontainer11::main1Handler() {
     cuts1->visible = true;
     cuts1->gotoAndPlay(2);
   }
-  showNamed("zoom6", var("puzzle1") >= 2 && var("puzzle2") >= 2 && var("puzzle30") >= 2);
+  showDoorComputer(var("puzzle1") >= 2 && var("puzzle2") >= 2 && var("puzzle30") >= 2);
   if (var("puzzle31") >= 1) seeHintArr.setAt(4, 1);
   // The way to the third room opens with the power unit powered, and stays
   // open from then on.
@@ -56,7 +59,11 @@ void Mgamecontainer11::main1Handler() {
     cuts1->visible = false;
     showNamed("cutscene1", false);
   }
-  if (var("puzzle1") >= 2 && var("puzzle2") >= 2) showNamed("zoom1", false);
+  // The emptied box keeps no name once it offers nothing.
+  if (var("puzzle1") >= 2 && var("puzzle2") >= 2) {
+    showNamed("zoom1", false);
+    if (Clip* name = platform::childClip(play.mc("mc1"), "lbl")) name->visible = false;
+  }
 }
 
 // The part counter: shown until the alien stands complete, with the count.
@@ -72,6 +79,12 @@ void Mgamecontainer11::showCounter() {
 void Mgamecontainer11::showMain2(bool shown) {
   showNamed("main2", shown);
   showNamed("main2lbl", shown);
+}
+
+// The door's computer, drawn on the door while its dialogue is offered.
+void Mgamecontainer11::showDoorComputer(bool shown) {
+  showNamed("zoom6", shown);
+  showNamed("zoom6lbl", shown);
 }
 
 // ---- the door -----------------------------------------------------------------------------
@@ -97,7 +110,7 @@ void Mgamecontainer11::mc6fun2() {
     NProgresscheck();
     setVar("puzzle31", 2);
   }
-  showNamed("zoom6", false);
+  showDoorComputer(false);
   showMain2(var("puzzle32") < 2);
 }
 

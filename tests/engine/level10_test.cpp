@@ -146,6 +146,57 @@ TEST_F(Level10, TheCabinetLeadsToTheSwitchPanelAndTheRodsAndTheVentAreSeenOnce) 
   play("waitfor label @level.mc19 a2 1000\nexpect hidden @level.zoom15\n");
 }
 
+// The strip's slots and its scroll bar lie side by side, so no item name is
+// cut by the bar; the level's music is its own "MsoundBg".
+TEST_F(Level10, TheStripsSlotsClearTheScrollBarAndTheMusicPlays) {
+  platform::Rect slot = room().mcContent->find("mcContainer.i1")->getBounds();
+  platform::Rect bar = room()._mcScrollbar->getBounds();
+  EXPECT_LE(slot.right(), bar.x);
+  play("expect played MsoundBg\n");
+}
+
+// The level's moves are silent: the task button, the task panel's close, a
+// hot spot, the back arrow and the scroll arrows; only zoom1 sounds on entry.
+TEST_F(Level10, TasksAndMovesMakeNoSound) {
+  play(R"(
+    mark
+    tap @level.gamebtn.*.taskl
+    wait 300
+    tap @level.taskcompl.btclose
+    wait 400
+    tap @level.zoom1
+    expect label @level zoom1
+    expect played Mpasscurrent
+    tap @level.downbtn
+    expect label @level main1
+    tap @level._mcScrollbar.mcDownRight
+    wait 600
+    expect silent Marrowsnd
+    expect silent Mclosebtn
+  )");
+}
+
+// Every place of the rooms that takes a press carries its name, and a name
+// leaves with its hot spot: the open door's way, the opened crate, the rods.
+TEST_F(Level10, NamesShowAndHideWithTheirHotSpots) {
+  given({{"puzzle1", 1}, {"puzzle2", 1}}, "main1");
+  play("expect visible @level.zoom2\nexpect visible @level.mc2.lbl\n");
+  given({{"puzzle2", 2}}, "main1");
+  play("expect hidden @level.zoom2\nexpect hidden @level.mc2.lbl\n");
+  doorOpened();
+  play(R"(
+    expect visible @level.main2
+    expect visible @level.mc16.st.way
+    tap @level.main2
+    expect label @level main2
+    expect visible @level.zoom13
+    expect visible @level.mc13.lbl
+    expect layout @stage
+  )");
+  given({{"puzzle29", 1}}, "main2");
+  play("expect hidden @level.zoom13\nexpect hidden @level.mc13.lbl\n");
+}
+
 TEST_F(Level10, AnItemCountsItsStepWhenItLandsAndTheWindowLeftMidDragSendsItHome) {
   play(R"(
     tap @level.zoom4

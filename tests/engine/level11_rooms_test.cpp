@@ -309,7 +309,7 @@ TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
   };
   const Case cases[] = {
       {"the box emptied: the panel glows", {}, "main1",
-       "expect frame @level.BGHintpath_mc 3\nexpect shell SarrShownHint [\"113\"]\n", 5},
+       "expect frame @level.BGHintpath_mc 3\nexpect shell SarrShownHint [\"111\",\"113\"]\n", 5},
       {"the door open: the way to the power room, as a go-there hint", {{"puzzle31", 2}}, "main1",
        "expect label @level main1\nexpect frame @level.BGHintpath_mc 5\n", 5},
       {"the opened panel: the Blade's hand glides to the holder", {{"puzzle3", 2}}, "zoom3",
@@ -324,6 +324,9 @@ TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
        "expect visible @level.mcHintContainer\nexpect frame @level.mcHintContainer 2\n", 5, "puzzlebtn"},
       {"every task done: nothing", {{"tasvar1", 2}, {"tasvar2", 2}, {"tasvar3", 2}, {"puzzle43", 0}}, "main1",
        "expect hidden @level.BGHintpath_mc\nexpect hidden @level.DownHintpath_mc\n", 0},
+      {"the box shut, its view entered before: its glow is free",
+       {{"tasvar1", 0}, {"tasvar2", 0}, {"tasvar3", 0}, {"puzzle1", 0}, {"puzzle2", 1}}, "main1",
+       "expect frame @level.BGHintpath_mc 1\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

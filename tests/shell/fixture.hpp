@@ -19,6 +19,7 @@
 #include "platform/storage.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/shell_app.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace shell_test {
 
@@ -32,15 +33,14 @@ class ShellTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    dataDir = fs::temp_directory_path() / ("vortalis_shell_" + std::to_string(getpid())) / name;
-    fs::remove_all(dataDir);
+    tmp.emplace("shell");
+    dataDir = tmp->path() / name;
     fs::create_directories(dataDir);
     storage.emplace(dataDir);
   }
   void TearDown() override {
     driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
+    tmp.reset();
     if (!keepWarnings) {
       EXPECT_EQ(err.str(), "") << "runtime warnings";
     }
@@ -92,6 +92,7 @@ class ShellTest : public ::testing::Test {
   // From launch to the first screen ("LangBg" or "Title").
   void toFirstScreen(const std::string& label) { play("waitfor label @shell " + label + " 30000\n"); }
 
+  std::optional<testing_support::TempFolder> tmp;
   fs::path dataDir;
   std::optional<platform::Storage> storage;
   std::map<std::string, std::string> settings;

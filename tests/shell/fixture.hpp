@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -67,7 +68,15 @@ class ShellTest : public ::testing::Test {
     auto* app = dynamic_cast<vortalis::ShellApp*>(&game().app());
     return app ? app->shell() : nullptr;
   }
-  vortalis::GameShell& shell() { return *shellPtr(); }
+  vortalis::GameShell& shell() { return present(shellPtr(), "the game shell"); }
+  // What p points at. A null p fails the test here and ends it (by an
+  // exception, which the test's runner catches) before anything uses it.
+  template <typename T>
+  static T& present(T* p, const std::string& what) {
+    [&] { ASSERT_NE(p, nullptr) << what << " is missing"; }();
+    if (!p) throw std::runtime_error(what + " is missing");
+    return *p;
+  }
   platform::Runtime& rt() { return game().runtime(); }
   platform::Value stored() {
     auto v = storage->readObject(vortalis::GameShell::kStoreFile);

@@ -5,6 +5,7 @@
 #   -DVORTALIS=<executable> -DSCRIPT=<file> -DWORK_DIR=<folder> [-DEXPECT=<FAIL line ...>]
 #   [-DPACKAGES=<folder>]: the shipped packages to play instead of the game's
 #   [-DSETTING=KEY=VALUE]: one more setting of the run (a script's variant)
+#   [-DXVFB_RUN=<xvfb-run>]: plays in the window, in real time, under a virtual X server
 # Without EXPECT the run must exit 0; with it, exit 1 and print that text.
 # The driver reads a script's "# set: KEY=VALUE" lines itself.
 if("${WORK_DIR}" STREQUAL "")
@@ -20,8 +21,12 @@ endif()
 if(SETTING)
   list(APPEND extra --set "${SETTING}")
 endif()
+set(run "${VORTALIS}" --headless)
+if(XVFB_RUN)
+  set(run "${XVFB_RUN}" -a "${VORTALIS}")
+endif()
 execute_process(
-  COMMAND "${VORTALIS}" --headless --data-dir "${data_dir}" --script "${SCRIPT}" ${extra}
+  COMMAND ${run} --data-dir "${data_dir}" --script "${SCRIPT}" ${extra}
   WORKING_DIRECTORY "${WORK_DIR}"
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE output

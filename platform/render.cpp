@@ -6,16 +6,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "platform/art.hpp"
 #include "platform/display.hpp"
 #include "platform/frontend.hpp"
+#include "platform/storage.hpp"
 
 namespace platform {
 
@@ -1053,6 +1056,38 @@ bool Renderer::drawIfChanged(const DisplayObject& root, bool force) {
   return true;
 }
 
+namespace {
+
+// A PNG of the surface, into memory.
+bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* ctx) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+  };
+  // Only appended to: it tells where the end is and seeks nowhere else.
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    if (offset != 0 || (whence != RW_SEEK_CUR && whence != RW_SEEK_END)) return SDL_SetError("cannot seek");
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), p, p + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+}  // namespace
+
 bool Renderer::savePng(const std::filesystem::path& file) {
   Impl& d = *impl_;
   if (!d.r) return false;
@@ -1069,9 +1104,17 @@ bool Renderer::savePng(const std::filesystem::path& file) {
     }
     shot = read;
   }
-  bool ok = IMG_SavePNG(shot, file.c_str()) == 0;
-  if (!ok) d.error = "cannot write " + file.string() + ": " + SDL_GetError();
+  // Encoded in memory, then written as the store writes its files: a new
+  // temporary beside the file, renamed over it, so that a symbolic link planted
+  // under the file's name is replaced, never followed.
+  std::vector<uint8_t> png;
+  bool ok = encodePng(shot, png);
+  if (!ok) d.error = "cannot encode " + file.string() + ": " + SDL_GetError();
   SDL_FreeSurface(read);
+  if (ok && !writeFileAtomic(file, png)) {
+    d.error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    ok = false;
+  }
   return ok;
 }
 

@@ -18,7 +18,7 @@ constexpr const char* kItemNames[25][5] = {
     {"مفتاح البراغي", "شفرة", "كبسولة السلطة", "بوت الصغير", "كبسولة السلطة"},
     {"clé", "lame", "capsule de puissance", "micro bot", "capsule de puissance"},
     {"Schlüssel", "Klinge", "Power-Kapsel", "Mikrobot", "Power-Kapsel"},
-    {"αγγλικό κλειδί", "λεπίδα", "κάψουλα ισχύος", "micro bot", "κάψουλα ισχύος"},
+    {"αγγλικό κλειδί", "λεπίδα", "κάψουλα ισχύος", "μικρορομπότ", "κάψουλα ισχύος"},
     {"chiave", "lama", "capsula di potenza", "micro bot", "capsula di potenza"},
     {"klucz do nakrętek", "nóż", "kapsułka mocy", "mikro bot", "kapsułka mocy"},
     {"chave inglesa", "lâmina", "cápsula de poder", "micro bot", "cápsula de poder"},

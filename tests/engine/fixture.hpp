@@ -112,7 +112,7 @@ class EngineTest : public shell_test::ShellTest {
       host->getAccess(&s, Value::object({{"ycon", true}}), s.Language, kLevel);
     });
   }
-  vortalis::LevelEngine& level() { return *host->engine(); }
+  vortalis::LevelEngine& level() { return present(present(host.get(), "the level host").engine(), "the level engine"); }
   platform::Clip& gameMc() { return *level().gameMc.get(); }
   // Runs code as a callback of the runtime (scripts it attaches then run).
   template <typename F>

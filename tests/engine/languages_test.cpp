@@ -1,18 +1,22 @@
-// The game in a language of another script: along the shell's screens and into
-// level 1, and along the main lines of levels 3, 4 and 7, every text the player can see is in
-// that language. A text left in English (a missing translation, a text clip
-// nobody sent to its language) shows up as a Latin word.
+// The game in each of its languages: along the shell's screens and into level
+// 1, and along the main lines of levels 3 to 11, every text the player can
+// see is in that language. A text left in English (a missing translation, a
+// text clip nobody sent to its language) is the English of a row of the text
+// tables that the language writes otherwise; in a language of another script
+// it also shows up as a Latin word.
 #include <fstream>
 
 #include "fixture.hpp"
 #include "latin_words.hpp"
+#include "text_tables.hpp"
 
 namespace engine_test {
 namespace {
 
 struct Language {
   const char* code;
-  int index;  // str3
+  int index;   // str3
+  bool latin;  // written in the Latin script
 };
 
 class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<Language> {
@@ -20,7 +24,8 @@ class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<La
   // The texts on show below the stage that hold a Latin word, each with its path.
   std::vector<std::string> englishOnShow() {
     std::vector<std::string> found;
-    latinTextsOnShow(rt().stage(), "@stage", found);
+    TextTables::get().englishOnShow(rt().stage(), "@stage", GetParam().index, found);
+    if (!GetParam().latin) latinTextsOnShow(rt().stage(), "@stage", found);
     return found;
   }
   void expectAllTranslated(const std::string& screen) {
@@ -29,7 +34,7 @@ class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<La
     for (const auto& e : english) list += "\n  " + e;
     EXPECT_TRUE(english.empty()) << GetParam().code << ", " << screen << ":" << list;
   }
-  void alongMainLine(const char* script);
+  void alongMainLine(const char* script, bool checkLayout = false);
 };
 
 TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
@@ -73,7 +78,9 @@ TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
 
 // A level's main line, from its playthrough script: at every screen the
 // script checks the layout of, the texts on show are in the player's language.
-void LanguagesTest::alongMainLine(const char* script) {
+// The layout itself is checked there too when asked (the layout in each
+// language is otherwise the layout tests' and the scripts' variants' concern).
+void LanguagesTest::alongMainLine(const char* script, bool checkLayout) {
   settings["language"] = GetParam().code;
   std::ifstream file(std::string(VORTALIS_SOURCE_DIR "/tests/scripts/") + script);
   ASSERT_TRUE(file) << "the playthrough script";
@@ -83,6 +90,7 @@ void LanguagesTest::alongMainLine(const char* script) {
     ++n;
     part += line + "\n";
     if (line.rfind("expect layout @stage", 0) != 0) continue;
+    if (!checkLayout) part.resize(part.size() - line.size() - 1);
     play(part);
     if (HasFatalFailure()) return;
     part.clear();
@@ -93,19 +101,37 @@ void LanguagesTest::alongMainLine(const char* script) {
   EXPECT_GT(screens, 0);
 }
 
-TEST_P(LanguagesTest, EveryTextAlongLevelThreeIsInThePlayersLanguage) { alongMainLine("level03_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelThreeIsInThePlayersLanguage) {
+  alongMainLine("level03_main.script", !GetParam().latin);
+}
+TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) {
+  alongMainLine("level04_main.script", !GetParam().latin);
+}
+TEST_P(LanguagesTest, EveryTextAlongLevelFiveIsInThePlayersLanguage) { alongMainLine("level05_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelSixIsInThePlayersLanguage) { alongMainLine("level06_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelSevenIsInThePlayersLanguage) {
+  alongMainLine("level07_main.script", !GetParam().latin);
+}
+TEST_P(LanguagesTest, EveryTextAlongLevelEightIsInThePlayersLanguage) { alongMainLine("level08_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelNineIsInThePlayersLanguage) { alongMainLine("level09_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelTenIsInThePlayersLanguage) { alongMainLine("level10_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelElevenIsInThePlayersLanguage) { alongMainLine("level11_main.script"); }
 
-TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) { alongMainLine("level04_main.script"); }
+TEST(TextTablesTest, TheTablesAreRead) { EXPECT_GT(TextTables::get().rows(), 100); }
 
-TEST_P(LanguagesTest, EveryTextAlongLevelSevenIsInThePlayersLanguage) { alongMainLine("level07_main.script"); }
-
-// The languages whose script is not Latin, where an English word stands out.
-INSTANTIATE_TEST_SUITE_P(OtherScripts, LanguagesTest,
-                         ::testing::Values(Language{"arabic", 2}, Language{"greek", 5}, Language{"russian", 9},
-                                           Language{"chineses", 11}, Language{"chineseT", 12},
-                                           Language{"japanese", 14}, Language{"korean", 15}, Language{"hindi", 22},
-                                           Language{"thailand", 23}),
-                         [](const auto& info) { return std::string(info.param.code); });
+// Every language but English, which the tables translate from.
+INSTANTIATE_TEST_SUITE_P(
+    AllLanguages, LanguagesTest,
+    ::testing::Values(Language{"arabic", 2, false}, Language{"french", 3, true}, Language{"german", 4, true},
+                      Language{"greek", 5, false}, Language{"italian", 6, true}, Language{"polish", 7, true},
+                      Language{"portuguese", 8, true}, Language{"russian", 9, false}, Language{"turkish", 10, true},
+                      Language{"chineses", 11, false}, Language{"chineseT", 12, false}, Language{"danish", 13, true},
+                      Language{"japanese", 14, false}, Language{"korean", 15, false}, Language{"malay", 16, true},
+                      Language{"spanish", 17, true}, Language{"swedish", 18, true}, Language{"vietnamese", 19, true},
+                      Language{"dutch", 20, true}, Language{"czech", 21, true}, Language{"hindi", 22, false},
+                      Language{"thailand", 23, false}, Language{"hungarian", 24, true},
+                      Language{"indonesia", 25, true}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
 }  // namespace engine_test

@@ -12,9 +12,10 @@
 
 namespace engine_test {
 
-// Names that stay as they are in every language, and "OK", which Japanese writes so too.
+// Names that stay as they are in every language, "OK", which Japanese writes
+// so too, and "TV", which Korean does.
 inline const std::set<std::string> kNames = {"VORTALIS", "Vortalis", "PLAYER", "Facebook", "Instagram", "Twitter",
-                                             "WhatsApp", "OK"};
+                                             "WhatsApp", "OK", "TV"};
 
 inline std::vector<std::string> latinWords(const std::string& text) {
   std::vector<std::string> words;

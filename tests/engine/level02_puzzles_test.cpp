@@ -1,6 +1,7 @@
 // Level 2's code puzzles: the keypad, the twelve-button panel behind the
 // cabinet, and the tile puzzle of the machine with its reset and its paid skip.
 #include <string>
+#include <vector>
 
 #include "level02_fixture.hpp"
 #include "platform/json.hpp"
@@ -35,6 +36,23 @@ TEST_F(Level02Puzzles, TheKeypadOpensForExactlyItsCode) {
   EXPECT_EQ(room().var("puzzle13"), 0);
   press("mc13.n10");
   EXPECT_EQ(display(), "4123410");
+  // Four digits that are not the code: the last one off, the first one off,
+  // two swapped, the right digits in another order.
+  for (std::vector<const char*> keys : {std::vector<const char*>{"n3", "n2", "n7", "n2"},
+                                        {"n4", "n2", "n7", "n1"},
+                                        {"n2", "n3", "n7", "n1"},
+                                        {"n1", "n7", "n2", "n3"}}) {
+    press("mc13.n11");
+    std::string typed;
+    for (const char* key : keys) {
+      press(std::string("mc13.") + key);
+      typed += key + 1;
+    }
+    press("mc13.n12");
+    play("wait 500\nexpect label @level zoom13\n");
+    EXPECT_EQ(room().var("puzzle13"), 0) << typed;
+    EXPECT_NE(slotOf(6), "") << typed;
+  }
   // Cleared, then the code: the door view, the scroll gone from the bar.
   press("mc13.n11");
   EXPECT_EQ(display(), "");

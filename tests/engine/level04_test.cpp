@@ -27,13 +27,11 @@ class Level04Test : public EngineTest {
   }
   vortalis::LevelEngine& level() {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
+    return present(present(host, "the level host").engine(), "the level engine");
   }
   Clip& clip(const std::string& path) {
     auto* c = dynamic_cast<Clip*>(level().gameMc->find(path));
-    EXPECT_NE(c, nullptr) << path;
-    return *c;
+    return present(c, path);
   }
   // Sets state fields, then sends the play clip through the empty close-up to
   // the scene, whose clips settle.

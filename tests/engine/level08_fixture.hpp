@@ -23,8 +23,7 @@ class Level08Test : public EngineTest {
   }
   vortalis::LevelEngine& level() {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
+    return present(present(host, "the level host").engine(), "the level engine");
   }
   // The state set, then `scene` entered from its room, which rebuilds itself
   // from the state on the way in.

@@ -47,8 +47,7 @@ class Level11Rooms : public EngineTest {
   }
   vortalis::LevelEngine& level() {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
+    return present(present(host, "the level host").engine(), "the level engine");
   }
   // The level state changed as the puzzles would, then `scene` entered.
   void setAndEnter(std::initializer_list<std::pair<const char*, int>> state, const char* scene) {

@@ -14,8 +14,7 @@ class ShippedLevelTest : public EngineTest {
  protected:
   vortalis::LevelEngine& room() {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    EXPECT_NE(host, nullptr);
-    return *host->engine();
+    return present(present(host, "the level host").engine(), "the level engine");
   }
   platform::Clip& playClip() { return *room().gameMc.get(); }
   // A new game of level n: Play on its title page, its first task panel closed.
@@ -25,8 +24,7 @@ class ShippedLevelTest : public EngineTest {
   }
   platform::Clip& clip(const std::string& path) {
     auto* c = dynamic_cast<platform::Clip*>(playClip().find(path));
-    EXPECT_NE(c, nullptr) << path;
-    return *c;
+    return present(c, path);
   }
   // The slot showing the item ("" for none).
   std::string slotOf(int item) {

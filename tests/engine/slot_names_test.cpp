@@ -2,13 +2,16 @@
 // inventory slot and on the big view, reads whole: its name, broken into lines
 // and sized as the engine labels it, fits the label's box by the layout
 // check's own measure.
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/layout.hpp"
 #include "platform/render.hpp"
+#include "latin_words.hpp"
 #include "shipped_level.hpp"
 
 namespace engine_test {
@@ -89,6 +92,55 @@ TEST_F(SlotNamesTest, ANameTooWideForALineBreaksInsideAWord) {
       EXPECT_EQ(slot.txt("nm").text, shown) << name;
     }
   });
+}
+
+// Every item with a name has one of its own in each of the 25 languages: no
+// language shows the English names in their place (a few names, such as
+// "Laptop", are the same in some languages; most are not), and in a language
+// of another script no name holds a Latin word.
+TEST_P(ShippedSlotNamesTest, EveryItemIsNamedInEachLanguageNotInEnglish) {
+  play(toLevelTitle(GetParam()));
+  play("tap @level.playbt.*\nexpect label @level main1\n");
+  const std::set<int> otherScripts = {2, 5, 9, 11, 12, 14, 15, 22, 23};
+  std::vector<std::string> faults;
+  int named = 0;
+  call([&] {
+    vortalis::LevelEngine& lv = room();
+    int language = shell().str3;
+    auto namesIn = [&](int lang) {
+      shell().str3 = lang;
+      std::vector<std::string> names;
+      for (int item = 0; item < vortalis::LevelEngine::LastFNo; ++item) names.push_back(lv.itemName(item));
+      return names;
+    };
+    auto plain = [](std::string name) {
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return name;
+    };
+    const std::vector<std::string> english = namesIn(1);
+    for (int lang = 2; lang <= 25; ++lang) {
+      const std::vector<std::string> names = namesIn(lang);
+      std::set<std::string> distinct, kept;
+      for (int item = 1; item < vortalis::LevelEngine::LastFNo; ++item) {
+        if (english[item].empty()) continue;
+        std::string where = std::string(vortalis::kLanguageCodes[lang]) + " item " + std::to_string(item) + ": ";
+        ++named;
+        distinct.insert(plain(english[item]));
+        if (plain(names[item]) == plain(english[item])) kept.insert(plain(english[item]));
+        if (otherScripts.count(lang) && !latinWords(names[item]).empty())
+          faults.push_back(where + "\"" + names[item] + "\" holds a Latin word");
+      }
+      if (distinct.size() >= 2 && kept.size() * 2 > distinct.size())
+        faults.push_back(std::string(vortalis::kLanguageCodes[lang]) + ": " + std::to_string(kept.size()) + " of " +
+                         std::to_string(distinct.size()) + " item names are the English ones");
+    }
+    shell().str3 = language;
+  });
+  EXPECT_GT(named, 0);
+  std::string list;
+  for (const auto& f : faults) list += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << "level " << GetParam() << ":" << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedSlotNamesTest, ::testing::Range(1, 12),

@@ -1,8 +1,11 @@
 // The headless driver, run against a small app built for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "platform/headless/services.hpp"
 #include "platform/runtime.hpp"
 #include "platform/storage.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -141,15 +145,9 @@ class TestApp : public App {
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("vortalis_driver_test_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = tmp.path() / "data";
   }
-  void TearDown() override {
-    driver.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { driver.reset(); }
 
   // A fresh driver (and app, unless not launched yet) on the test's storage
   // folder, with the command line's settings.
@@ -172,6 +170,7 @@ class DriverTest : public ::testing::Test {
   }
   int run(const std::string& script) { return driver->run(script); }
 
+  testing_support::TempFolder tmp{"driver"};
   fs::path dir;
   Shared shared;
   bool throwOnClick = false;
@@ -295,6 +294,31 @@ TEST_F(DriverTest, ScriptsThatFail) {
     EXPECT_NE(out.str().find(c.output), std::string::npos) << c.script << "\n" << out.str();
     EXPECT_EQ(out.str().find("ok\n"), std::string::npos) << c.script;
   }
+}
+
+// A screenshot is written as the store writes its files: a new file beside the
+// name, renamed over it. A symbolic link planted under the name is replaced,
+// never written through into the file it points at.
+TEST_F(DriverTest, AScreenshotReplacesALinkUnderItsNameAndLeavesItsTargetAlone) {
+  fs::path victim = tmp.path() / "victim.txt";
+  std::ofstream(victim) << "keep";
+  fs::path shot = tmp.path() / "shot.png";
+  fs::create_symlink(victim, shot);
+  fresh();
+  ASSERT_EQ(run("screenshot " + shot.string()), 0) << out.str();
+
+  EXPECT_FALSE(fs::is_symlink(shot));
+  std::ifstream png(shot, std::ios::binary);
+  std::string signature(8, '\0');
+  png.read(signature.data(), 8);
+  EXPECT_EQ(signature, std::string("\x89PNG\r\n\x1a\n", 8));
+  std::ifstream kept(victim);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == "keep") << "written through the link";
+  // Nothing else is left beside the screenshot.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "shot.png", "victim.txt"}));
 }
 
 // "# set:" lines give the launch their settings, wherever they stand in the

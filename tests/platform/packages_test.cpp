@@ -540,6 +540,50 @@ TEST_F(FetchTest, TheBytesOpenedAreTheBytesThatVerified) {
   }
 }
 
+// A module kept in a cache (a level or a promotion downloaded earlier) whose
+// bytes changed after it was stored is not opened on its old signature.
+TEST_F(FetchTest, ACachedModuleChangedAfterItWasStoredIsNotOpenedOnItsOldSignature) {
+  fs::path kept = dir / "kept";
+  fs::create_directories(kept);
+  std::vector<uint8_t> flipped = module, grown = module, cut = module;
+  flipped[flipped.size() / 2] ^= 0x01;
+  grown.push_back(0);
+  cut.pop_back();
+  struct Case {
+    const char* label;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"one bit flipped", flipped},
+      {"a byte added", grown},
+      {"the last byte cut", cut},
+      {"another signed package put in its place", readBytes(dir / "TestPkgA.so")},
+  };
+  auto load = [&] {
+    return await([&](PackageDone done) {
+      loader->loadVerified("TestPkgB", kept / "TestPkgB.so", kept / "TestPkgB.so.sig", std::move(done));
+    });
+  };
+  writeBytes(kept / "TestPkgB.so.sig", signature);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    writeBytes(kept / "TestPkgB.so", c.bytes);
+    PackageResult r = load();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("does not verify; it was not opened"), std::string::npos) << r.error;
+    EXPECT_FALSE(loader->isLoaded("TestPkgB"));
+    EXPECT_FALSE(rt->classes().has("PkgB_Widget"));
+    EXPECT_FALSE(rt->classes().has("PkgA_Ticker"));
+  }
+  // The stored bytes themselves still open.
+  writeBytes(kept / "TestPkgB.so", module);
+  PackageResult r = load();
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(rt->classes().has("PkgB_Widget"));
+  loader->unload("TestPkgB");
+  rt->loop().advance(0);
+}
+
 TEST_F(FetchTest, AVerifiedPackageRefusedAtOpeningIsRemovedFromTheCache) {
   // Signed by the right key but holding another package.
   server.serve("/other/TestPkgB.so", readBytes(dir / "TestPkgA.so"));

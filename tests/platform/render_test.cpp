@@ -13,6 +13,7 @@
 
 #include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace platform;
 using testing_support::RuntimeTest;
@@ -94,10 +95,8 @@ class RenderTest : public RuntimeTest {
 }  // namespace
 
 TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
-  // Named by process, so that two test runs on one machine never share the file.
-  std::filesystem::path file =
-      std::filesystem::path(::testing::TempDir()) / ("render_scene." + std::to_string(getpid()) + ".png");
-  std::filesystem::remove(file);
+  testing_support::TempFolder tmp("render");
+  std::filesystem::path file = tmp.path() / "scene.png";
   ASSERT_EQ(screenshot(rt->stage(), file), "");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "offscreen drawing needs no video";
 
@@ -123,7 +122,6 @@ TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
        })
     EXPECT_TRUE(near(pixelAt(png, c.x, c.y), c.want, c.tolerance)) << c.what << " at " << c.x << "," << c.y;
   SDL_FreeSurface(png);
-  std::filesystem::remove(file);
 }
 
 TEST_F(RenderTest, TheStageStretchesOverAnyOutputOnBothAxes) {

@@ -18,6 +18,7 @@
 #include "platform/net.hpp"
 #include "platform/netmonitor.hpp"
 #include "platform/runtime.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -500,15 +501,11 @@ TEST_F(HeadlessServicesTest, TheNetworkSwitchReachesEveryMonitor) {
 class DesktopServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int n = 0;
-    dir = fs::temp_directory_path() /
-          ("vortalis_services_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-    fs::remove_all(dir);
+    dir = tmp.path() / "data";
     rt->loop().setWallClock([] { return 1767225600123.0; });  // 2026-01-01T00:00:00.123Z
   }
   void TearDown() override {
     EXPECT_TRUE(rt->warnings().empty()) << ::testing::PrintToString(rt->warnings());
-    fs::remove_all(dir);
   }
 
   void turn() { rt->loop().advance(0); }
@@ -531,6 +528,7 @@ class DesktopServicesTest : public ::testing::Test {
   }
 
   std::unique_ptr<Runtime> rt = std::make_unique<Runtime>(true);
+  testing_support::TempFolder tmp{"services"};
   fs::path dir;
   std::vector<std::string> log;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/storage.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/shell_app.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace shell_test {
 
@@ -32,15 +34,14 @@ class ShellTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    dataDir = fs::temp_directory_path() / ("vortalis_shell_" + std::to_string(getpid())) / name;
-    fs::remove_all(dataDir);
+    tmp.emplace("shell");
+    dataDir = tmp->path() / name;
     fs::create_directories(dataDir);
     storage.emplace(dataDir);
   }
   void TearDown() override {
     driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
+    tmp.reset();
     if (!keepWarnings) {
       EXPECT_EQ(err.str(), "") << "runtime warnings";
     }
@@ -67,7 +68,15 @@ class ShellTest : public ::testing::Test {
     auto* app = dynamic_cast<vortalis::ShellApp*>(&game().app());
     return app ? app->shell() : nullptr;
   }
-  vortalis::GameShell& shell() { return *shellPtr(); }
+  vortalis::GameShell& shell() { return present(shellPtr(), "the game shell"); }
+  // What p points at. A null p fails the test here and ends it (by an
+  // exception, which the test's runner catches) before anything uses it.
+  template <typename T>
+  static T& present(T* p, const std::string& what) {
+    [&] { ASSERT_NE(p, nullptr) << what << " is missing"; }();
+    if (!p) throw std::runtime_error(what + " is missing");
+    return *p;
+  }
   platform::Runtime& rt() { return game().runtime(); }
   platform::Value stored() {
     auto v = storage->readObject(vortalis::GameShell::kStoreFile);
@@ -92,6 +101,7 @@ class ShellTest : public ::testing::Test {
   // From launch to the first screen ("LangBg" or "Title").
   void toFirstScreen(const std::string& label) { play("waitfor label @shell " + label + " 30000\n"); }
 
+  std::optional<testing_support::TempFolder> tmp;
   fs::path dataDir;
   std::optional<platform::Storage> storage;
   std::map<std::string, std::string> settings;

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/runtime.hpp"
 #include "shell/settings.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -16,9 +16,8 @@ using vortalis::Settings;
 
 TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheCommandLineOverridesBoth) {
   platform::Runtime rt(true);
-  fs::path dir = fs::temp_directory_path() / ("vortalis_settings_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  testing_support::TempFolder tmp("settings");
+  fs::path dir = tmp.path();
   platform::Storage storage(dir);
   std::string json = R"({"levelFolder": "https://local.example/levels/", "developer": true,
                          "probeAddress": "https://file.example/", "packagePublicKey": "planted",
@@ -45,7 +44,6 @@ TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheCommandLineOverridesBoth) {
   Settings defaults = Settings::load(storage, {});
   EXPECT_EQ(defaults.get("levelFolder"), Settings().get("levelFolder"));
   EXPECT_EQ(rt.warnings().size(), 1u);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ class Level05Puzzles : public Level05Test {
   Clip& slot(int k) { return clip("mc51.a" + std::to_string(k)); }
   Clip& rotator() { return clip("mc51.rot_Mc"); }
   Clip& held() { return clip("mc51.rot_Mc.mc"); }
+  // The orientation the held piece shows: the one it will land in.
+  int heldFace() { return clip("mc51.rot_Mc.mc.face").currentFrame(); }
   int lamp(int k) { return clip("mc51.i" + std::to_string(k)).currentFrame(); }
   std::vector<int> row() {
     std::vector<int> kinds;
@@ -49,6 +51,7 @@ TEST_F(Level05Puzzles, TheTransferPuzzleMovesByItsRulesAndResets) {
   press("mc51.a1");
   EXPECT_EQ(held().currentFrame(), 2);
   EXPECT_EQ(slot(1).currentFrame(), 1);
+  EXPECT_EQ(heldFace(), 1);
   // Upright, it cannot be set back, nor set into slot 5 before a turn; an empty slot moves nothing.
   press("mc51.mc_Btn1");
   press("mc51.mc_Btn2");
@@ -63,11 +66,15 @@ TEST_F(Level05Puzzles, TheTransferPuzzleMovesByItsRulesAndResets) {
   EXPECT_TRUE(playClip().mouseChildren);
   EXPECT_EQ(rotator().currentFrame(), 2);
   EXPECT_EQ(rotator().rotation, 0);
+  // Turned, it shows upright: the way slot 5 will take it.
+  EXPECT_EQ(clip("mc51.rot_Mc.mc.mc").currentFrame(), 4);
+  EXPECT_EQ(heldFace(), 1);
   press("mc51.mc_Btn1");
   EXPECT_EQ(held().currentFrame(), 2);
-  // Back at slot 1 it lies turned: set down, its lamp stays off.
+  // Back at slot 1 it shows, and lies, turned: set down, its lamp stays off.
   turn();
   EXPECT_EQ(rotator().currentFrame(), 1);
+  EXPECT_EQ(heldFace(), 4);
   press("mc51.mc_Btn1");
   EXPECT_EQ(slot(1).currentFrame(), 2);
   EXPECT_EQ(clip("mc51.a1.mc").currentFrame(), 4);

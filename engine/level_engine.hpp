@@ -509,7 +509,7 @@ class LevelEngine : public LevelBase {
   bool freeHotspotGlows = false;      // the room's hotspot glows cost nothing
   bool sceneMoveClicks = true;        // a move to a scene clicks
   bool roomMoveClicks = true;         // ... also a move to a room
-  std::string closeSound = "Mclosebtn";  // the back button of a close-up and the close of an inner view
+  std::string closeSound = "Mclosebtn";  // the back button of a close-up and the close of an inner view ("" for none)
   bool dialsSkipLastFrame = false;    // a lock dial of F frames cycles 1..F-1
   double lockOpenDelay = 500;         // from a lock's right combination to its open run
   std::array<bool, 4> skipSteps{};    // a granted skip of slot k counts one progress step

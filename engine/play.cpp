@@ -103,7 +103,7 @@ void LevelEngine::zoomFun(Event& e) {
     if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
     GlowVisFalseFun();
     if (DisplayObject* caption = play.getChildByName("Mtxt")) caption->visible = false;
-    playsound(closeSound);
+    if (!closeSound.empty()) playsound(closeSound);
     Clip* inner = play.currentLabel() == subViewScene ? dynamic_cast<Clip*>(play.getChildByName(subViewClip)) : nullptr;
     if (inner && (inner->currentLabel() == "a3" || inner->currentLabel() == "a4"))
       inner->gotoAndStop("a1");
@@ -113,7 +113,7 @@ void LevelEngine::zoomFun(Event& e) {
   } else if (name == "closeBtn") {
     GlowVisFalseFun();
     GetLastBox();
-    playsound(closeSound);
+    if (!closeSound.empty()) playsound(closeSound);
     if (DisplayObject* held = mcContent ? mcContent->find("mcContainer." + lastobj) : nullptr) held->visible = true;
     if (invUI_mc) {
       for (int k = 1; k <= 34; ++k)

@@ -293,7 +293,12 @@ void Mgamecontainer4::mc11fun1() {
 void Mgamecontainer4::mc11fun2() {
   enabletrue();
   setVar("puzzle11", 2);
-  if (var("puzzle30") == 0) game().gotoAndStop("zoom8");
+  if (var("puzzle30") == 0) {
+    // The move to the map takes the room's caption away, as every move to a
+    // close-up does.
+    showNamed("Mtxt", false);
+    game().gotoAndStop("zoom8");
+  }
 }
 
 void Mgamecontainer4::mc11s1fun1() { playsoundk("popass"); }

@@ -82,6 +82,10 @@ Mgamecontainer5::Mgamecontainer5() {
   instructionFrames = {{"zoom5", 4}};
   handPaths = {{{"zoom2", 1}, 11}, {{"zoom2", 2}, 12}, {{"zoom3", 1}, 13},
                {{"zoom3", 5}, 13}, {{"zoom4", 3}, 14}, {{"zoom4", 4}, 15}};
+  // The back button and a move to the room make no sound of their own;
+  // entering a close-up clicks.
+  closeSound = "";
+  roomMoveClicks = false;
   glideTime = 700;
   // While the hand glides, the play clip takes no press.
   glideLocksInput = true;

@@ -20,6 +20,9 @@ void Mgamecontainer5::main1Handler() {
   showNamed("zoom5", false);
   // 3.
   showNamed("zoom6", var("puzzle24") >= 1 && var("puzzle6") < 1);
+  // The keypad says it has no power until the second capsule powers it.
+  if (auto* keypadPicture = dynamic_cast<Clip*>(game().getChildByName("keypadpic")))
+    keypadPicture->gotoAndStop(var("puzzle24") >= 1 ? 2 : 1);
   // 4.
   Clip& outro = play.mc("cutscene1");
   outro.visible = var("tasvar3") >= 1;

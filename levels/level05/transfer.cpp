@@ -33,6 +33,14 @@ void setPiece(Clip* holder, int kind, int turn) {
   if (Clip* mark = childClip(holder, "mc")) mark->gotoAndStop(turn);
 }
 
+// The held piece shows the way it will lie once set down: upright while the
+// rotator faces slot 5, as it is held while it faces slot 1. Its own
+// orientation mark, which the buttons read, stays hidden under this face.
+void showLanding(Clip& rotator) {
+  Clip* held = childClip(&rotator, "mc");
+  if (Clip* face = childClip(held, "face")) face->gotoAndStop(rotator.currentFrame() == 2 ? kUpright : orientation(held));
+}
+
 }  // namespace
 
 Clip* Mgamecontainer5::puzzle() const { return inScene("zoom5") ? sceneClip("mc51") : nullptr; }
@@ -85,6 +93,7 @@ void Mgamecontainer5::callFFun1() {
   Clip& rotator = p->mc("rot_Mc");
   rotator.gotoAndStop(1);
   setPiece(childClip(rotator, "mc"), 1, kUpright);
+  showLanding(rotator);
   onPress(p->child("mc_Btn"), &Mgamecontainer5::onclcikmc_Btn);
   onPress(p->child("mc_Btn1"), &Mgamecontainer5::onclcikmc_Btn1);
   onPress(p->child("mc_Btn2"), &Mgamecontainer5::onclcikmc_Btn2);
@@ -126,6 +135,7 @@ void Mgamecontainer5::onclcikmc5Fun(Event& e) {
     if (target) {
       setPiece(target, kind, turn);
       setPiece(pressed, 1, kUpright);
+      if (target == held) showLanding(rotator);
     }
   }
   checkFFUn52();
@@ -169,6 +179,7 @@ void Mgamecontainer5::frty() {
     rotator.gotoAndStop(rotator.currentFrame() + 1);
   Clip* held = childClip(rotator, "mc");
   if (held && held->currentFrame() > 1) setPiece(held, held->currentFrame(), kTurned);
+  showLanding(rotator);
 }
 
 void Mgamecontainer5::onclcikmc_Btn1(Event&) {

@@ -132,4 +132,37 @@ TEST_F(Level04Test, TheSocketIsReachedFromTheRoomWhileItIsEmpty) {
 }
 
 }  // namespace
+TEST_F(Level04Test, EachFreePointerLiesOnTheThingItNames) {
+  toRoom();
+  struct Case {
+    const char* scene;
+    State state;
+    int frame;
+    const char* target;
+  };
+  const std::initializer_list<Case> cases = {
+      {"zoom1", {{"puzzle1", 1}}, 2, "mc1.obj4"},
+      {"zoom2", {{"puzzle2", 1}}, 3, "mc2.obj5"},
+      {"zoom2", {{"puzzle2", 1}}, 4, "mc2.obj6"},
+      {"zoom2", {{"puzzle2", 1}}, 5, "mc2.obj7"},
+      {"zoom4", {{"puzzle3", 1}, {"puzzle61", 2}, {"puzzle4", 1}}, 8, "mc4.but"},
+      {"zoom4", {{"puzzle3", 1}, {"puzzle61", 2}, {"puzzle4", 1}}, 9, "mc4.oc"},
+      {"zoom6", {{"puzzle6", 1}}, 11, "mc6.mobmc5"},
+      {"zoom6", {{"puzzle6", 2}, {"puzzle16", 1}}, 12, "mc6.obj10"},
+      {"iner2", {}, 13, "imc2.code"},
+  };
+  for (const Case& c : cases) {
+    enter(c.scene, c.state);
+    Clip& pointers = clip("FreeZoomHintpath_mc");
+    call([&] {
+      level().DummyNo = c.frame;
+      level().DummyHandVis();
+    });
+    const platform::Rect mark = pointers.visibleBounds(), thing = clip(c.target).visibleBounds();
+    call([&] { level().GlowVisFalseFun(); });
+    EXPECT_TRUE(mark.contains(thing.centre())) << c.target;
+    EXPECT_GE(mark.h, thing.h / 2) << c.target;
+  }
+}
+
 }  // namespace engine_test

@@ -16,6 +16,8 @@ class Level05Puzzles : public Level05Test {
   Clip& slot(int k) { return clip("mc51.a" + std::to_string(k)); }
   Clip& rotator() { return clip("mc51.rot_Mc"); }
   Clip& held() { return clip("mc51.rot_Mc.mc"); }
+  // The orientation the held piece shows: the one it will land in.
+  int heldFace() { return clip("mc51.rot_Mc.mc.face").currentFrame(); }
   int lamp(int k) { return clip("mc51.i" + std::to_string(k)).currentFrame(); }
   std::vector<int> row() {
     std::vector<int> kinds;
@@ -49,6 +51,7 @@ TEST_F(Level05Puzzles, TheTransferPuzzleMovesByItsRulesAndResets) {
   press("mc51.a1");
   EXPECT_EQ(held().currentFrame(), 2);
   EXPECT_EQ(slot(1).currentFrame(), 1);
+  EXPECT_EQ(heldFace(), 1);
   // Upright, it cannot be set back, nor set into slot 5 before a turn; an empty slot moves nothing.
   press("mc51.mc_Btn1");
   press("mc51.mc_Btn2");
@@ -63,11 +66,15 @@ TEST_F(Level05Puzzles, TheTransferPuzzleMovesByItsRulesAndResets) {
   EXPECT_TRUE(playClip().mouseChildren);
   EXPECT_EQ(rotator().currentFrame(), 2);
   EXPECT_EQ(rotator().rotation, 0);
+  // Turned, it shows upright: the way slot 5 will take it.
+  EXPECT_EQ(clip("mc51.rot_Mc.mc.mc").currentFrame(), 4);
+  EXPECT_EQ(heldFace(), 1);
   press("mc51.mc_Btn1");
   EXPECT_EQ(held().currentFrame(), 2);
-  // Back at slot 1 it lies turned: set down, its lamp stays off.
+  // Back at slot 1 it shows, and lies, turned: set down, its lamp stays off.
   turn();
   EXPECT_EQ(rotator().currentFrame(), 1);
+  EXPECT_EQ(heldFace(), 4);
   press("mc51.mc_Btn1");
   EXPECT_EQ(slot(1).currentFrame(), 2);
   EXPECT_EQ(clip("mc51.a1.mc").currentFrame(), 4);
@@ -159,6 +166,13 @@ TEST_F(Level05Puzzles, TheKeypadTakesFourPressesAndOnlyItsCode) {
       EXPECT_EQ(display(), c.shown);
     }
   }
+  // Each number key shows on its face what it types.
+  enter("zoom6", {{"puzzle25", 1}, {"puzzle24", 1}, {"puzzle22", 1}, {"puzzle6", 0}, {"puzzle32", 0}});
+  for (int k = 1; k <= 10; ++k) {
+    const std::string key = "@level.mc6.st1.a" + std::to_string(k), typed = std::to_string(k);
+    play("tap @level.mc6.st1.a11\ntap " + key + "\nexpect text @level.mc6.st1.displayTxt " + typed + "\nexpect text " +
+         key + " " + typed + "\n");
+  }
   // Before the transfer puzzle is solved the number keys are dead; clear and enter answer.
   enter("zoom6", {{"puzzle22", 0}, {"puzzle6", 0}, {"puzzle32", 0}});
   for (const char* key : {"a2", "a2", "a1", "a2", "a12"}) press(std::string("mc6.st1.") + key);
@@ -230,6 +244,39 @@ TEST_F(Level05Puzzles, EachDropWantsItsItemAtItsLabel) {
     call([&] { room().visiblefalse(c.item); });
     play("wait 3000\n");
   }
+}
+
+TEST_F(Level05Puzzles, EachCloseUpSaysItsStateInWords) {
+  toRoom();
+  struct Case {
+    const char* scene;
+    State state;
+    const char* clip;
+    const char* label;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"zoom1", {{"puzzle1", 0}}, "mc1", "a1", "Box: closed"},
+      {"zoom1", {{"puzzle1", 1}}, "mc1", "a2", "Box: open"},
+      {"zoom2", {{"puzzle2", 1}}, "mc2", "a2", "Drone: cut open"},
+      {"zoom2", {{"puzzle2", 2}}, "mc2", "a3", "Drone: unscrewed"},
+      {"zoom3", {{"puzzle3", 1}, {"puzzle11", 1}}, "mc3", "a2", "Switch panel: screwed shut"},
+      {"zoom3", {{"puzzle3", 2}, {"puzzle11", 1}}, "mc3", "a3", "Switch panel: open"},
+      {"zoom3", {{"puzzle25", 1}}, "mc3", "a4", "Switch panel: capsule slot empty"},
+      {"zoom3", {{"puzzle25", 1}, {"puzzle24", 1}}, "mc3", "a5", "Switch panel: capsule in"},
+      {"zoom4", {{"puzzle4", 2}, {"puzzle22", 1}}, "mc41", "a4", "Charger: charged"},
+  };
+  for (const Case& c : cases) {
+    enter(c.scene, c.state);
+    play(std::string("expect label @level.") + c.clip + " " + c.label + "\nexpect text @level." + c.clip + " " + c.shown +
+         "\n");
+    call([&] {
+      for (const auto& [name, value] : c.state) room().setVar(name, 0);
+    });
+  }
+  // The drone's rotor, turning, says so.
+  enter("zoom2");
+  play("expect text @level.mc2.drone1 Rotor running\n");
 }
 
 TEST_F(Level05Puzzles, TheMainDoorFinishesAnOpeningCutShortWithoutASecondStep) {

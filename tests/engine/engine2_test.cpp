@@ -159,6 +159,41 @@ TEST_F(PlayTest, SoundIsGatedByTheShellsSwitchesAtTheMomentOfTheCall) {
   EXPECT_TRUE(shell().effctsound);
 }
 
+// A sound asked for by a name that no package holds plays nothing; headless it
+// is a warning naming it, whichever routine asked and whether effects are on.
+TEST_F(PlayTest, ASoundNoPackageHoldsIsAWarningAndPlaysNothing) {
+  start();
+  keepWarnings = true;
+  struct Case {
+    const char* what;
+    bool effects;
+    std::function<void()> ask;
+  };
+  const Case cases[] = {
+      {"playsound", true, [&] { level().playsound("NoSuchSound"); }},
+      {"playsoundk", true, [&] { level().playsoundk("NoSuchSound"); }},
+      {"playsound, effects off", false, [&] { level().playsound("NoSuchSound"); }},
+      {"the music", true, [&] {
+         level().musicName = "NoSuchSound";
+         level().gamesound();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell().effctsound = c.effects;
+    rt().takeWarnings();
+    std::size_t mark = soundMark();
+    call(c.ask);
+    EXPECT_FALSE(playedSince("NoSuchSound", mark));
+    EXPECT_EQ(rt().takeWarnings(), std::vector<std::string>{"no sound named NoSuchSound in the loaded packages"});
+  }
+  // An empty name asks for nothing.
+  call([&] { level().playsoundk(""); });
+  EXPECT_TRUE(rt().takeWarnings().empty());
+  // The driver prints each one, so that a script run fails on it.
+  EXPECT_NE(err.str().find("warning: no sound named NoSuchSound in the loaded packages\n"), std::string::npos);
+}
+
 // ---- the inventory bar --------------------------------------------------------------
 
 TEST_F(PlayTest, ATakeShowsTheItemLargeAndLandsInSlotOneAfterLockedInput) {

@@ -191,6 +191,11 @@ class LevelEngine : public LevelBase {
   virtual void funskip1Puzzle_1(bool granted);
   virtual void funskip2Puzzle_1(bool granted);
   virtual void funskip3Puzzle_1(bool granted);
+  // What every granted puzzle skip does: the skip's price tag hidden, `key`
+  // (unless empty) set to its solved `value` and stored, the coin balance
+  // clamped and shown, the panel and walkbtn1 put away. Leaving the puzzle's
+  // scene, or playing it solved, is the level's own follow-up.
+  void puzzleSkipped(const char* key, int32_t value = 1);
   virtual void add_video1fun(platform::Event& e);
   virtual void add_video2fun(platform::Event& e);
   virtual void add_video3fun(platform::Event& e);

@@ -375,13 +375,8 @@ void Mgamecontainer2::lastTaskClosed() { armLevelComplete(); }
 
 void Mgamecontainer2::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle51", 1);
+    puzzleSkipped("puzzle51");
     NProgresscheck();
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
     if (inScene("zoom51")) {
       solvedBoard();
       after(500, [this] {

@@ -224,12 +224,7 @@ void Mgamecontainer6::landingSteps(int place, int32_t item) {
 
 void Mgamecontainer6::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle20", 1);
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+    puzzleSkipped("puzzle20");
     if (inScene("zoom8")) {
       endHold();
       if (Clip* b = board()) b->gotoAndPlay(2);

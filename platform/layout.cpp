@@ -133,7 +133,7 @@ struct Walk {
     }
     std::size_t v = visits.size();
     visits.push_back({&o, here, reachable && o.mouseEnabled, inRoot, paints.size(), 0});
-    if (!o.rect.empty()) {
+    if (!o.rect.empty() && o.fill != kNoFill) {
       Rect b = m.map(o.rect).intersected(here);
       if (!b.empty()) paints.push_back({&o, b, o.fill, a, false, inRoot, {}});
     }

@@ -17,11 +17,16 @@ namespace {
 const char* const kLayoutArt = R"({"symbols": [
   {"name": "LButton", "rect": [0, 0, 200, 80], "fill": "#3060a0", "text": "Go", "textSize": 32, "textColor": "#ffffff"},
   {"name": "LPlate", "rect": [0, 0, 100, 60], "fill": "#202020"},
+  {"name": "LHolder", "rect": [0, 0, 100, 60]},
   {"name": "LLight", "rect": [0, 0, 600, 400], "fill": "#f0f0f0"},
   {"name": "LWide", "rect": [0, 0, 600, 400], "fill": "#101820"},
   {"name": "LCovered", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
     {"name": "plate", "symbol": "LPlate", "x": 150, "y": 110}
+  ]},
+  {"name": "LUnderHolder", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "holder", "symbol": "LHolder", "x": 150, "y": 110}
   ]},
   {"name": "LUnderPanel", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
@@ -103,6 +108,14 @@ TEST_F(LayoutTest, APressableCoveredAtItsCentreIsNamedWithWhatCoversIt) {
   // Moved aside, nothing covers it.
   s->child("plate").x = 600;
   EXPECT_EQ(problems(*s), std::vector<std::string>{});
+
+  // A holder's rect without a fill draws nothing over it; taking presses there, it still covers it.
+  Clip* h = place("LUnderHolder", 0, 400);
+  pressable(h->child("button"));
+  noPointer(h->child("holder"));
+  EXPECT_EQ(problems(*h), std::vector<std::string>{});
+  h->child("holder").mouseEnabled = true;
+  EXPECT_TRUE(mentions(problems(*h), "@stage.screen.button", "is covered at its centre")) << ::testing::PrintToString(problems(*h));
 }
 
 TEST_F(LayoutTest, APressableWhollyUnderAPanelOrWithoutListenersIsNoProblem) {

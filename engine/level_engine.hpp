@@ -267,6 +267,8 @@ class LevelEngine : public LevelBase {
   virtual void outMenuClose(platform::Event& e);
   virtual void soundActions(platform::Event& e);
   virtual void soundActions1(platform::Event& e);
+  // The level's own toggles of both panels show its copies of the switches.
+  void showSoundToggles();
   virtual void glowsound();
   virtual void glowsound1();
 

@@ -87,6 +87,7 @@ void LevelEngine::MOncompleteFunction2() {
   if (gameMc) game().child("HideMc").visible = true;
   onPress(panel.child("btnMute"), &LevelEngine::soundActions);
   onPress(panel.child("btnMute1"), &LevelEngine::soundActions1);
+  showSoundToggles();
 }
 
 void LevelEngine::outMenu(Event&) {
@@ -126,6 +127,7 @@ void LevelEngine::onclickMenuSET(Event& e) {
     SupFun();
     onPress(panel.child("btnMute"), &LevelEngine::soundActions);
     onPress(panel.child("btnMute1"), &LevelEngine::soundActions1);
+    showSoundToggles();
   } else {
     enabletrue();
     pausevar = false;
@@ -150,13 +152,26 @@ void LevelEngine::soundActions(Event&) {
     gamesound();
     if (pauseMc) pauseMc->gotoAndStop(1);
   }
+  showSoundToggles();
   SupFun();
 }
 
 void LevelEngine::soundActions1(Event&) {
   effctsound = !effctsound;
+  showSoundToggles();
   SupFun();
   playsound("Mclosebtn");
+}
+
+// Frame 1 on, frame 2 off, as the interface's own switches.
+void LevelEngine::showSoundToggles() {
+  Clip* panels[] = {mcGamePlayUI ? childClip(hud(), "menuPanel") : nullptr, settingMc.get()};
+  for (Clip* panel : panels) {
+    if (!panel) continue;
+    if (Clip* music = childClip(panel, "btnMute"); music && music->totalFrames() > 1) music->gotoAndStop(bgsoundon ? 1 : 2);
+    if (Clip* effects = childClip(panel, "btnMute1"); effects && effects->totalFrames() > 1)
+      effects->gotoAndStop(effctsound ? 1 : 2);
+  }
 }
 
 // ---- sound ------------------------------------------------------------------------------

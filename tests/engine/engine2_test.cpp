@@ -159,6 +159,43 @@ TEST_F(PlayTest, SoundIsGatedByTheShellsSwitchesAtTheMomentOfTheCall) {
   EXPECT_TRUE(shell().effctsound);
 }
 
+// Each of the menu's four toggles says what it switches and shows its state:
+// the level's own two follow the level's copies, the interface's two the shell's.
+TEST_F(PlayTest, TheMenusTogglesSayWhatTheySwitchAndShowTheirState) {
+  start();
+  play("tap @level.gamebtn.*.Menu\nwait 100\n");
+  Clip& panel = hud().mc("menuPanel");
+  struct Case {
+    const char* toggle;
+    const char* on;
+    const char* off;
+    std::function<bool()> state;
+  };
+  const Case cases[] = {
+      {"btnMute", "Level music on", "Level music off", [&] { return level().bgsoundon; }},
+      {"btnMute1", "Level sound on", "Level sound off", [&] { return level().effctsound; }},
+      {"gbtnMute", "Music on", "Music off", [&] { return shell().bgsoundon; }},
+      {"gbtnMute1", "Sound on", "Sound off", [&] { return shell().effctsound; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    Clip& toggle = panel.mc(c.toggle);
+    EXPECT_TRUE(c.state());
+    EXPECT_EQ(toggle.shownText(), c.on);
+    for (bool on : {false, true}) {
+      play(std::string("tap @level.gamebtn.*.menuPanel.") + c.toggle + "\n");
+      EXPECT_EQ(c.state(), on);
+      EXPECT_EQ(toggle.currentFrame(), on ? 1 : 2);
+      EXPECT_EQ(toggle.shownText(), on ? c.on : c.off);
+    }
+  }
+  // Opened again, the level's toggles show the shell's switches copied into the level.
+  play("tap @level.gamebtn.*.menuPanel.gbtnMute\ntap @level.gamebtn.*.menuPanel.cbtn\nwait 100\n"
+       "tap @level.gamebtn.*.Menu\nwait 100\n");
+  EXPECT_EQ(panel.mc("btnMute").shownText(), "Level music off");
+  EXPECT_EQ(panel.mc("btnMute1").shownText(), "Level sound on");
+}
+
 // A sound asked for by a name that no package holds plays nothing; headless it
 // is a warning naming it, whichever routine asked and whether effects are on.
 TEST_F(PlayTest, ASoundNoPackageHoldsIsAWarningAndPlaysNothing) {

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include <SDL.h>
+
+#include "platform/render.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace engine_test {
@@ -194,6 +197,34 @@ TEST_F(PlayTest, TheMenusTogglesSayWhatTheySwitchAndShowTheirState) {
        "tap @level.gamebtn.*.Menu\nwait 100\n");
   EXPECT_EQ(panel.mc("btnMute").shownText(), "Level music off");
   EXPECT_EQ(panel.mc("btnMute1").shownText(), "Level sound on");
+}
+
+// The big view shows the pressed item's name on its face; with no item it
+// draws nothing at all (no empty box at the scene's edge).
+TEST_F(PlayTest, TheBigViewShowsThePressedItemAndNothingWhenEmpty) {
+  start();
+  Clip& big = *level().Invbox.get();
+  ASSERT_EQ(big.currentFrame(), vortalis::LevelEngine::LastFNo);
+  auto centre = [&] {
+    platform::Renderer r(1920, 960);
+    EXPECT_TRUE(r.ok()) << r.error();
+    r.draw(rt().stage());
+    platform::Point c = big.getBounds().centre();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(r.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+    uint32_t p = static_cast<const uint32_t*>(s->pixels)[static_cast<int>(c.y) * (s->pitch / 4) + static_cast<int>(c.x)];
+    SDL_FreeSurface(s);
+    return p & 0xFFFFFF;
+  };
+  uint32_t empty = centre();
+  big.visible = false;
+  EXPECT_EQ(centre(), empty) << "the empty big view draws nothing";
+  big.visible = true;
+  take("keyTake");
+  play("press @level.mcContent.mcContainer.i1\nwait 100\n");
+  EXPECT_NE(big.currentFrame(), vortalis::LevelEngine::LastFNo);
+  EXPECT_NE(centre(), empty);
+  EXPECT_FALSE(dynamic_cast<platform::TextField&>(big.child("nm")).text.empty());
+  play("release\n");
 }
 
 // A sound asked for by a name that no package holds plays nothing; headless it

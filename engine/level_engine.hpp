@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <memory>
@@ -580,6 +581,8 @@ class LevelEngine : public LevelBase {
   void showPlayBar();
   // Sends a localized text clip to the frame of the current language.
   void showLanguage(platform::Clip& text) const;
+  // The same for the named text clips of `clip` (those it has).
+  void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
   // Shows frame F of the caption clip `Mtxt` (its text `txt` at the language
   // frame) and hides it captionTime ms later; with captionRestarts a new
   // caption restarts the one timer, else every caption keeps its own delay.

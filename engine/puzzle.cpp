@@ -239,8 +239,7 @@ void LevelEngine::taskfun(Event&) {
   container.visible = true;
   container.gotoAndStop(taskTextFrame);
   // The note in the player's language.
-  for (const char* name : {"txt", "txt1"})
-    if (Clip* text = childClip(&container, name)) showLanguage(*text);
+  languageOf(&container, {"txt", "txt1"});
 }
 
 void LevelEngine::identyFun(Event&) {

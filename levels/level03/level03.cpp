@@ -115,14 +115,6 @@ Mgamecontainer3::Mgamecontainer3() {
   scene("iner1", [this] { iner1Handler(); });
 }
 
-// ---- shared helpers ------------------------------------------------------------------
-
-void Mgamecontainer3::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
-  if (!clip) return;
-  for (const char* name : names)
-    if (Clip* text = childClip(clip, name)) showLanguage(*text);
-}
-
 }  // namespace level03
 
 VORTALIS_PACKAGE(setup) {

@@ -100,14 +100,6 @@ Mgamecontainer4::Mgamecontainer4() {
   scene("iner2", [this] { iner2Handler(); });
 }
 
-// ---- shared helpers ------------------------------------------------------------------
-
-void Mgamecontainer4::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
-  if (!clip) return;
-  for (const char* name : names)
-    if (Clip* text = childClip(clip, name)) showLanguage(*text);
-}
-
 }  // namespace level04
 
 VORTALIS_PACKAGE(setup) {

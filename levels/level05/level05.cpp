@@ -103,12 +103,6 @@ void Mgamecontainer5::switchesAt(Clip* panel, int f) {
     if (Clip* s = childClip(panel, name)) s->gotoAndStop(f);
 }
 
-void Mgamecontainer5::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
-  if (!clip) return;
-  for (const char* name : names)
-    if (Clip* text = childClip(clip, name)) showLanguage(*text);
-}
-
 }  // namespace level05
 
 VORTALIS_PACKAGE(setup) {

@@ -298,7 +298,9 @@ class LevelEngine : public LevelBase {
   std::string itemName(int32_t item) const;
   // Fills the item names of the 25 languages: name(language, item) for items 1
   // to count, languages counted from 0 as the levels' tables are.
-  void setItemNames(int count, const std::function<const char*(int language, int item)>& name);
+  // The item names from the package's symbol of that name: its frame k holds
+  // item k's name, in every language (the package's text table).
+  void setItemNames(const std::string& symbol);
   // 1 or 2 for an item of the first or second stack kind, else 0.
   int stackKind(int32_t item) const;
 

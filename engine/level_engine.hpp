@@ -494,6 +494,7 @@ class LevelEngine : public LevelBase {
   bool endingOnFinalTask = false;     // a continued game restarts its ending once the final task is done
   double taskPanelHideDelay = 300;    // from the task panel's close to its hiding
   bool taskButtonClicks = true;       // the HUD task button plays the click
+  std::string taskCloseSound = "Marrowsnd";  // the task panel's close ("" for none)
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
   // item names per language: strInventoryObject[str3][id] ("" at index 0)
   std::array<platform::Value, 26> strInventoryObject;

@@ -227,6 +227,24 @@ TEST_F(PlayTest, TheBigViewShowsThePressedItemAndNothingWhenEmpty) {
   play("release\n");
 }
 
+// The task panel's close clicks, unless the level names no sound for it.
+TEST_F(PlayTest, TheTaskPanelsCloseSoundIsTheLevels) {
+  start();
+  for (const char* sound : {"Marrowsnd", ""}) {
+    SCOPED_TRACE(sound);
+    level().taskCloseSound = sound;
+    call([&] {
+      level().setVar("tasvar1", 1);
+      level().taskappearfun();
+    });
+    play("wait 500\n");
+    std::size_t mark = soundMark();
+    play("tap @level.taskcompl.btclose\nwait 500\n");
+    EXPECT_EQ(playedSince("Marrowsnd", mark), *sound != 0);
+    EXPECT_FALSE(gameMc().child("taskcompl").visible);
+  }
+}
+
 // A sound asked for by a name that no package holds plays nothing; headless it
 // is a warning naming it, whichever routine asked and whether effects are on.
 TEST_F(PlayTest, ASoundNoPackageHoldsIsAWarningAndPlaysNothing) {

@@ -3,10 +3,12 @@
 // item leaves, mirrored in the record as `invFrameHint`; the animated add with
 // its stack path, and the input lock of the whole level screen.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/level_engine.hpp"
+#include "platform/art.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "shell/game_shell.hpp"
@@ -67,11 +69,18 @@ void LevelEngine::hideinventary() {
 
 // ---- names and stacks ------------------------------------------------------------------
 
-void LevelEngine::setItemNames(int count, const std::function<const char*(int language, int item)>& name) {
-  for (int k = 0; k < 25; ++k) {
-    Value names = Value::array({""});
-    for (int item = 1; item <= count; ++item) names.push(name(k, item));
-    strInventoryObject[k + 1] = names;
+void LevelEngine::setItemNames(const std::string& symbol) {
+  const platform::Symbol* names = platform::rt().classes().findSymbol(symbol);
+  if (!names) throw platform::RuntimeError("no symbol named " + symbol + " for the item names");
+  for (int k = 1; k <= 25; ++k) {
+    Value list = Value::array({""});
+    for (int item = 1; item <= names->frames; ++item) {
+      const auto i = static_cast<std::size_t>(item - 1);
+      std::optional<std::string_view> name;
+      if (i < names->languageTexts.size()) name = names->languageTexts[i].find(kLanguageCodes[k]);
+      list.push(name ? std::string(*name) : std::string());
+    }
+    strInventoryObject[k] = list;
   }
 }
 

@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <memory>
@@ -191,6 +192,11 @@ class LevelEngine : public LevelBase {
   virtual void funskip1Puzzle_1(bool granted);
   virtual void funskip2Puzzle_1(bool granted);
   virtual void funskip3Puzzle_1(bool granted);
+  // What every granted puzzle skip does: the skip's price tag hidden, `key`
+  // (unless empty) set to its solved `value` and stored, the coin balance
+  // clamped and shown, the panel and walkbtn1 put away. Leaving the puzzle's
+  // scene, or playing it solved, is the level's own follow-up.
+  void puzzleSkipped(const char* key, int32_t value = 1);
   virtual void add_video1fun(platform::Event& e);
   virtual void add_video2fun(platform::Event& e);
   virtual void add_video3fun(platform::Event& e);
@@ -262,6 +268,8 @@ class LevelEngine : public LevelBase {
   virtual void outMenuClose(platform::Event& e);
   virtual void soundActions(platform::Event& e);
   virtual void soundActions1(platform::Event& e);
+  // The level's own toggles of both panels show its copies of the switches.
+  void showSoundToggles();
   virtual void glowsound();
   virtual void glowsound1();
 
@@ -290,7 +298,9 @@ class LevelEngine : public LevelBase {
   std::string itemName(int32_t item) const;
   // Fills the item names of the 25 languages: name(language, item) for items 1
   // to count, languages counted from 0 as the levels' tables are.
-  void setItemNames(int count, const std::function<const char*(int language, int item)>& name);
+  // The item names from the package's symbol of that name: its frame k holds
+  // item k's name, in every language (the package's text table).
+  void setItemNames(const std::string& symbol);
   // 1 or 2 for an item of the first or second stack kind, else 0.
   int stackKind(int32_t item) const;
 
@@ -484,7 +494,7 @@ class LevelEngine : public LevelBase {
   bool endingOnFinalTask = false;     // a continued game restarts its ending once the final task is done
   double taskPanelHideDelay = 300;    // from the task panel's close to its hiding
   bool taskButtonClicks = true;       // the HUD task button plays the click
-  bool taskCloseClicks = true;        // closing the task panel plays the click
+  std::string taskCloseSound = "Marrowsnd";  // the task panel's close ("" for none)
   int32_t tickPlayFrame = 2;          // a newly done task's tick animates from this frame
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
   // item names per language: strInventoryObject[str3][id] ("" at index 0)
@@ -576,6 +586,8 @@ class LevelEngine : public LevelBase {
   void showPlayBar();
   // Sends a localized text clip to the frame of the current language.
   void showLanguage(platform::Clip& text) const;
+  // The same for the named text clips of `clip` (those it has).
+  void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
   // Shows frame F of the caption clip `Mtxt` (its text `txt` at the language
   // frame) and hides it captionTime ms later; with captionRestarts a new
   // caption restarts the one timer, else every caption keeps its own delay.

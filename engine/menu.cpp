@@ -15,11 +15,6 @@ using platform::Event;
 
 namespace {
 
-std::shared_ptr<platform::Sound> librarySound(const std::string& name) {
-  if (!platform::rt().classes().has(name)) return nullptr;
-  return std::dynamic_pointer_cast<platform::Sound>(platform::getClass(name));
-}
-
 // Moves the panel at once (a tween of no duration) and then runs `done`.
 void jump(DisplayObject& panel, const DisplayObject& mark, double scale, std::function<void()> done) {
   platform::tween(panel, 0, platform::TweenTo{.x = mark.x, .y = mark.y, .scaleX = scale, .scaleY = scale},
@@ -92,6 +87,7 @@ void LevelEngine::MOncompleteFunction2() {
   if (gameMc) game().child("HideMc").visible = true;
   onPress(panel.child("btnMute"), &LevelEngine::soundActions);
   onPress(panel.child("btnMute1"), &LevelEngine::soundActions1);
+  showSoundToggles();
 }
 
 void LevelEngine::outMenu(Event&) {
@@ -131,6 +127,7 @@ void LevelEngine::onclickMenuSET(Event& e) {
     SupFun();
     onPress(panel.child("btnMute"), &LevelEngine::soundActions);
     onPress(panel.child("btnMute1"), &LevelEngine::soundActions1);
+    showSoundToggles();
   } else {
     enabletrue();
     pausevar = false;
@@ -155,13 +152,26 @@ void LevelEngine::soundActions(Event&) {
     gamesound();
     if (pauseMc) pauseMc->gotoAndStop(1);
   }
+  showSoundToggles();
   SupFun();
 }
 
 void LevelEngine::soundActions1(Event&) {
   effctsound = !effctsound;
+  showSoundToggles();
   SupFun();
   playsound("Mclosebtn");
+}
+
+// Frame 1 on, frame 2 off, as the interface's own switches.
+void LevelEngine::showSoundToggles() {
+  Clip* panels[] = {mcGamePlayUI ? childClip(hud(), "menuPanel") : nullptr, settingMc.get()};
+  for (Clip* panel : panels) {
+    if (!panel) continue;
+    if (Clip* music = childClip(panel, "btnMute"); music && music->totalFrames() > 1) music->gotoAndStop(bgsoundon ? 1 : 2);
+    if (Clip* effects = childClip(panel, "btnMute1"); effects && effects->totalFrames() > 1)
+      effects->gotoAndStop(effctsound ? 1 : 2);
+  }
 }
 
 // ---- sound ------------------------------------------------------------------------------
@@ -170,7 +180,7 @@ void LevelEngine::gamesound() {
   if (shellMusic()) {
     std::string name = musicName.empty() ? "MsoundBg" + std::to_string(levelNumber()) : musicName;
     // One music channel at a time: a second start replaces the first.
-    if (auto music = librarySound(name)) {
+    if (auto music = platform::librarySound(name)) {
       if (mySoundChanel) mySoundChanel->stop();
       mySoundChanel = music->play(0, INT_MAX, mySoundTransform);
     }
@@ -179,9 +189,10 @@ void LevelEngine::gamesound() {
   }
 }
 
+// A name that no package holds is reported whether or not effects are on.
 void LevelEngine::playsound(const std::string& name) {
+  auto s = platform::librarySound(name);
   if (!shellEffects()) return;
-  auto s = platform::rt().classes().has(name) ? std::dynamic_pointer_cast<platform::Sound>(getClass(name)) : nullptr;
   // A name with no library sound stops the channel.
   if (s) {
     mySoundChanel1 = s->play(0, 0, mySoundTransform1);
@@ -191,8 +202,8 @@ void LevelEngine::playsound(const std::string& name) {
 }
 
 void LevelEngine::playsoundk(const std::string& name) {
-  if (!shellEffects()) return;
-  if (auto s = librarySound(name)) mySoundChanelk = s->play(0, 0, mySoundTransformk);
+  auto s = platform::librarySound(name);
+  if (shellEffects() && s) mySoundChanelk = s->play(0, 0, mySoundTransformk);
 }
 
 void LevelEngine::stopSound() {

@@ -91,16 +91,20 @@ void LevelEngine::yes_skip11() { skipPay(1); }
 void LevelEngine::yes_skip21() { skipPay(2); }
 void LevelEngine::yes_skip31() { skipPay(3); }
 
+void LevelEngine::puzzleSkipped(const char* key, int32_t value) {
+  if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
+  if (*key) setVar(key, value);
+  countValue1();
+  updateCoins();
+  if (puzzle_design) puzzle_design->visible = false;
+  if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+}
+
 // The engine's default results; every level replaces them with its own
 // puzzle fields and scenes.
 void LevelEngine::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle1", 1);
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+    puzzleSkipped("puzzle1");
     if (gameMc && gameMc->currentLabel() == "zoom52") gameMc->gotoAndStop("main1");
   }
   updateCoins();
@@ -235,8 +239,7 @@ void LevelEngine::taskfun(Event&) {
   container.visible = true;
   container.gotoAndStop(taskTextFrame);
   // The note in the player's language.
-  for (const char* name : {"txt", "txt1"})
-    if (Clip* text = childClip(&container, name)) showLanguage(*text);
+  languageOf(&container, {"txt", "txt1"});
 }
 
 void LevelEngine::identyFun(Event&) {

@@ -265,6 +265,12 @@ Clip* LevelEngine::slot(int k) const {
 
 void LevelEngine::showLanguage(Clip& text) const { text.gotoAndStop(shellLanguage()); }
 
+void LevelEngine::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
+  if (!clip) return;
+  for (const char* name : names)
+    if (Clip* text = childClip(clip, name)) showLanguage(*text);
+}
+
 void LevelEngine::showCaption(int frame) { showCaption(frame, captionTime); }
 
 void LevelEngine::showCaption(int frame, double ms) {

@@ -67,7 +67,7 @@ void LevelEngine::tasknewfun(Event&) {
 }
 
 void LevelEngine::taskclosefun(Event&) {
-  if (taskCloseClicks) playsound("Marrowsnd");
+  if (!taskCloseSound.empty()) playsound(taskCloseSound);
   Clip& panel = game().mc("taskcompl");
   panel.gotoAndPlay(2);
   platform::Handle<Clip> held(&panel);

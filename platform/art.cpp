@@ -180,7 +180,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
     std::stable_sort(s.labels.begin(), s.labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   s.rect = r.rect("rect");
-  s.fill = r.colour("fill", 0x808080);
+  s.fill = r.colour("fill", kNoFill);
   if (r.has("text")) {
     const json& t = r.at("text");
     auto byLanguage = [](const json& e) {
@@ -531,7 +531,7 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
     label = r.text();
   }
   s.rect = r.rect();
-  s.fill = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
+  s.fill = static_cast<uint32_t>(r.integer(0, kNoFill));
   s.texts.resize(r.items());
   for (std::string& t : s.texts) t = r.text();
   s.languageTexts.resize(r.items());

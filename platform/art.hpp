@@ -89,7 +89,7 @@ struct Symbol {
   int frames = 1;
   std::vector<std::pair<int, std::string>> labels;  // sorted by frame
   std::optional<Rect> rect;
-  uint32_t fill = 0x808080;
+  uint32_t fill = kNoFill;  // 0xRRGGBB; a rect without a fill draws nothing
   std::vector<std::string> texts;  // text per frame (the last one repeats)
   // Per frame, the text in each language (empty for a frame of one text).
   std::vector<LanguageTexts> languageTexts;

@@ -46,7 +46,7 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
 
   // Own rectangle in local coordinates (the graybox fill); empty for pure holders.
   Rect rect;
-  uint32_t fill = 0x808080;  // 0xRRGGBB
+  uint32_t fill = 0x808080;  // 0xRRGGBB, or kNoFill: the rectangle draws nothing
 
   Clip* parent() const { return parent_; }
   Stage* stage() const;  // the stage when on the display list, else nullptr

@@ -23,7 +23,7 @@ struct FrontEnd {
                     const std::optional<std::string>& scriptText) = nullptr;
   std::string (*screenshot)(const DisplayObject& root, const std::filesystem::path& file) = nullptr;
   // A LayoutChecker's check, with one text renderer for the whole run.
-  std::vector<LayoutProblem> (*checkLayout)(Stage& stage, const DisplayObject& root) = nullptr;
+  std::vector<LayoutProblem> (*checkLayout)(Stage& stage, const DisplayObject& root, bool strict) = nullptr;
 };
 
 // Filled by the SDL parts as they are linked or loaded.

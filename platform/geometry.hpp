@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
+
+// The fill colour of a rectangle that is only a holder: it draws nothing.
+inline constexpr uint32_t kNoFill = 0xFFFFFFFFu;
 
 struct Point {
   double x = 0, y = 0;

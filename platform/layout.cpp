@@ -22,6 +22,7 @@ constexpr double kOpaque = 0.9;     // a fill at least this opaque hides what li
 constexpr double kCovering = 0.5;   // a fill at least this opaque hides a pressable's centre
 constexpr double kDimmed = 0.5;   // drawn at under this opacity, an object looks inactive
 constexpr double kEdge = 0.5;       // stage pixels of slack at the stage's edges
+constexpr double kPanelArea = Stage::kWidth * Stage::kHeight / 16.0;  // a fill this large is a panel
 // Glyph boxes carry the font's line gap above and below; overlaps within it
 // are the normal spacing of lines, not text over text.
 constexpr double kLineGap = 0.12;
@@ -71,6 +72,24 @@ bool inside(const Rect& inner, const Rect& outer) {
          inner.bottom() <= outer.bottom() + kEdge;
 }
 
+// A text's drawn box less the font's line gap above and below.
+Rect inner(const Rect& r) { return Rect{r.x, r.y + r.h * kLineGap, r.w, r.h * (1 - 2 * kLineGap)}; }
+
+// Whether two boxes share more than a sliver.
+bool meets(const Rect& a, const Rect& b) {
+  Rect m = a.intersected(b);
+  return m.w > 1 && m.h > 1;
+}
+
+// The nearest clipping clip at or above o whose window cuts r.
+const DisplayObject* cutter(const DisplayObject& o, const Rect& r) {
+  for (const DisplayObject* p = &o; p; p = p->parent()) {
+    auto* c = dynamic_cast<const Clip*>(p);
+    if (c && c->clipRect && !inside(r, c->concatenatedMatrix().map(*c->clipRect))) return c;
+  }
+  return nullptr;
+}
+
 bool within(const DisplayObject* o, const DisplayObject* ancestor) {
   for (; o; o = o->parent())
     if (o == ancestor) return true;
@@ -85,6 +104,7 @@ bool listensForPresses(const DisplayObject& o) {
 struct Paint {
   const DisplayObject* o;
   Rect box;  // stage space, cut by the clipping rectangles above it
+  Rect whole;  // the same before the cut
   uint32_t rgb;
   double alpha;
   bool text;
@@ -133,16 +153,18 @@ struct Walk {
     }
     std::size_t v = visits.size();
     visits.push_back({&o, here, reachable && o.mouseEnabled, inRoot, paints.size(), 0});
-    if (!o.rect.empty()) {
-      Rect b = m.map(o.rect).intersected(here);
-      if (!b.empty()) paints.push_back({&o, b, o.fill, a, false, inRoot, {}});
+    if (!o.rect.empty() && o.fill != kNoFill) {
+      Rect whole = m.map(o.rect);
+      Rect b = whole.intersected(here);
+      if (!b.empty()) paints.push_back({&o, b, whole, o.fill, a, false, inRoot, {}});
     }
     if (std::string s = o.shownText(); !s.empty()) {
       TextPlacement at;
       double scaleY = std::hypot(m.c, m.d);
       if (placeText(o, scaleY, [&](int px, int& w, int& h) { return measure(s, px, w, h); }, at)) {
-        Rect b = m.map(Rect{at.x, at.y, at.w, at.h}).intersected(here);
-        if (!b.empty()) paints.push_back({&o, b, textStyle(o).rgb, a, true, inRoot, at});
+        Rect whole = m.map(Rect{at.x, at.y, at.w, at.h});
+        Rect b = whole.intersected(here);
+        if (!b.empty()) paints.push_back({&o, b, whole, textStyle(o).rgb, a, true, inRoot, at});
       }
     }
     if (clip) {
@@ -297,6 +319,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
       continue;
     }
     if (!mine) continue;  // wholly behind what takes the press there
+    bool centre = false;
     for (std::size_t k = v.endPaint; k < paints.size(); ++k) {
       const Paint& p = paints[k];
       if (!p.box.contains(c) || within(p.o, o) || k >= carried) continue;
@@ -304,7 +327,32 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
       if (!p.text && inside(area, p.box)) continue;  // behind a panel
       report(o, "is drawn over at its centre (" + num(c.x) + ", " + num(c.y) + ") by " +
                     (p.text ? "the text of " : "") + nameOf(p.o));
+      centre = true;
       break;
+    }
+    if (!strict || centre || walk.hiddenFrom(v.endPaint, area)) continue;
+    // A fill drawn later across its edge hides part of what the player
+    // presses (one lying wholly on it, as a thumb on its track, does not).
+    for (std::size_t k = v.endPaint; k < carried; ++k) {
+      const Paint& p = paints[k];
+      if (p.text || p.alpha < kCovering || within(p.o, o) || !meets(area, p.box) || inside(area, p.box) ||
+          inside(p.box, area))
+        continue;
+      report(o, "is partly covered by " + nameOf(p.o) + " (" + box(area.intersected(p.box)) + ")");
+      break;
+    }
+  }
+
+  // ---- the root itself behind what was drawn after it ----
+  for (const Visit& v : walk.visits) {
+    if (!strict || v.o != &root || &root == &stage) continue;
+    Rect area = root.visibleBounds().intersected(stageBox);
+    for (std::size_t k = v.endPaint; !area.empty() && k < carried; ++k) {
+      const Paint& p = paints[k];
+      if (!p.text && p.alpha >= kOpaque && inside(area, p.box)) {
+        report(&root, "lies wholly behind " + nameOf(p.o));
+        break;
+      }
     }
   }
 
@@ -316,6 +364,20 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
   for (std::size_t i : readable) {
     const Paint& t = paints[i];
     if (!t.inRoot) continue;
+    if (strict && !inside(inner(t.whole), t.box) && i < carried)
+      if (const DisplayObject* c = cutter(*t.o, inner(t.whole)))
+        report(t.o, "has a text cut by the clipping rectangle of " + nameOf(c) + " (" + quoted(t.o->shownText()) + ")");
+    // A smaller fill drawn over part of a text cuts it; a panel opened over
+    // it (a fill larger than the text both ways, or a good part of the
+    // screen), and what lies on that panel, do not.
+    for (std::size_t k = i + 1; strict && k < carried; ++k) {
+      const Paint& p = paints[k];
+      if (p.text || p.alpha < kOpaque || p.o == t.o || !meets(inner(t.box), p.box)) continue;
+      if ((p.box.w >= t.whole.w && p.box.h >= t.whole.h) || p.box.w * p.box.h >= kPanelArea) continue;
+      if (walk.hidden(i, k, inner(t.box).intersected(p.box))) continue;
+      report(t.o, "has a text partly covered by " + nameOf(p.o) + " (" + quoted(t.o->shownText()) + ")");
+      break;
+    }
     if (shrunkTooFar(*t.o, t.place))
       report(t.o, "has a text that does not fit its box (" + quoted(t.o->shownText()) + " at " +
                       std::to_string(t.place.nominalPx) + " px needs shrinking to " + std::to_string(t.place.px) +
@@ -349,7 +411,6 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
       const Paint& q = paints[readable[b]];
       if (!p.inRoot && !q.inRoot) continue;
       if (p.o == q.o || readable[b] >= carried) continue;
-      auto inner = [](const Rect& r) { return Rect{r.x, r.y + r.h * kLineGap, r.w, r.h * (1 - 2 * kLineGap)}; };
       Rect meet = inner(p.box).intersected(inner(q.box));
       if (meet.w <= 1 || meet.h <= 1) continue;
       if (walk.hidden(readable[a], readable[b], meet)) continue;  // the lower one is under a panel there
@@ -370,9 +431,10 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
 
 namespace {
 
-std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root) {
+std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root, bool strict) {
   static TextRenderer text;
   static LayoutChecker checker(text);
+  checker.strict = strict;
   return checker.check(stage, root);
 }
 

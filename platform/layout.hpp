@@ -11,6 +11,14 @@
 //   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
 // Texts hidden under an opaque fill are not read by anyone and are skipped.
+// With `strict`, also:
+// - a text cut by a clipping rectangle, or partly covered by a fill drawn
+//   after it (a piece such as a scroll bar over it; a panel opened over it,
+//   larger than the text both ways or a good part of the screen, is not);
+// - a pressable that a fill drawn after it covers across its edge (one that
+//   lies wholly on it, as a thumb on its track, does not);
+// - the checked object lying wholly behind an opaque fill drawn after it
+//   (a panel behind one opened earlier).
 #pragma once
 
 #include <map>
@@ -48,6 +56,8 @@ class LayoutChecker {
   static constexpr double kMinTextShrink = 0.7;
 
   explicit LayoutChecker(TextRenderer& text) : text_(text) {}
+
+  bool strict = true;
 
   // Every problem under root (root included); the stage gives what lies around
   // and above it.

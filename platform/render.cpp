@@ -941,7 +941,7 @@ struct Renderer::Impl {
       setClip(cut);
     }
 
-    fillRect(o.rect, m, o.fill, a);
+    if (o.fill != kNoFill) fillRect(o.rect, m, o.fill, a);
     std::string shown = o.shownText();
     if (!shown.empty()) drawText(o, shown, m, a);
     if (clipObj)

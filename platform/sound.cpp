@@ -31,6 +31,8 @@ void SoundLog::stopAll() {
   names_.clear();
 }
 
+void SoundLog::missing(const std::string& name) { rt_.warn("no sound named " + name + " in the loaded packages"); }
+
 bool SoundLog::playedSince(const std::string& name, std::size_t from) const {
   for (std::size_t i = from; i < entries_.size(); ++i)
     if (entries_[i].kind == SoundLogEntry::Kind::Play && entries_[i].name == name) return true;
@@ -77,6 +79,15 @@ void SoundMixer::cancelContext(int context) {
   for (auto& [id, w] : live_)
     if (auto ch = w.lock(); ch && ch->context() == context) mine.push_back(ch);
   for (auto& ch : mine) ch->stop();
+}
+
+std::shared_ptr<Sound> librarySound(const std::string& name) {
+  if (name.empty()) return nullptr;
+  Runtime& r = rt();
+  if (r.classes().has(name))
+    if (auto s = std::dynamic_pointer_cast<Sound>(r.classes().getClass(name))) return s;
+  if (SoundBackend* b = r.sound().backend()) b->missing(name);
+  return nullptr;
 }
 
 }  // namespace platform

@@ -20,6 +20,8 @@ class SoundBackend {
   virtual void setVolume(int channel, double volume) = 0;
   virtual void stop(int channel) = 0;
   virtual void stopAll() = 0;
+  // A sound was asked for by a name that no loaded package holds.
+  virtual void missing(const std::string& /*name*/) {}
 };
 
 struct SoundLogEntry {
@@ -41,6 +43,8 @@ class SoundLog : public SoundBackend {
   void setVolume(int channel, double volume) override;
   void stop(int channel) override;
   void stopAll() override;
+  // Headless, a missing sound is a runtime warning, so that a script hears of it.
+  void missing(const std::string& name) override;
 
   const std::vector<SoundLogEntry>& entries() const { return entries_; }
   // Forgets the entries so far (the channels' names stay).
@@ -109,5 +113,9 @@ class SoundMixer {
   int nextChannel_ = 1;
   std::map<int, std::weak_ptr<SoundChannel>> live_;
 };
+
+// The library sound of that linkage name, or nullptr (and the back end told)
+// when no loaded package holds one. An empty name asks for nothing.
+std::shared_ptr<Sound> librarySound(const std::string& name);
 
 }  // namespace platform

@@ -268,8 +268,7 @@ void Mgamecontainer1::gamesound() {
   const bool intro = var("puzzle40") == 0;
   const std::string name = intro ? "Mpuzmove" : "MsoundBg";
   mySoundTransform = intro ? 0.1 : 0.2;
-  if (!platform::rt().classes().has(name)) return;
-  if (auto music = std::dynamic_pointer_cast<platform::Sound>(getClass(name)))
+  if (auto music = platform::librarySound(name))
     mySoundChanel = music->play(0, INT_MAX, mySoundTransform);
 }
 

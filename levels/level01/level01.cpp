@@ -11,34 +11,6 @@ namespace {
 
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25): item 1, item 2.
-constexpr const char* kItemNames[25][2] = {
-    {"Opener", "Screw Driver"},
-    {"فتاحة", "مفك براغي"},
-    {"ouvreur", "Tournevis"},
-    {"Öffner", "Schraubendreher"},
-    {"ανοιχτήρι", "κατσαβίδι"},
-    {"opener", "Cacciavite"},
-    {"otwieracz", "Srubokret"},
-    {"abridor", "Chave de fenda"},
-    {"открывашка", "отвертка"},
-    {"açacak", "Tornavida"},
-    {"开瓶器", "螺丝刀"},
-    {"開瓶器", "螺絲刀"},
-    {"oplukker", "skruetrækker"},
-    {"オープナー", "ドライバー"},
-    {"여는 사람", "나사 운전사"},
-    {"pembuka", "pemandu skru"},
-    {"abrelatas", "destornillador"},
-    {"öppnare", "skruvmejsel"},
-    {"cái m?", "Cái v?n vít"},
-    {"opener", "schroevendraaier"},
-    {"otvírák", "šroubovák"},
-    {"सलामी बल्लेबाज", "पेंचकस"},
-    {"เครื่องเปิด", "ไขควง"},
-    {"nyitó", "csavarhúzó"},
-    {"pembuka", "Obeng"},
-};
 
 // Saved int fields: the main line, the tasks and the tutorial's steps.
 constexpr const char* kIntFields[] = {
@@ -61,7 +33,7 @@ Mgamecontainer1::Mgamecontainer1() {
   // A picked-up item's name rises over 1.8 s, then the item flies to its slot at once.
   nameRiseTime = 1800;
   nameHoldTime = 0;
-  for (int k = 0; k < 25; ++k) strInventoryObject[k + 1] = Value::array({"", kItemNames[k][0], kItemNames[k][1]});
+  setItemNames("L1ItemNames");
   useRules.push_back({.scene = "zoom2", .item = 1, .vstr = "puzzle2", .target = "mc2", .label = "a1",
                       .sound = "Mlocker_open"});
   useRules.push_back({.scene = "zoom3", .item = 2, .vstr = "puzzle3", .target = "mc3", .label = "a1",

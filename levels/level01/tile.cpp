@@ -266,11 +266,8 @@ void Mgamecontainer1::add_skip1fun(Event&) {
 
 void Mgamecontainer1::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle44", 1);
     setVar("puzzle3", 2);
-    countValue1();
-    updateCoins();
+    puzzleSkipped("puzzle44");
     NProgresscheck();
     after(10, [this] { backFromPuzzle(); });
   }

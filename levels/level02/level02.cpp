@@ -15,34 +15,6 @@ using platform::DisplayObject;
 using platform::Event;
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25), items 1 to 20.
-constexpr const char* kItemNames[25][20] = {
-    {"Knife", "Divider ", "Divider with knife", "Laptop", "Data cable", "Digital scroll", "Lab coat", "Helmet", "Xray goggle", "Spinner", "Night vision glass ", "Key", "Shoes", "Locker key", "Laser pen", "Wire", "Folder", "Fuel cell", "Laser pen", "Blue print"},  // english
-    {"سكين", "مقسم", "مقسم بسكين", "حاسوب محمول", "كابل البيانات", "التمرير الرقمي", "معطف المختبر", "خوذة", "الأشعة السينية حملق", "الغزال", "زجاج الرؤية الليلية", "مفتاح", "أحذية", "مفتاح الخزانة", "قلم الليزر", "الأسلاك", "مجلد", "خلية الوقود", "قلم الليزر", "طباعة زرقاء"},  // arabic
-    {"couteau", "diviseur", "diviseur avec couteau", "portable", "câble de données", "rouleau numérique", "blouse de laboratoire", "casque", "lunettes de radiographie", "fileur", "verre de vision nocturne", "clé", "des chaussures", "clé de casier", "stylo laser", "câble", "dossier", "pile à combustible", "stylo laser", "Plan"},  // french
-    {"Messer", "Teiler", "Teiler mit Messer", "Laptop", "Datenkabel", "digitale Schriftrolle", "Laborkittel", "Helm", "Röntgenbrille", "Spinner", "Nachtsichtglas", "Schlüssel", "Schuhe", "Schließfachschlüssel", "Laserstift", "Draht", "Mappe", "Brennstoffzelle", "Laserstift", "Blaupause"},  // german
-    {"μαχαίρι", "διαιρών", "διαχωριστικό με μαχαίρι", "ΦΟΡΗΤΟΣ ΥΠΟΛΟΓΙΣΤΗΣ", "καλώδιο δεδομένων", "ψηφιακή μετακίνηση", "ιατρική ρόμπα", "κράνος", "γυαλιά ακτίνων Χ", "κλώστης", "νυχτερινή όραση", "κλειδί", "παπούτσια", "κλειδί κλειδαριάς", "στυλό λέιζερ", "σύρμα", "ντοσιέ", "κυψέλη καυσίμου", "στυλό λέιζερ", "Μπλε εκτύπωση"},  // greek
-    {"coltello", "divisore", "divisore con coltello", "il computer portatile", "cavo dati", "scorrimento digitale", "Camice da laboratorio", "casco", "occhiali xray", "filatore", "vetro per visione notturna", "chiave", "scarpe", "chiave dell'armadietto", "penna laser", "filo", "cartella", "cella a combustibile", "penna laser", "Planimetria"},  // italian
-    {"nóż", "rozdzielacz", "przegroda z nożem", "laptop", "kabel danych", "przewijanie cyfrowe", "fartuch laboratoryjny", "kask", "gogle xray", "prządka", "noktowizor", "klawisz", "buty", "klucz do szafki", "długopis laserowy", "drut", "teczka", "ogniwo paliwowe", "długopis laserowy", "Projekt"},  // polish
-    {"faca", "divisor", "divisor com faca", "computador portátil", "cabo de dados", "rolagem digital", "bata de laboratório", "capacete", "xray goggle", "spinner", "vidro de visão noturna", "chave", "sapatos", "chave do armário", "caneta laser", "fio", "pasta", "célula de combustível", "caneta laser", "Impressão azul"},  // portuguese
-    {"нож", "делитель", "делитель с ножом", "портативный компьютер", "кабель для передачи данных", "цифровой свиток", "лабораторный халат", "шлем", "рентгеновские очки", "волчок", "стекло ночного видения", "ключ", "туфли", "ключ от шкафчика", "лазерная ручка", "провод", "папка", "Топливный элемент", "лазерная ручка", "Синяя печать"},  // russian
-    {"bıçak", "bölen", "bıçakla ayırıcı", "dizüstü", "veri kablosu", "dijital kaydırma", "laboratuvar önlüğü", "kask", "xray gözlüğü", "topaç", "gece görüş camı", "anahtar", "ayakkabı", "soyunma anahtarı", "lazer kalem", "tel", "Klasör", "yakıt hücresi", "lazer kalem", "Taslak"},  // turkish
-    {"刀", "分频器", "带刀分隔线", "笔记本电脑", "数据线", "数字滚动", "实验工作服", "头盔", "X射线护目镜", "微调", "夜视镜", "键", "鞋", "储物柜钥匙", "激光笔", "线", "夹", "燃料电池", "激光笔", "蓝图"},  // chineses
-    {"刀", "分頻器", "帶刀分隔線", "筆記本電腦", "數據線", "數碼滾動", "實驗工作服", "頭盔", "X射線護目鏡", "微調", "夜視鏡", "鍵", "鞋", "儲物櫃鑰匙", "激光筆", "線", "夾", "燃料電池", "激光筆", "藍圖"},  // chineseT
-    {"kniv", "divider", "divider med kniv", "bærbar", "datakabel", "digital rulle", "Kittel", "hjelm", "xray beskyttelsesbrille", "spinner", "nat vision glas", "nøgle", "sko", "skabsnøgle", "laser pen", "tråd", "folder", "brændselscelle", "laser pen", "Blå print"},  // danish
-    {"ナイフ", "仕切り", "ナイフで仕切り", "ラップトップ", "データケーブル", "デジタルスクロール", "白衣", "ヘルメット", "X線ゴーグル", "スピナー", "暗視ガラス", "キー", "靴", "ロッカーキー", "レーザーペン", "ワイヤー", "フォルダ", "燃料電池", "レーザーペン", "ブループリント"},  // japanese
-    {"칼", "분할기", "칼을 가진 분배기", "노트북", "데이터 케이블", "디지털 스크롤", "실험복", "헬멧", "엑스레이 고글", "스피너", "나이트 비전 유리", "키", "신발", "사물함 키", "레이저 펜", "철사", "폴더", "연료 전지", "레이저 펜", "블루 프린트"},  // korean
-    {"pisau", "pembahagi", "pembahagi dengan pisau", "komputer riba", "kabel data", "tatal digital", "kot makmal", "topi keledar", "xray goggle", "pemutar", "kaca penglihatan malam", "kunci", "kasut", "kunci loker", "pen laser", "wayar", "folder", "sel bahan api", "pen laser", "Cetak biru"},  // malay
-    {"cuchillo", "divisor", "divisor con cuchillo", "ordenador portátil", "cable de datos", "desplazamiento digital", "bata de laboratorio", "Yelmo", "gafas de rayos x", "hilandero", "vidrio de visión nocturna", "llave", "Zapatos", "llave del casillero", "pluma láser", "cable", "carpeta", "pila de combustible", "pluma láser", "Plano"},  // spanish
-    {"kniv", "delare", "delare med kniv", "bärbar dator", "datakabel", "digital rullning", "labb Rock", "hjälm", "xray goggle", "spinnare", "nattsynglas", "nyckel", "skor", "skåpsnyckel", "laserpenna", "tråd", "mapp", "bränslecell", "laserpenna", "Blått tryck"},  // swedish
-    {"dao", "dải phân cách", "chia bằng dao", "máy tính xách tay", "cáp dữ liệu", "cuộn kỹ thuật số", "áo khoác phòng thí nghiệm", "mũ sắt của lính", "xray goggle", "con quay", "kính nhìn đêm", "Chìa khóa", "giày", "chìa khóa tủ", "bút laser", "dây điện", "thư mục", "pin nhiên liệu", "bút laser", "Bản vẽ thiết kế"},  // vietnamese
-    {"mes", "verdeler", "verdeler met mes", "laptop", "datakabel", "digitale scroll", "Lab jas", "helm", "xray bril", "spinner", "nachtkijker", "sleutel", "schoenen", "kluissleutel", "laser pen", "draad", "map", "brandstofcel", "laser pen", "Blauwe print"},  // dutch
-    {"nůž", "dělič", "dělič s nožem", "laptop", "datový kabel", "digitální posouvání", "laboratorní plášť", "helma", "rentgenové brýle", "přadlen", "sklo pro noční vidění", "klíč", "obuv", "klíč od zámku", "laserové pero", "drát", "složku", "palivový článek", "laserové pero", "Modrotisk"},  // czech
-    {"चाकू", "विभक्त", "चाकू से विभक्त", "लैपटॉप", "डेटा केबल", "डिजिटल स्क्रॉल", "प्रयोगशाला कोट", "हेलमेट", "एक्सरे गॉगल", "स्पिनर", "नाइट विजन ग्लास", "चाभी", "जूते", "लॉकर की चाबी", "लेजर पेन", "तार", "फ़ोल्डर", "ईंधन सेल", "लेजर पेन", "ब्लू प्रिंट"},  // hindi
-    {"มีด", "ตัวแบ่ง", "แบ่งด้วยมีด", "แล็ปท็อป", "สายเคเบิลข้อมูล", "เลื่อนดิจิตอล", "เสื้อห้องปฏิบัติการ", "หมวกนิรภัย", "แว่นตาเอ็กซ์เรย์", "เครื่องปั่นด้าย", "กระจกมองกลางคืน", "สำคัญ", "รองเท้า", "กุญแจตู้เก็บของ", "ปากกาเลเซอร์", "ลวด", "โฟลเดอร์", "เซลล์เชื้อเพลิง", "ปากกาเลเซอร์", "พิมพ์สีฟ้า"},  // thailand
-    {"kés", "osztó", "elválasztó kés", "hordozható számítógép", "adatkábel", "digitális görgetés", "laborköpenyt", "sisak", "xray szemüveg", "fonógép", "éjjellátó üveg", "kulcs", "cipő", "szekrény kulcs", "lézer toll", "huzal", "mappa", "benzintank", "lézer toll", "Kék nyomtatás"},  // hungarian
-    {"pisau", "pembagi", "pembagi dengan pisau", "laptop", "kabel data", "gulir digital", "Jas laboratorium", "helm", "xray goggle", "pemintal", "kaca penglihatan malam", "kunci", "sepatu", "kunci loker", "pena laser", "kawat", "map", "sel bahan bakar", "pena laser", "Cetak biru"},  // indonesia
-};
 
 // Saved int fields the engine does not declare.
 constexpr const char* kIntFields[] = {"puzzle33", "puzzle34", "puzzle35", "puzzle36", "puzzle37", "puzzle38",
@@ -109,7 +81,7 @@ Mgamecontainer2::Mgamecontainer2() {
   taskTexts = {"", "L2Task1", "L2Task2", "L2Task3"};
   instructionFrames = {{"zoom51", 13}};
   hintTextFrames = {{"zoom51", 2}, {"zoom13", 4}, {"zoom16", 5}};
-  setItemNames(20, [](int k, int item) { return kItemNames[k][item - 1]; });
+  setItemNames("L2ItemNames");
   closeupItems = {{2, "iner2"}, {6, "iner1"}, {15, "iner4"}, {17, "iner3"}, {20, "iner5"}};
   // The item-use table; the alien's parts and the machine are tried by
   // itemUseRules with their preconditions.
@@ -376,13 +348,8 @@ void Mgamecontainer2::lastTaskClosed() { armLevelComplete(); }
 
 void Mgamecontainer2::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle51", 1);
+    puzzleSkipped("puzzle51");
     NProgresscheck();
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
     if (inScene("zoom51")) {
       solvedBoard();
       after(500, [this] {

@@ -13,34 +13,6 @@ namespace {
 using platform::Clip;
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25): items 1 to 5.
-constexpr const char* kItemNames[25][5] = {
-    {"Mobile", "Defuse chip", "Access card", "Mobile", "Mobile"},
-    {"متحرك", "رقاقة نزع فتيل", "بطاقة الوصول", "متحرك", "متحرك"},
-    {"mobile", "désamorcer la puce", "carte d accès", "mobile", "mobile"},
-    {"mobil", "Chip entschärfen", "Zugangskarte", "mobil", "mobil"},
-    {"κινητό", "απορρίψτε το τσιπ", "κάρτα πρόσβασης", "κινητό", "κινητό"},
-    {"mobile", "disinnescare il chip", "scheda di accesso", "mobile", "mobile"},
-    {"mobilny", "rozbroić układ", "karta dostępu", "mobilny", "mobilny"},
-    {"móvel", "chip de desarmar", "cartão de acesso", "móvel", "móvel"},
-    {"мобильный", "разрядить чип", "карта доступа", "мобильный", "мобильный"},
-    {"seyyar", "çipin devre dışı bırakılması", "erişim kartı", "seyyar", "seyyar"},
-    {"移动", "化解芯片", "门禁卡", "移动", "移动"},
-    {"移動", "化解芯片", "門禁卡", "移動", "移動"},
-    {"mobil", "defuse chip", "adgangskort", "mobil", "mobil"},
-    {"モバイル", "デフューズチップ", "アクセスカード", "モバイル", "モバイル"},
-    {"모바일", "디퓨즈 칩", "액세스 카드", "모바일", "모바일"},
-    {"mudah alih", "cip defuse", "kad akses", "mudah alih", "mudah alih"},
-    {"móvil", "desactivar chip", "tarjeta de acceso", "móvil", "móvil"},
-    {"mobil", "defuse chip", "åtkomstkort", "mobil", "mobil"},
-    {"di động", "con chip", "thẻ truy cập", "di động", "di động"},
-    {"mobiel", "onschadelijk maken chip", "toegangskaart", "mobiel", "mobiel"},
-    {"mobilní", "zneškodnit čip", "přístupová karta", "mobilní", "mobilní"},
-    {"मोबाइल", "डिफ्यूज़ चिप", "एक्सेस कार्ड", "मोबाइल", "मोबाइल"},
-    {"โทรศัพท์มือถือ", "กลบเกลื่อนชิป", "บัตรเข้าถึง", "โทรศัพท์มือถือ", "โทรศัพท์มือถือ"},
-    {"mozgó", "megszakító chip", "belépési kártya", "mozgó", "mozgó"},
-    {"mobil", "menjinakkan chip", "kartu akses", "mobil", "mobil"},
-};
 
 // Saved fields of level 3 beyond the ones every level keeps.
 constexpr const char* kIntFields[] = {"puzzle70", "Gobj3",      "invcount",   "currst",     "sttextvar",
@@ -73,7 +45,7 @@ Mgamecontainer3::Mgamecontainer3() {
   endingOnFinalTask = true;
   musicName = "MsoundBg3";
   OverAllTime = 600;
-  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
+  setItemNames("L3ItemNames");
   // The phone is looked at, never dragged.
   closeupItems = {{1, "iner1"}};
   // Both take routines play the same sound.
@@ -113,14 +85,6 @@ Mgamecontainer3::Mgamecontainer3() {
   scene("zoom8", [this] { zoom8Handler(); });
   scene("zoom11", [this] { zoom11Handler(); });
   scene("iner1", [this] { iner1Handler(); });
-}
-
-// ---- shared helpers ------------------------------------------------------------------
-
-void Mgamecontainer3::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
-  if (!clip) return;
-  for (const char* name : names)
-    if (Clip* text = childClip(clip, name)) showLanguage(*text);
 }
 
 }  // namespace level03

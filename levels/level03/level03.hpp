@@ -117,7 +117,6 @@ class Mgamecontainer3 : public vortalis::LevelEngine {
 
   // ======== shared helpers ========
   // Sends the clip's text children to the language frame.
-  void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
 
   using LevelEngine::game;
   using LevelEngine::showLanguage;

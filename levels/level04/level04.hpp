@@ -127,7 +127,6 @@ class Mgamecontainer4 : public vortalis::LevelEngine {
   bool powerStepsHint();
 
   // ======== shared helpers ========
-  void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
 
   using LevelEngine::game;
   using LevelEngine::showLanguage;

@@ -11,35 +11,6 @@ namespace {
 using platform::Clip;
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25): items 1 to 5. Items 3 and 5
-// are two capsules of one name.
-constexpr const char* kItemNames[25][5] = {
-    {"spanner", "Blade ", "Power Capsule", "Micro bot", "Power Capsule"},
-    {"مفتاح البراغي", "شفرة", "كبسولة السلطة", "بوت الصغير", "كبسولة السلطة"},
-    {"clé", "lame", "capsule de puissance", "micro bot", "capsule de puissance"},
-    {"Schlüssel", "Klinge", "Power-Kapsel", "Mikrobot", "Power-Kapsel"},
-    {"αγγλικό κλειδί", "λεπίδα", "κάψουλα ισχύος", "μικρορομπότ", "κάψουλα ισχύος"},
-    {"chiave", "lama", "capsula di potenza", "micro bot", "capsula di potenza"},
-    {"klucz do nakrętek", "nóż", "kapsułka mocy", "mikro bot", "kapsułka mocy"},
-    {"chave inglesa", "lâmina", "cápsula de poder", "micro bot", "cápsula de poder"},
-    {"гаечный ключ", "лопасть", "силовая капсула", "микро бот", "силовая капсула"},
-    {"İngiliz anahtarı", "bıçak ağzı", "güç kapsülü", "mikro bot", "güç kapsülü"},
-    {"扳手", "刀", "动力胶囊", "微型机器人", "动力胶囊"},
-    {"扳手", "刀", "動力膠囊", "微型機器人", "動力膠囊"},
-    {"skruenøgle", "klinge", "strømkapsel", "mikro bot", "strømkapsel"},
-    {"スパナ", "刃", "パワーカプセル", "マイクロボット", "パワーカプセル"},
-    {"스패너", "잎", "파워 캡슐", "마이크 로봇", "파워 캡슐"},
-    {"seketika", "bilah", "kapsul kuasa", "bot mikro", "kapsul kuasa"},
-    {"llave", "espada", "cápsula de poder", "micro bot", "cápsula de poder"},
-    {"skruvnyckel ", "blad", "kraftkapsel", "mikro bot", "kraftkapsel"},
-    {"cờ lê", "lưỡi", "viên nang điện", "vi bot", "viên nang điện"},
-    {"moersleutel", "blad", "krachtcapsule", "micro bot", "krachtcapsule"},
-    {"klíč", "čepel", "moc kapsle", "micro bot", "moc kapsle"},
-    {"नापनेवाला", "ब्लेड", "पावर कैप्सूल", "माइक्रो बॉट", "पावर कैप्सूल"},
-    {"ประแจ", "ใบมีด", "แคปซูลพลังงาน", "บอทขนาดเล็ก", "แคปซูลพลังงาน"},
-    {"csavarkulcs", "penge", "hatalom kapszula", "mikrobot", "hatalom kapszula"},
-    {"kunci pas", "Pedang", "kapsul daya", "bot mikro", "kapsul daya"},
-};
 
 }  // namespace
 
@@ -50,7 +21,7 @@ Mgamecontainer5::Mgamecontainer5() {
   pcountFromProgress = true;
   musicName = "MsoundBg5";
   OverAllTime = 600;
-  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
+  setItemNames("L5ItemNames");
   // Every effect, the library's and the level's own, goes on the one channel
   // that the drone's close-up cuts.
   oneEffectsChannel = true;
@@ -105,12 +76,6 @@ Mgamecontainer5::Mgamecontainer5() {
 void Mgamecontainer5::switchesAt(Clip* panel, int f) {
   for (const char* name : {"a1", "a2", "a3", "a4"})
     if (Clip* s = childClip(panel, name)) s->gotoAndStop(f);
-}
-
-void Mgamecontainer5::languageOf(Clip* clip, std::initializer_list<const char*> names) const {
-  if (!clip) return;
-  for (const char* name : names)
-    if (Clip* text = childClip(clip, name)) showLanguage(*text);
 }
 
 }  // namespace level05

@@ -144,7 +144,6 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   // ======== shared helpers ========
   // The four switches a1 to a4 of a panel at frame f.
   static void switchesAt(platform::Clip* panel, int f);
-  void languageOf(platform::Clip* clip, std::initializer_list<const char*> names) const;
 
   using LevelEngine::game;
   using LevelEngine::showLanguage;

@@ -258,13 +258,7 @@ void Mgamecontainer5::resetbtnfun31(Event&) {
 
 void Mgamecontainer5::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle5", 3);
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
-    setVar("puzzle5", 3);
+    puzzleSkipped("puzzle5", 3);
     setVar("puzzle18", 1);
     setVar("puzzle22", 1);
     if (Clip* p = puzzle()) p->gotoAndStop("a4");

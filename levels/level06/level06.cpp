@@ -16,46 +16,6 @@ using platform::DisplayObject;
 using platform::Event;
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25): the Dust pin opener, the Steel
-// batons, the Twister key, the Tv, the Saw, the Magnet, the Tape recorder, the
-// Opener and the Mobile.
-constexpr const char* kNames[25][9] = {
-    {"Dust pin opener", "Steel batons ", "Twister key", "Tv", "Saw", "Magnet", "Tape recorder", "Opener", "Mobile"},
-    {"فتاحة الدبوس", "عصي فولاذية ", "مفتاح ملتوٍ", "تلفاز", "منشار", "مغناطيس", "مسجل أشرطة", "فتاحة", "جوال"},
-    {"ouvre-goupille", "bâtons d'acier ", "clé torsadée", "télé", "scie", "aimant", "magnétophone", "ouvreur", "mobile"},
-    {"Stiftöffner", "Stahlstäbe ", "Drehschlüssel", "Fernseher", "Säge", "Magnet", "Tonbandgerät", "Öffner", "Handy"},
-    {"ανοιχτήρι πείρου", "ατσάλινες ράβδοι ", "στριφτό κλειδί", "τηλεόραση", "πριόνι", "μαγνήτης", "κασετόφωνο",
-     "ανοιχτήρι", "κινητό"},
-    {"apri-perno", "bastoni d'acciaio ", "chiave a torsione", "tv", "sega", "magnete", "registratore", "apritore",
-     "cellulare"},
-    {"otwieracz sztyftu", "stalowe pręty ", "klucz skrętny", "telewizor", "piła", "magnes", "magnetofon", "otwieracz",
-     "komórka"},
-    {"abridor de pino", "bastões de aço ", "chave de torção", "tv", "serra", "ímã", "gravador", "abridor", "celular"},
-    {"открывалка штифта", "стальные стержни ", "витой ключ", "телевизор", "пила", "магнит", "магнитофон", "открыватель",
-     "мобильный"},
-    {"pim açacağı", "çelik çubuklar ", "burgu anahtar", "televizyon", "testere", "mıknatıs", "teyp", "açacak",
-     "cep telefonu"},
-    {"防尘销开启器", "钢棒 ", "扭转钥匙", "电视", "锯子", "磁铁", "录音机", "开启器", "手机"},
-    {"防塵銷開啟器", "鋼棒 ", "扭轉鑰匙", "電視", "鋸子", "磁鐵", "錄音機", "開啟器", "手機"},
-    {"stiftåbner", "stålstave ", "drejenøgle", "tv", "sav", "magnet", "båndoptager", "åbner", "mobil"},
-    {"ピン抜き", "鋼の棒 ", "ねじり鍵", "テレビ", "のこぎり", "磁石", "テープレコーダー", "オープナー", "携帯電話"},
-    {"핀 오프너", "강철 막대 ", "비틀림 열쇠", "TV", "톱", "자석", "녹음기", "오프너", "휴대폰"},
-    {"pembuka pin", "batang keluli ", "kunci pintal", "tv", "gergaji", "magnet", "perakam pita", "pembuka",
-     "telefon bimbit"},
-    {"abridor de pasador", "bastones de acero ", "llave de giro", "tele", "sierra", "imán", "grabadora", "abridor",
-     "móvil"},
-    {"stiftöppnare", "stålstavar ", "vridnyckel", "tv", "såg", "magnet", "bandspelare", "öppnare", "mobil"},
-    {"đồ mở chốt", "thanh thép ", "chìa khóa xoắn", "tivi", "cưa", "nam châm", "máy ghi âm", "đồ mở", "điện thoại"},
-    {"pinopener", "stalen staven ", "draaisleutel", "tv", "zaag", "magneet", "bandrecorder", "opener", "mobiel"},
-    {"otvírák kolíku", "ocelové tyče ", "kroucený klíč", "televize", "pila", "magnet", "magnetofon", "otvírák",
-     "mobil"},
-    {"पिन खोलक", "स्टील की छड़ें ", "घुमावदार चाबी", "टीवी", "आरी", "चुंबक", "टेप रिकॉर्डर", "खोलक", "मोबाइल"},
-    {"ที่เปิดหมุด", "แท่งเหล็ก ", "กุญแจบิด", "ทีวี", "เลื่อย", "แม่เหล็ก", "เครื่องอัดเทป", "ที่เปิด", "มือถือ"},
-    {"csapnyitó", "acélrudak ", "csavart kulcs", "tévé", "fűrész", "mágnes", "magnó", "nyitó", "mobil"},
-    {"pembuka pin", "batang baja ", "kunci puntir", "tv", "gergaji", "magnet", "perekam kaset", "pembuka", "ponsel"},
-};
-// Item k (1..16) by its name's column above.
-constexpr int kNameOf[17] = {0, 0, 1, 2, 3, 1, 3, 4, 5, 5, 6, 5, 5, 7, 8, 7, 8};
 
 // Saved fields of level 6 beyond the ones every level keeps.
 constexpr const char* kIntFields[] = {"Gobj3",      "LGobj1",     "LGobj2",     "LGobj3",   "invcount",
@@ -73,7 +33,7 @@ Mgamecontainer6::Mgamecontainer6() {
   pcountFromProgress = true;
   musicName = "MsoundBg";
   OverAllTime = 600;
-  setItemNames(16, [](int k, int item) { return kNames[k][kNameOf[item]]; });
+  setItemNames("L6ItemNames");
   stackItems = {0, 9, 11};
   stackCountHidesInDrag = true;
   stackPathNamed = false;
@@ -224,12 +184,7 @@ void Mgamecontainer6::landingSteps(int place, int32_t item) {
 
 void Mgamecontainer6::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-    setVar("puzzle20", 1);
-    countValue1();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
-    if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+    puzzleSkipped("puzzle20");
     if (inScene("zoom8")) {
       endHold();
       if (Clip* b = board()) b->gotoAndPlay(2);

@@ -15,34 +15,6 @@ using platform::Clip;
 using platform::Event;
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25): items 1 to 5.
-constexpr const char* kItemNames[25][5] = {
-    {"Panel switch", "Piston", "Gear", "Fuse", "Rubber rope"},
-    {"مفتاح اللوحة", "مكبس", "ترس", "مصهر", "حبل مطاطي"},
-    {"Bouton", "Piston", "Engrenage", "Fusible", "Corde élastique"},
-    {"Schalter", "Kolben", "Zahnrad", "Sicherung", "Gummiseil"},
-    {"Διακόπτης", "Έμβολο", "Γρανάζι", "Ασφάλεια", "Λαστιχένιο σχοινί"},
-    {"Leva", "Pistone", "Ruota dentata", "Fusibile", "Corda elastica"},
-    {"Przełącznik", "Tłok", "Zębatka", "Bezpiecznik", "Gumowa lina"},
-    {"Alavanca", "Pistão", "Roda dentada", "Fusível", "Corda elástica"},
-    {"Тумблер", "Поршень", "Шестерня", "Пробка", "Резиновый трос"},
-    {"Şalter", "Piston", "Dişli", "Sigorta", "Lastik halat"},
-    {"面板开关", "活塞", "齿轮", "保险丝", "橡胶绳"},
-    {"面板開關", "活塞", "齒輪", "保險絲", "橡膠繩"},
-    {"Kontakt", "Stempel", "Tandhjul", "Sikring", "Gummireb"},
-    {"スイッチ", "ピストン", "歯車", "ヒューズ", "ゴムロープ"},
-    {"패널 스위치", "피스톤", "톱니바퀴", "퓨즈", "고무 밧줄"},
-    {"Suis panel", "Omboh", "Gear", "Fius", "Tali getah"},
-    {"Palanca", "Pistón", "Engranaje", "Fusible", "Cuerda elástica"},
-    {"Brytare", "Kolv", "Kugghjul", "Propp", "Gummirep"},
-    {"Công tắc", "Pít-tông", "Bánh răng", "Cầu chì", "Dây cao su"},
-    {"Schakelaar", "Zuiger", "Tandwiel", "Zekering", "Elastiek touw"},
-    {"Vypínač", "Píst", "Ozubené kolo", "Pojistka", "Gumové lano"},
-    {"पैनल स्विच", "पिस्टन", "गियर", "फ्यूज़", "रबर की रस्सी"},
-    {"สวิตช์แผง", "ลูกสูบ", "เฟือง", "ฟิวส์", "เชือกยาง"},
-    {"Kapcsoló", "Dugattyú", "Fogaskerék", "Biztosíték", "Gumikötél"},
-    {"Sakelar panel", "Piston", "Roda gigi", "Sekring", "Tali karet"},
-};
 
 // Keys of level 7 beyond the ones every level keeps.
 constexpr const char* kIntFields[] = {"puzzle33", "puzzle34", "Gobj3",  "invcount", "currst", "sttextvar", "sttextvar1",
@@ -77,7 +49,7 @@ Mgamecontainer7::Mgamecontainer7() {
   // The exit door alone ends the level.
   endingOnFinalTask = true;
   OverAllTime = 600;
-  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
+  setItemNames("L7ItemNames");
   // Pistons and Gears pile up in one slot each.
   stackItems = {0, 2, 3};
   pickupSounds = {"", "Minventory", "Minventory", "Minventory", "Minventory", "Minventory"};
@@ -98,7 +70,7 @@ Mgamecontainer7::Mgamecontainer7() {
   // back as it lands; the effects share one channel, so stopSound cuts the one
   // started last.
   taskButtonClicks = false;
-  taskCloseClicks = false;
+  taskCloseSound = "";
   tickPlayFrame = 3;
   stackPathNamed = false;
   oneEffectsChannel = true;

@@ -71,16 +71,6 @@ platform::Listener Mgamecontainer8::resetThrough(const char* pass) {
   };
 }
 
-// A granted skip: its price tag hidden, the puzzle marked done, the panel put away.
-void Mgamecontainer8::puzzleSkipped(const char* key, int value) {
-  if (puzzle_design) puzzle_design->mc("skipbtn").child("txt").visible = false;
-  setVar(key, value);
-  countValue1();
-  updateCoins();
-  if (puzzle_design) puzzle_design->visible = false;
-  if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
-}
-
 void Mgamecontainer8::funskip1Puzzle_1(bool granted) {
   if (granted) {
     puzzleSkipped("puzzle31");

@@ -14,47 +14,9 @@ namespace {
 using platform::Clip;
 using platform::Value;
 
-// The names in LanguageCode order (str3 1..25): Wheel, Key, Rod, Metal piece,
-// Circuit piece, Robot head, Power cell, Door key, Power switch.
-constexpr const char* kNames[25][9] = {
-    {"Wheel", "Key", "Rod", "Metal piece", "Circuit piece", "Robot head", "Power cell", "Door key", "Power switch"},
-    {"عجلة", "مفتاح", "قضيب", "قطعة معدنية", "قطعة دائرة", "رأس الروبوت", "خلية طاقة", "مفتاح الباب", "مفتاح الطاقة"},
-    {"Roue", "Clé", "Tige", "Pièce de métal", "Circuit", "Tête de robot", "Pile", "Clé de porte", "Interrupteur"},
-    {"Rad", "Schlüssel", "Stange", "Metallteil", "Platine", "Roboterkopf", "Energiezelle", "Türschlüssel", "Netzschalter"},
-    {"Τροχός", "Κλειδί", "Ράβδος", "Μεταλλικό κομμάτι", "Κύκλωμα", "Κεφάλι ρομπότ", "Κυψέλη ενέργειας", "Κλειδί πόρτας",
-     "Διακόπτης"},
-    {"Ruota", "Chiave", "Asta", "Pezzo di metallo", "Circuito", "Testa del robot", "Cella di energia", "Chiave della porta",
-     "Interruttore"},
-    {"Koło", "Klucz", "Pręt", "Metalowa część", "Obwód", "Głowa robota", "Ogniwo", "Klucz do drzwi", "Włącznik"},
-    {"Roda", "Chave", "Haste", "Peça de metal", "Circuito", "Cabeça do robô", "Célula de energia", "Chave da porta",
-     "Interruptor"},
-    {"Колесо", "Ключ", "Стержень", "Металлическая деталь", "Плата", "Голова робота", "Энергоячейка", "Ключ от двери",
-     "Выключатель"},
-    {"Tekerlek", "Anahtar", "Çubuk", "Metal parça", "Devre parçası", "Robot kafası", "Güç hücresi", "Kapı anahtarı",
-     "Güç düğmesi"},
-    {"轮子", "钥匙", "杆子", "金属片", "电路板", "机器人头", "电池", "门钥匙", "电源开关"},
-    {"輪子", "鑰匙", "桿子", "金屬片", "電路板", "機器人頭", "電池", "門鑰匙", "電源開關"},
-    {"Hjul", "Nøgle", "Stang", "Metalstykke", "Kredsløb", "Robothoved", "Energicelle", "Dørnøgle", "Afbryder"},
-    {"車輪", "鍵", "棒", "金属片", "回路", "ロボットの頭", "電池", "ドアの鍵", "電源スイッチ"},
-    {"바퀴", "열쇠", "막대", "금속 조각", "회로 조각", "로봇 머리", "전지", "문 열쇠", "전원 스위치"},
-    {"Roda", "Kunci", "Rod", "Kepingan logam", "Litar", "Kepala robot", "Sel kuasa", "Kunci pintu", "Suis kuasa"},
-    {"Rueda", "Llave", "Varilla", "Pieza de metal", "Circuito", "Cabeza de robot", "Célula de energía", "Llave de la puerta",
-     "Interruptor"},
-    {"Hjul", "Nyckel", "Stång", "Metallbit", "Krets", "Robothuvud", "Energicell", "Dörrnyckel", "Strömbrytare"},
-    {"Bánh xe", "Chìa khóa", "Thanh", "Mảnh kim loại", "Mạch điện", "Đầu rô-bốt", "Pin năng lượng", "Chìa khóa cửa",
-     "Công tắc"},
-    {"Wiel", "Sleutel", "Staaf", "Metalen stuk", "Printplaat", "Robothoofd", "Energiecel", "Deursleutel", "Schakelaar"},
-    {"Kolo", "Klíč", "Tyč", "Kovový díl", "Obvod", "Hlava robota", "Článek", "Klíč od dveří", "Vypínač"},
-    {"पहिया", "चाबी", "छड़", "धातु का टुकड़ा", "सर्किट", "रोबोट का सिर", "पावर सेल", "दरवाज़े की चाबी", "पावर स्विच"},
-    {"ล้อ", "กุญแจ", "แท่งเหล็ก", "ชิ้นโลหะ", "แผงวงจร", "หัวหุ่นยนต์", "เซลล์พลังงาน", "กุญแจประตู", "สวิตช์ไฟ"},
-    {"Kerék", "Kulcs", "Rúd", "Fémdarab", "Áramkör", "Robotfej", "Energiacella", "Ajtókulcs", "Főkapcsoló"},
-    {"Roda", "Kunci", "Batang", "Kepingan logam", "Sirkuit", "Kepala robot", "Sel daya", "Kunci pintu", "Sakelar daya"},
-};
 
 // Item id -> its name's column: 1 Wheel, 2 Key, 3 Rod, 4..12 the nine metal
 // pieces, 13 Circuit piece, 14 Robot head, 15 Power cell, 16 Door key,
-// 17 Power switch.
-constexpr int kNameOf[18] = {0, 0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 8};
 
 // Keys of level 8 beyond the ones every level keeps.
 constexpr const char* kIntFields[] = {"Fpuzzle1", "Fpuzzle2", "Fpuzzle3", "Fpuzzle4", "Fpuzzle5", "Fpuzzle6",
@@ -74,7 +36,7 @@ Mgamecontainer8::Mgamecontainer8() {
   // Each step adds 2.5 to an int: 2.
   progressStep = 2.5;
   musicName = "MsoundBg8";
-  setItemNames(17, [](int k, int item) { return kNames[k][kNameOf[item]]; });
+  setItemNames("L8ItemNames");
   // The HUD's hint button answers a click; the menu sells no skip of the
   // level; the level card shows the progress bar's share; a move into a
   // close-up makes no click of its own (the close-up plays its sound).

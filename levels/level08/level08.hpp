@@ -96,7 +96,6 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void mc8fun3();
   void press1fun1();
   void press1fun2();
-  void puzzleSkipped(const char* key, int value = 1);
   platform::Listener resetThrough(const char* pass);
 
   // ======== switch panel (switches.cpp) ========

@@ -11,35 +11,6 @@ namespace {
 using platform::Clip;
 using platform::Value;
 
-// Item names in LanguageCode order (str3 1..25): items 1 to 8; the fuelled
-// welding gun carries the welding gun's name.
-constexpr const char* kItemNames[25][7] = {
-    {"Crate opener ", "Crow Bar", "Welding gun", "Mask", "Fuel Can", "Clue paper", "Wire"},
-    {"فتّاحة الصناديق", "عتلة", "مسدس اللحام", "قناع", "علبة الوقود", "ورقة الدليل", "سلك"},
-    {"Ouvre-caisse", "Pied-de-biche", "Pistolet à souder", "Masque", "Bidon d'essence", "Papier indice", "Fil"},
-    {"Kistenöffner", "Brecheisen", "Schweißgerät", "Maske", "Benzinkanister", "Hinweiszettel", "Draht"},
-    {"Ανοιχτήρι κιβωτίων", "Λοστός", "Πιστόλι συγκόλλησης", "Μάσκα", "Δοχείο καυσίμου", "Χαρτί με στοιχείο", "Καλώδιο"},
-    {"Apricasse", "Piede di porco", "Saldatrice", "Maschera", "Tanica", "Foglio dell'indizio", "Filo"},
-    {"Otwieracz skrzyń", "Łom", "Spawarka", "Maska", "Kanister", "Kartka ze wskazówką", "Drut"},
-    {"Abridor de caixas", "Pé de cabra", "Maçarico de solda", "Máscara", "Galão de combustível", "Papel da pista", "Fio"},
-    {"Открывалка для ящиков", "Лом", "Сварочный пистолет", "Маска", "Канистра", "Записка с подсказкой", "Провод"},
-    {"Sandık açacağı", "Levye", "Kaynak tabancası", "Maske", "Yakıt bidonu", "İpucu kâğıdı", "Tel"},
-    {"开箱器", "撬棍", "焊枪", "面罩", "油桶", "线索纸条", "电线"},
-    {"開箱器", "撬棍", "焊槍", "面罩", "油桶", "線索紙條", "電線"},
-    {"Kasseåbner", "Koben", "Svejsepistol", "Maske", "Brændstofdunk", "Ledetrådsseddel", "Ledning"},
-    {"木箱開け", "バール", "溶接ガン", "マスク", "燃料缶", "手がかりの紙", "ワイヤー"},
-    {"상자 따개", "쇠지렛대", "용접기", "마스크", "연료통", "단서 쪽지", "전선"},
-    {"Pembuka peti", "Tuil", "Pistol kimpalan", "Topeng", "Tin minyak", "Kertas petunjuk", "Wayar"},
-    {"Abrecajas", "Palanca", "Soldador", "Máscara", "Bidón de combustible", "Papel de la pista", "Cable"},
-    {"Lådöppnare", "Kofot", "Svetspistol", "Mask", "Bränsledunk", "Ledtrådslapp", "Tråd"},
-    {"Dụng cụ mở thùng", "Xà beng", "Súng hàn", "Mặt nạ", "Can nhiên liệu", "Giấy gợi ý", "Dây điện"},
-    {"Kistopener", "Koevoet", "Lasapparaat", "Masker", "Jerrycan", "Hintbriefje", "Draad"},
-    {"Otvírák beden", "Páčidlo", "Svářečka", "Maska", "Kanystr", "Papírek s nápovědou", "Drát"},
-    {"क्रेट खोलने वाला", "सब्बल", "वेल्डिंग गन", "मास्क", "ईंधन का डिब्बा", "सुराग वाला कागज़", "तार"},
-    {"ที่งัดลัง", "ชะแลง", "ปืนเชื่อม", "หน้ากาก", "ถังน้ำมัน", "กระดาษคำใบ้", "สายไฟ"},
-    {"Ládabontó", "Feszítővas", "Hegesztőpisztoly", "Maszk", "Üzemanyagkanna", "Nyomravezető papír", "Drót"},
-    {"Pembuka peti", "Linggis", "Pistol las", "Masker", "Jeriken bahan bakar", "Kertas petunjuk", "Kawat"},
-};
 
 // Keys level 9 keeps beyond the ones every level keeps.
 constexpr const char* kIntFields[] = {"puzzle33", "puzzle38"};
@@ -53,7 +24,7 @@ Mgamecontainer9::Mgamecontainer9() {
   progressFinalField = "puzzle41";
   musicName = "MsoundBg9";
   OverAllTime = 600;
-  setItemNames(8, [](int k, int item) { return kItemNames[k][item == 8 ? 2 : item - 1]; });
+  setItemNames("L9ItemNames");
   captionTime = 2500;
   // The HUD's hint button answers a press, as the engine's does; its task button makes no sound.
   taskButtonClicks = false;

@@ -11,7 +11,6 @@ namespace {
 using platform::Clip;
 using platform::Value;
 
-#include "levels/level10/items.inc"
 
 }  // namespace
 
@@ -24,7 +23,7 @@ Mgamecontainer10::Mgamecontainer10() {
   // Only takes, the box's tap and fitted wheels count; a take counts when the item lands.
   itemUseSteps = false;
   progressAtLanding = true;
-  setItemNames(std::size(kItemNames[0]), [](int k, int item) { return kItemNames[k][item - 1]; });
+  setItemNames("L10ItemNames");
   // Wheels (item 5) are counted in one slot; item 10 would be the second kind.
   stackItems = {0, 5, 10};
   stackCountHidesInDrag = true;
@@ -38,7 +37,7 @@ Mgamecontainer10::Mgamecontainer10() {
   // between scenes clicks: the scroll arrows, the back arrow, the rooms and
   // the hot spots are silent.
   taskButtonClicks = false;
-  taskCloseClicks = false;
+  taskCloseSound = "";
   sceneMoveClicks = false;
   scrollArrowClicks = false;
   closeSound = "";

@@ -12,48 +12,9 @@ namespace {
 using platform::Clip;
 using platform::Value;
 
-// The names in LanguageCode order (str3 1..25): Blade, Power Cell, Wire,
-// Hologram Projector, Alien parts, Access Card, Case, Chip Clue.
-constexpr const char* kNames[25][8] = {
-    {"Blade", "Power Cell", "Wire", "Hologram Projector", "Alien parts", "Access Card", "Case", "Chip Clue"},
-    {"شفرة", "خلية طاقة", "سلك", "جهاز عرض ثلاثي الأبعاد", "أجزاء الكائن الفضائي", "بطاقة الدخول", "علبة", "دليل الشريحة"},
-    {"Lame", "Cellule d'énergie", "Fil", "Projecteur holographique", "Pièces de l'alien", "Carte d'accès", "Étui",
-     "Indice de la puce"},
-    {"Klinge", "Energiezelle", "Draht", "Hologrammprojektor", "Alienteile", "Zugangskarte", "Etui", "Chip-Hinweis"},
-    {"Λεπίδα", "Κυψέλη ενέργειας", "Καλώδιο", "Ολογραφικός προβολέας", "Μέρη εξωγήινου", "Κάρτα πρόσβασης", "Θήκη",
-     "Στοιχείο τσιπ"},
-    {"Lama", "Cella di energia", "Filo", "Proiettore olografico", "Parti dell'alieno", "Tessera d'accesso", "Custodia",
-     "Indizio del chip"},
-    {"Ostrze", "Ogniwo", "Przewód", "Projektor hologramów", "Części kosmity", "Karta dostępu", "Etui", "Wskazówka z chipu"},
-    {"Lâmina", "Célula de energia", "Fio", "Projetor holográfico", "Peças do alienígena", "Cartão de acesso", "Estojo",
-     "Pista do chip"},
-    {"Лезвие", "Энергоячейка", "Провод", "Голографический проектор", "Части пришельца", "Карта доступа", "Футляр",
-     "Подсказка чипа"},
-    {"Bıçak", "Güç hücresi", "Kablo", "Hologram projektörü", "Uzaylı parçaları", "Giriş kartı", "Kutu", "Çip ipucu"},
-    {"刀片", "能量电池", "电线", "全息投影仪", "外星人部件", "门禁卡", "盒子", "芯片线索"},
-    {"刀片", "能量電池", "電線", "全息投影儀", "外星人部件", "門禁卡", "盒子", "晶片線索"},
-    {"Klinge", "Energicelle", "Ledning", "Hologramprojektor", "Rumvæsendele", "Adgangskort", "Etui", "Chip-ledetråd"},
-    {"刃", "パワーセル", "ワイヤー", "ホログラム投影機", "エイリアンの部品", "アクセスカード", "ケース", "チップの手がかり"},
-    {"칼날", "파워 셀", "전선", "홀로그램 프로젝터", "외계인 부품", "출입 카드", "케이스", "칩 단서"},
-    {"Bilah", "Sel kuasa", "Wayar", "Projektor hologram", "Bahagian makhluk asing", "Kad akses", "Bekas", "Petunjuk cip"},
-    {"Cuchilla", "Célula de energía", "Cable", "Proyector holográfico", "Piezas del alienígena", "Tarjeta de acceso",
-     "Estuche", "Pista del chip"},
-    {"Blad", "Energicell", "Sladd", "Hologramprojektor", "Utomjordingsdelar", "Passerkort", "Fodral", "Chipledtråd"},
-    {"Lưỡi dao", "Pin năng lượng", "Dây điện", "Máy chiếu ảnh ba chiều", "Bộ phận người ngoài hành tinh", "Thẻ ra vào",
-     "Hộp", "Manh mối con chip"},
-    {"Mes", "Energiecel", "Draad", "Hologramprojector", "Buitenaardse onderdelen", "Toegangspas", "Koker", "Chiptip"},
-    {"Čepel", "Energetický článek", "Drát", "Holografický projektor", "Části mimozemšťana", "Přístupová karta", "Pouzdro",
-     "Nápověda čipu"},
-    {"ब्लेड", "पावर सेल", "तार", "होलोग्राम प्रोजेक्टर", "एलियन के हिस्से", "एक्सेस कार्ड", "डिब्बा", "चिप का सुराग"},
-    {"ใบมีด", "เซลล์พลังงาน", "สายไฟ", "เครื่องฉายโฮโลแกรม", "ชิ้นส่วนเอเลี่ยน", "บัตรผ่าน", "กล่อง", "เบาะแสชิป"},
-    {"Penge", "Energiacella", "Vezeték", "Hologramvetítő", "Földönkívüli alkatrészek", "Belépőkártya", "Tok", "Chip nyom"},
-    {"Bilah", "Sel daya", "Kabel", "Proyektor hologram", "Bagian alien", "Kartu akses", "Kotak", "Petunjuk chip"},
-};
 
 // Item id -> its name's column: 1 Blade, 2 Power Cell, 3 Wire, 4 Hologram
 // Projector, 5..9 and 11..15 the alien parts, 10 Access Card, 16 Case,
-// 17 Chip Clue.
-constexpr int kNameOf[18] = {0, 0, 1, 2, 3, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4, 6, 7};
 
 // Keys of level 11 beyond the ones every level keeps.
 constexpr const char* kIntFields[] = {
@@ -77,7 +38,7 @@ Mgamecontainer11::Mgamecontainer11() {
   progressStep = 2.4;
   progressFinalField = "puzzle43";
   musicName = "MsoundBg11";
-  setItemNames(17, [](int k, int item) { return kNames[k][kNameOf[item]]; });
+  setItemNames("L11ItemNames");
   closeupItems = {{4, "iner1"}, {16, "iner2"}, {17, "iner3"}};
   // The HUD's hint button answers a click; the level card shows the
   // progress bar's share.

@@ -63,12 +63,7 @@ void Mgamecontainer11::resetbtnfun31(Event&) {
 
 void Mgamecontainer11::funskip1Puzzle_1(bool granted) {
   if (granted) {
-    if (puzzle_design) {
-      puzzle_design->mc("skipbtn").child("txt").visible = false;
-      puzzle_design->visible = false;
-    }
-    countValue1();
-    updateCoins();
+    puzzleSkipped("");
     enablefalse();
     if (inScene("zoom4")) {
       setVar("puzzle3", 1);

@@ -25,6 +25,11 @@ namespace platform {
 
 namespace {
 
+// Whether `expect layout` applies the stricter rules (texts cut or partly
+// covered, pressables partly covered, the checked object behind another)
+// when the setting strictLayout does not say.
+constexpr bool kStrictLayoutByDefault = false;
+
 constexpr double kDefaultWaitMs = 60000;
 constexpr double kMoveStepPx = 20;
 
@@ -829,7 +834,10 @@ struct Driver::Impl {
     std::string unavailable;
     const FrontEnd* sdl = frontEnd(unavailable);
     if (!sdl) fail(unavailable);
-    auto problems = sdl->checkLayout(rt->stage(), root);
+    // The stricter rules wait for the screens they find faults on to be mended.
+    auto setting = options.settings.find("strictLayout");
+    bool strict = setting == options.settings.end() ? kStrictLayoutByDefault : setting->second == "true";
+    auto problems = sdl->checkLayout(rt->stage(), root, strict);
     if (problems.empty()) return;
     std::string why = "expected a clean layout, found " + std::to_string(problems.size()) + " problem" +
                       (problems.size() == 1 ? "" : "s") + ":";

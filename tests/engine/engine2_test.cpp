@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include <SDL.h>
+
+#include "platform/render.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace engine_test {
@@ -157,6 +160,124 @@ TEST_F(PlayTest, SoundIsGatedByTheShellsSwitchesAtTheMomentOfTheCall) {
   play("tap @level.gamebtn.*.menuPanel.btnMute1\n");
   EXPECT_FALSE(level().effctsound);
   EXPECT_TRUE(shell().effctsound);
+}
+
+// Each of the menu's four toggles says what it switches and shows its state:
+// the level's own two follow the level's copies, the interface's two the shell's.
+TEST_F(PlayTest, TheMenusTogglesSayWhatTheySwitchAndShowTheirState) {
+  start();
+  play("tap @level.gamebtn.*.Menu\nwait 100\n");
+  Clip& panel = hud().mc("menuPanel");
+  struct Case {
+    const char* toggle;
+    const char* on;
+    const char* off;
+    std::function<bool()> state;
+  };
+  const Case cases[] = {
+      {"btnMute", "Level music on", "Level music off", [&] { return level().bgsoundon; }},
+      {"btnMute1", "Level sound on", "Level sound off", [&] { return level().effctsound; }},
+      {"gbtnMute", "Music on", "Music off", [&] { return shell().bgsoundon; }},
+      {"gbtnMute1", "Sound on", "Sound off", [&] { return shell().effctsound; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    Clip& toggle = panel.mc(c.toggle);
+    EXPECT_TRUE(c.state());
+    EXPECT_EQ(toggle.shownText(), c.on);
+    for (bool on : {false, true}) {
+      play(std::string("tap @level.gamebtn.*.menuPanel.") + c.toggle + "\n");
+      EXPECT_EQ(c.state(), on);
+      EXPECT_EQ(toggle.currentFrame(), on ? 1 : 2);
+      EXPECT_EQ(toggle.shownText(), on ? c.on : c.off);
+    }
+  }
+  // Opened again, the level's toggles show the shell's switches copied into the level.
+  play("tap @level.gamebtn.*.menuPanel.gbtnMute\ntap @level.gamebtn.*.menuPanel.cbtn\nwait 100\n"
+       "tap @level.gamebtn.*.Menu\nwait 100\n");
+  EXPECT_EQ(panel.mc("btnMute").shownText(), "Level music off");
+  EXPECT_EQ(panel.mc("btnMute1").shownText(), "Level sound on");
+}
+
+// The big view shows the pressed item's name on its face; with no item it
+// draws nothing at all (no empty box at the scene's edge).
+TEST_F(PlayTest, TheBigViewShowsThePressedItemAndNothingWhenEmpty) {
+  start();
+  Clip& big = *level().Invbox.get();
+  ASSERT_EQ(big.currentFrame(), vortalis::LevelEngine::LastFNo);
+  auto centre = [&] {
+    platform::Renderer r(1920, 960);
+    EXPECT_TRUE(r.ok()) << r.error();
+    r.draw(rt().stage());
+    platform::Point c = big.getBounds().centre();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(r.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+    uint32_t p = static_cast<const uint32_t*>(s->pixels)[static_cast<int>(c.y) * (s->pitch / 4) + static_cast<int>(c.x)];
+    SDL_FreeSurface(s);
+    return p & 0xFFFFFF;
+  };
+  uint32_t empty = centre();
+  big.visible = false;
+  EXPECT_EQ(centre(), empty) << "the empty big view draws nothing";
+  big.visible = true;
+  take("keyTake");
+  play("press @level.mcContent.mcContainer.i1\nwait 100\n");
+  EXPECT_NE(big.currentFrame(), vortalis::LevelEngine::LastFNo);
+  EXPECT_NE(centre(), empty);
+  EXPECT_FALSE(dynamic_cast<platform::TextField&>(big.child("nm")).text.empty());
+  play("release\n");
+}
+
+// The task panel's close clicks, unless the level names no sound for it.
+TEST_F(PlayTest, TheTaskPanelsCloseSoundIsTheLevels) {
+  start();
+  for (const char* sound : {"Marrowsnd", ""}) {
+    SCOPED_TRACE(sound);
+    level().taskCloseSound = sound;
+    call([&] {
+      level().setVar("tasvar1", 1);
+      level().taskappearfun();
+    });
+    play("wait 500\n");
+    std::size_t mark = soundMark();
+    play("tap @level.taskcompl.btclose\nwait 500\n");
+    EXPECT_EQ(playedSince("Marrowsnd", mark), *sound != 0);
+    EXPECT_FALSE(gameMc().child("taskcompl").visible);
+  }
+}
+
+// A sound asked for by a name that no package holds plays nothing; headless it
+// is a warning naming it, whichever routine asked and whether effects are on.
+TEST_F(PlayTest, ASoundNoPackageHoldsIsAWarningAndPlaysNothing) {
+  start();
+  keepWarnings = true;
+  struct Case {
+    const char* what;
+    bool effects;
+    std::function<void()> ask;
+  };
+  const Case cases[] = {
+      {"playsound", true, [&] { level().playsound("NoSuchSound"); }},
+      {"playsoundk", true, [&] { level().playsoundk("NoSuchSound"); }},
+      {"playsound, effects off", false, [&] { level().playsound("NoSuchSound"); }},
+      {"the music", true, [&] {
+         level().musicName = "NoSuchSound";
+         level().gamesound();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell().effctsound = c.effects;
+    rt().takeWarnings();
+    std::size_t mark = soundMark();
+    call(c.ask);
+    EXPECT_FALSE(playedSince("NoSuchSound", mark));
+    EXPECT_EQ(rt().takeWarnings(), std::vector<std::string>{"no sound named NoSuchSound in the loaded packages"});
+  }
+  // An empty name asks for nothing.
+  call([&] { level().playsoundk(""); });
+  EXPECT_TRUE(rt().takeWarnings().empty());
+  // The driver prints each one, so that a script run fails on it.
+  EXPECT_NE(err.str().find("warning: no sound named NoSuchSound in the loaded packages\n"), std::string::npos);
 }
 
 // ---- the inventory bar --------------------------------------------------------------

@@ -227,6 +227,9 @@ TEST_F(EngineTest, PuzzleSkipAndVideoGoThroughTheShellsHelpCalls) {
   EXPECT_EQ(level().var("puzzle3"), 1);
   EXPECT_EQ(level().data().get("puzzle3"), Value(1));
   EXPECT_EQ(shell().TotalHintCount, 7);
+  // The panel and its walk-through button are put away with the puzzle.
+  EXPECT_FALSE(level().puzzle_design->visible);
+  EXPECT_FALSE(level().mcGamePlayUI->child("walkbtn1").visible);
 }
 
 TEST_F(EngineTest, SolutionVideosOpenTheSlotsPageOnceGranted) {

@@ -48,7 +48,7 @@ const char* const kArt = R"({
     { "name": "Holder" },
     { "name": "Window", "rect": [0, 0, 100, 100], "clip": [0, 0, 100, 100],
       "children": [ { "name": "outside", "symbol": "Box", "x": 300, "y": 0 } ] },
-    { "name": "Caption", "type": "text", "rect": [0, 0, 300, 40], "text": "hello there" }
+    { "name": "Caption", "type": "text", "rect": [0, 0, 300, 40], "fill": "#f0f0f0", "text": "hello there" }
   ],
   "sounds": [ { "name": "beep" } ]
 })";

@@ -17,11 +17,16 @@ namespace {
 const char* const kLayoutArt = R"({"symbols": [
   {"name": "LButton", "rect": [0, 0, 200, 80], "fill": "#3060a0", "text": "Go", "textSize": 32, "textColor": "#ffffff"},
   {"name": "LPlate", "rect": [0, 0, 100, 60], "fill": "#202020"},
+  {"name": "LHolder", "rect": [0, 0, 100, 60]},
   {"name": "LLight", "rect": [0, 0, 600, 400], "fill": "#f0f0f0"},
   {"name": "LWide", "rect": [0, 0, 600, 400], "fill": "#101820"},
   {"name": "LCovered", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
     {"name": "plate", "symbol": "LPlate", "x": 150, "y": 110}
+  ]},
+  {"name": "LUnderHolder", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "holder", "symbol": "LHolder", "x": 150, "y": 110}
   ]},
   {"name": "LUnderPanel", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
@@ -54,6 +59,28 @@ const char* const kLayoutArt = R"({"symbols": [
     {"name": "under", "symbol": "LDim", "x": 100, "y": 100},
     {"name": "panel", "symbol": "LWide", "x": 0, "y": 0},
     {"name": "over", "symbol": "LBright", "x": 120, "y": 100}
+  ]},
+  {"name": "LName", "rect": [0, 0, 240, 60], "fill": "#34405c", "text": "Hatch bar", "textSize": 28,
+   "textColor": "#f0f0f0"},
+  {"name": "LBar", "rect": [0, 0, 30, 300], "fill": "#606060"},
+  {"name": "LThumb", "rect": [0, 0, 40, 40], "fill": "#909090"},
+  {"name": "LStrip", "clip": [0, 0, 150, 100], "children": [{"name": "name", "symbol": "LName"}]},
+  {"name": "LCutName", "children": [{"name": "strip", "symbol": "LStrip", "x": 100, "y": 100}]},
+  {"name": "LBarOverName", "children": [
+    {"name": "name", "symbol": "LName", "x": 100, "y": 100},
+    {"name": "bar", "symbol": "LBar", "x": 250, "y": 0}
+  ]},
+  {"name": "LPanelOverName", "children": [
+    {"name": "name", "symbol": "LName", "x": 100, "y": 100},
+    {"name": "panel", "symbol": "LWide", "x": 200, "y": 0}
+  ]},
+  {"name": "LBarAcrossButton", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "bar", "symbol": "LBar", "x": 280, "y": 0}
+  ]},
+  {"name": "LThumbOnButton", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "thumb", "symbol": "LThumb", "x": 110, "y": 110}
   ]},
   {"name": "LEdges", "children": [
     {"name": "half", "symbol": "LPlate", "x": -50, "y": 100},
@@ -103,6 +130,14 @@ TEST_F(LayoutTest, APressableCoveredAtItsCentreIsNamedWithWhatCoversIt) {
   // Moved aside, nothing covers it.
   s->child("plate").x = 600;
   EXPECT_EQ(problems(*s), std::vector<std::string>{});
+
+  // A holder's rect without a fill draws nothing over it; taking presses there, it still covers it.
+  Clip* h = place("LUnderHolder", 0, 400);
+  pressable(h->child("button"));
+  noPointer(h->child("holder"));
+  EXPECT_EQ(problems(*h), std::vector<std::string>{});
+  h->child("holder").mouseEnabled = true;
+  EXPECT_TRUE(mentions(problems(*h), "@stage.screen.button", "is covered at its centre")) << ::testing::PrintToString(problems(*h));
 }
 
 TEST_F(LayoutTest, APressableWhollyUnderAPanelOrWithoutListenersIsNoProblem) {
@@ -194,6 +229,46 @@ TEST_F(LayoutTest, ObjectsPartlyOffTheStageAreNamedButParkedOrHiddenOnesAreNot) 
   Clip* s = place("LEdges");
   auto found = problems(*s);
   EXPECT_EQ(found, (std::vector<std::string>{"@stage.screen.half lies partly off the stage (-50,100 100x60)"}));
+}
+
+// The stricter rules: what a later piece or a window cuts off a text or a
+// pressable, and a panel lying behind what was drawn after it.
+TEST_F(LayoutTest, StrictlyTextsCutOrPartlyCoveredAndPressablesCoveredAcrossTheirEdgeAreNamed) {
+  struct Case {
+    const char* symbol;
+    const char* name;  // the object named, "" for a clean screen
+    const char* what;
+  };
+  for (Case c : {
+           Case{"LCutName", "@stage.screen.strip.name", "has a text cut by the clipping rectangle of @stage.screen.strip"},
+           Case{"LBarOverName", "@stage.screen.name", "has a text partly covered by @stage.screen.bar"},
+           Case{"LPanelOverName", "", "a panel opened over the text"},
+           Case{"LBarAcrossButton", "@stage.screen.button", "is partly covered by @stage.screen.bar"},
+           Case{"LThumbOnButton", "", "a thumb lying wholly on its track"},
+       }) {
+    SCOPED_TRACE(c.symbol);
+    Clip* s = place(c.symbol);
+    if (std::string(c.symbol).find("Button") != std::string::npos) pressable(s->child("button"));
+    TextRenderer text;
+    LayoutChecker checker(text);
+    checker.strict = false;
+    EXPECT_TRUE(checker.check(rt->stage(), *s).empty()) << "the rules of old see nothing here";
+    auto found = problems(*s);
+    if (*c.name)
+      EXPECT_TRUE(mentions(found, c.name, c.what)) << ::testing::PrintToString(found);
+    else
+      EXPECT_EQ(found, std::vector<std::string>{}) << c.what;
+    rt->stage().removeChild(s);
+  }
+}
+
+TEST_F(LayoutTest, StrictlyAPanelWhollyBehindOneDrawnAfterItIsNamed) {
+  Clip* late = place("LWide");
+  Clip* early = place("LBright", 100, 100);
+  rt->stage().setChildIndex(early, 0);
+  EXPECT_TRUE(mentions(problems(*early), "@stage.screen", "lies wholly behind @stage.")) << ::testing::PrintToString(problems(*early));
+  rt->stage().setChildIndex(late, 0);
+  EXPECT_EQ(problems(*early), std::vector<std::string>{}) << "on top, it is in sight";
 }
 
 TEST(ContrastTest, RatiosFollowTheRelativeLuminanceOfBothColours) {

@@ -70,6 +70,7 @@ const char* const kSceneArt = R"({"symbols": [
   {"name": "RWindow", "clip": [0, 0, 200, 100], "children": [{"name": "inside", "symbol": "RBlue"}]},
   {"name": "RLabel", "rect": [0, 0, 300, 120], "fill": "#3c8c50", "text": "Play", "textSize": 48, "textColor": "#000000"},
   {"name": "RDark", "rect": [0, 0, 300, 100], "fill": "#000000"},
+  {"name": "RHolder", "rect": [0, 0, 200, 100]},
   {"name": "RScene", "children": [
     {"name": "box", "symbol": "RBox", "x": 100, "y": 100},
     {"name": "hiddenBox", "symbol": "RBox", "x": 400, "y": 100, "visible": false},
@@ -78,7 +79,8 @@ const char* const kSceneArt = R"({"symbols": [
     {"name": "turned", "symbol": "RBox", "x": 1300, "y": 100, "rotation": 90},
     {"name": "label", "symbol": "RLabel", "x": 100, "y": 600},
     {"name": "named", "symbol": "RDark", "x": 1000, "y": 600},
-    {"symbol": "RDark", "x": 1400, "y": 600}
+    {"symbol": "RDark", "x": 1400, "y": 600},
+    {"name": "holder", "symbol": "RHolder", "x": 100, "y": 800}
   ]}
 ]})";
 
@@ -119,6 +121,7 @@ TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
            Case{"the part of the child the rectangle cuts away", 950, 250, kStageFill, 0},
            Case{"a box turned a quarter round its origin", 1250, 200, 0xc04020, 0},
            Case{"where the box would lie unturned", 1400, 150, kStageFill, 0},
+           Case{"a rect without a fill", 200, 850, kStageFill, 0},
        })
     EXPECT_TRUE(near(pixelAt(png, c.x, c.y), c.want, c.tolerance)) << c.what << " at " << c.x << "," << c.y;
   SDL_FreeSurface(png);

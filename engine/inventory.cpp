@@ -24,6 +24,9 @@ namespace ev = platform::ev;
 
 namespace {
 
+// The Back button's alpha while the scene takes no presses.
+constexpr double kLockedBackAlpha = 0.4;
+
 Clip* cellOf(const std::shared_ptr<Clip>& cells, int k) {
   return cells ? dynamic_cast<Clip*>(cells->getChildByName("cell" + std::to_string(k))) : nullptr;
 }
@@ -718,16 +721,21 @@ void LevelEngine::OncompleteFunctionend() {
 
 // ---- input lock -----------------------------------------------------------------------------
 
+// While the scene takes no presses its Back button is dimmed, so that a player
+// sees the press would be lost and waits for it to light up again.
 void LevelEngine::enablefalse() {
   if (!gameMc) return;
   gameMc->mouseEnabled = false;
   gameMc->mouseChildren = false;
+  if (DisplayObject* back = gameMc->getChildByName("downbtn")) back->alpha = kLockedBackAlpha;
 }
 
 void LevelEngine::enabletrue() {
   if (!gameMc) return;
   gameMc->mouseEnabled = true;
   gameMc->mouseChildren = true;
+  if (DisplayObject* back = gameMc->getChildByName("downbtn"); back && back->alpha == kLockedBackAlpha)
+    back->alpha = 1;
 }
 
 }  // namespace vortalis

@@ -90,6 +90,21 @@ TEST_F(EngineTest, NavigationFollowsTheNamesOfWhatWasPressed) {
   EXPECT_EQ(level().data().get("labelname"), Value("main2"));
 }
 
+TEST_F(EngineTest, BackShowsDimmedWhileTheSceneTakesNoPresses) {
+  enterLevel();
+  toPlay();
+  play("tap @level.zoom1\nexpect label @level zoom1\n");
+  platform::DisplayObject& back = gameMc().child("downbtn");
+  EXPECT_EQ(back.alpha, 1);
+  call([&] { level().enablefalse(); });
+  EXPECT_LT(back.alpha, 1);
+  // A press on the dimmed button is lost, as its look says.
+  play("tap 165 840\nexpect label @level zoom1\n");
+  call([&] { level().enabletrue(); });
+  EXPECT_EQ(back.alpha, 1);
+  play("tap @level.downbtn\nexpect label @level main1\n");
+}
+
 TEST_F(EngineTest, ContinueRestoresTheGameInProgressIntoTheSameRecord) {
   Value saved = Value::object({{"saved", "saved"},
                                {"labelname", "main2"},

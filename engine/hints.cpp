@@ -268,7 +268,19 @@ void LevelEngine::GlowInventory() {
   IMX = holder->x;
   IMY = holder->y;
   glideStarts();
-  if (Hand_mc1) holder->addChild(Hand_mc1);
+  if (Hand_mc1) {
+    holder->addChild(Hand_mc1);
+    // The hand carries the item as its slot shows it.
+    auto* carried = dynamic_cast<platform::TextField*>(Hand_mc1->getChildByName("nm"));
+    Clip* from = slot(GetFinNo);
+    auto* shown = from ? dynamic_cast<platform::TextField*>(from->getChildByName("nm")) : nullptr;
+    if (carried) carried->text = shown ? shown->text : itemName(invDisNo);
+  }
+  if (handTarget) {
+    noPointer(*end);
+    end->visible = true;
+    end->addChild(handTarget);
+  }
   Clip* mj = childClip(slot(GetFinNo), "mj");
   if (mj && hintGlow2) mj->addChild(hintGlow2);
   holder->visible = true;

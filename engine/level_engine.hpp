@@ -464,6 +464,8 @@ class LevelEngine : public LevelBase {
   // (mcGamePlayUI, settingMc and pauseMc are LevelBase's)
   std::shared_ptr<platform::Clip> tweenbox, textbox, GlowObjMc, invUI_mc, Hand_mc1, hintGlow, hintGlow2, puzzle_design,
       level_comps, gamezoom, gamezoom1, hintpanel, puzzle_congss;
+  // the mark where an item hint's hand lands; it stays after the glide
+  std::shared_ptr<platform::Clip> handTarget;
   platform::Handle<platform::Clip> _tween, _mcScrollbar, mbase, DownHintpath_mc, InvenHintpath_mc, ZoomHintpath_mc,
       Hintnot_mc, BGHintpath_mc, FreeZoomHintpath_mc, Invbox, mcContent;
   std::shared_ptr<platform::ScrollBar> mcScrollbar;

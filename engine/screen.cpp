@@ -68,6 +68,7 @@ void LevelEngine::gameHandler() {
   ZoomHintpath_mc = &play.mc("ZoomHintpath_mc");
   Hintnot_mc = &play.mc("Hintnot_mc");
   Hand_mc1 = getClip("Hand_mc");
+  handTarget = getClip("MHintTarget");
   hintGlow = getClip("MHintani_mc1");
   hintGlow2 = getClip("MHintani_mc2");
   BGHintpath_mc = &play.mc("BGHintpath_mc");

@@ -194,8 +194,9 @@ class LevelEngine : public LevelBase {
   virtual void funskip3Puzzle_1(bool granted);
   // What every granted puzzle skip does: the skip's price tag hidden, `key`
   // (unless empty) set to its solved `value` and stored, the coin balance
-  // clamped and shown, the panel and walkbtn1 put away. Leaving the puzzle's
-  // scene, or playing it solved, is the level's own follow-up.
+  // clamped and shown, the panel put away, and walkbtn1 too unless the level
+  // keeps it (skipKeepsPuzzleMark). Leaving the puzzle's scene, or playing it
+  // solved, is the level's own follow-up.
   void puzzleSkipped(const char* key, int32_t value = 1);
   virtual void add_video1fun(platform::Event& e);
   virtual void add_video2fun(platform::Event& e);
@@ -526,6 +527,7 @@ class LevelEngine : public LevelBase {
   bool dialsSkipLastFrame = false;    // a lock dial of F frames cycles 1..F-1
   double lockOpenDelay = 500;         // from a lock's right combination to its open run
   std::array<bool, 4> skipSteps{};    // a granted skip of slot k counts one progress step
+  bool skipKeepsPuzzleMark = false;   // a granted puzzle skip leaves the HUD's walkbtn1 as it is
   // The sound of a take by routine k (1 to 5).
   std::array<std::string, 6> pickupSounds = {"", "Minventory", "Mitemcollect", "Mitemcollect", "Mitemcollect",
                                              "Mitemcollect"};

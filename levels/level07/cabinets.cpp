@@ -408,11 +408,8 @@ void Mgamecontainer7::CheckFFunFin() {
 
 void Mgamecontainer7::funskip3Puzzle_1(bool granted) {
   if (granted) {
-    setVar("puzzle15", 1);
-    countValue3();
-    updateCoins();
+    puzzleSkipped("puzzle15");
     enabletrue();
-    if (puzzle_design) puzzle_design->visible = false;
     if (inScene("zoom15")) {
       game().gotoAndStop("main2");
       playsoundk("volt");

@@ -279,6 +279,8 @@ TEST_F(Level09Puzzles, TheSkipIsBoughtOnceForBothPuzzles) {
   EXPECT_TRUE(tankFull(16));
   EXPECT_EQ(room().var("procount"), before + 4);
   play("waitfor label @level zoom4 1500\n");
+  // Back at the machine the HUD keeps its puzzle mark, as after a solve.
+  EXPECT_TRUE(room().mcGamePlayUI->child("walkbtn1").visible);
   // The laser's skip carries the same key: granted at once, free.
   call([&] {
     for (const char* v : {"puzzle38", "puzzle40", "puzzle33"}) room().setVar(v, 1);

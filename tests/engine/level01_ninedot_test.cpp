@@ -18,12 +18,12 @@ namespace {
 class NineDotTest : public Level01Test {
  protected:
   // Into the room after the tutorial with the given state, then "zoom7".
-  void toPanel(std::initializer_list<std::pair<const char*, int>> values) {
+  void toPanel(State values) {
     toRoom();
     enterPanel(values);
   }
   // The sounds checked are those from the arrival at the panel on.
-  void enterPanel(std::initializer_list<std::pair<const char*, int>> values) {
+  void enterPanel(State values) {
     reenterPlaying(values);
     play("mark\n");
     call([&] { room().gameMc->gotoAndStop("zoom7"); });

@@ -29,17 +29,11 @@ bool shows(const platform::DisplayObject& o, const std::string& t) {
 
 class Level03Screens : public ShippedLevelTest {
  protected:
-  void enter(const char* label) {
-    call([&] {
-      room().gameMc->gotoAndStop("zoom11");
-      room().gameMc->gotoAndStop(label);
-    });
-    play("wait 1500\n");
-  }
+  void enter(const char* label) { enterVia({"zoom11", label}, {}, {}, 1500); }
 };
 
 TEST_F(Level03Screens, TheLaserGridSwitchedOffNoLongerCoversTheExit) {
-  playNewGame(3);
+  newGameIn(3);
   EXPECT_TRUE(drawsAFill(clip("laser")));
   call([&] { room().setVar("puzzle6", 1); });
   enter("main1");
@@ -48,7 +42,7 @@ TEST_F(Level03Screens, TheLaserGridSwitchedOffNoLongerCoversTheExit) {
 }
 
 TEST_F(Level03Screens, ThePlugBypassAndTheLockedPhoneSayWhatToDo) {
-  playNewGame(3);
+  newGameIn(3);
   call([&] { room().setVar("puzzle1", 1); });
   enter("zoom2");
   EXPECT_TRUE(shows(clip("mc2"), "Drag both plugs into their sockets\nwithout touching the red bars."));
@@ -63,7 +57,7 @@ TEST_F(Level03Screens, ThePlugBypassAndTheLockedPhoneSayWhatToDo) {
 // The bypass's search button and the phone's first message: their pointers
 // lie on them.
 TEST_F(Level03Screens, ThePointersOfTheBypassAndThePhoneLieOnTheirButtons) {
-  playNewGame(3);
+  newGameIn(3);
   call([&] {
     room().setVar("puzzle1", 1);
     room().setVar("puzzle2", 1);

@@ -53,16 +53,16 @@ TEST_F(Level08Hints, EachStateShowsItsOneHint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     call([&] {
-      level().resets();
-      level().setVar("task1", 1);
-      level().GlowVisFalseFun();
-      level().showNamed("mcHintContainer", false);
+      room().resets();
+      room().setVar("task1", 1);
+      room().GlowVisFalseFun();
+      room().showNamed("mcHintContainer", false);
     });
-    double before = level().coins();
+    double before = room().coins();
     ask(c.state, c.room, c.scene, c.button);
     play(c.expect);
     play("expect layout @stage\n");
-    EXPECT_EQ(level().coins(), before - c.cost);
+    EXPECT_EQ(room().coins(), before - c.cost);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(Level08Hints, AHintBoughtOnceIsFreeAfterwardsAndTheTwoListsAreApart) {
   // once it is out of the way the door's own glow is a key of its own.
   ask({{"puzzle3", 2}, {"puzzle30", 1}, {"puzzle29", 1}}, "main1", "main1");
   play("expect frame @level.BGHintpath_mc 6\nexpect shell TotalHintCount 90\n");
-  call([&] { level().showNamed("zoom14", false); });
+  call([&] { room().showNamed("zoom14", false); });
   play("tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\n");
   play("expect frame @level.BGHintpath_mc 7\nexpect shell TotalHintCount 85\n"
        "expect shell SarrShownHint [\"86\",\"87\"]\n");
@@ -98,9 +98,9 @@ TEST_F(Level08Hints, AnItemHintGlidesTheHandWithInputOffAndIsChargedOnce) {
     expect shell TotalHintCount 95
   )");
   // While the hand glides no press reaches the play screen.
-  EXPECT_FALSE(level().gameMc->mouseChildren);
+  EXPECT_FALSE(room().gameMc->mouseChildren);
   play("wait 1200\n");
-  EXPECT_TRUE(level().gameMc->mouseChildren);
+  EXPECT_TRUE(room().gameMc->mouseChildren);
   play(R"(
     tap @level.gamebtn.*.hint_btn
     wait 1500

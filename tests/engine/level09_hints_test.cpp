@@ -12,7 +12,7 @@
 namespace engine_test {
 namespace {
 
-using State = std::vector<std::pair<const char*, int>>;
+using State = ShippedLevelTest::State;
 
 // What a hint press shows.
 struct HintCase {
@@ -72,20 +72,13 @@ class Level09Hints : public ShippedLevelTest, public ::testing::WithParamInterfa
 
 TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {
   const HintCase& c = GetParam();
-  call([&] {
-    for (auto [name, value] : c.state) room().setVar(name, value);
-    for (int item : c.items) room().visibletrue(item);
-    playClip().gotoAndStop("main2");
-    playClip().gotoAndStop("main1");
-    playClip().gotoAndStop(c.scene);
-  });
-  play("wait 3000\nexpect shell TotalHintCount 100\n");
+  enterVia({"main2", "main1", c.scene}, c.state, c.items, 3000);
+  play("expect shell TotalHintCount 100\n");
   pressHint();
   play(std::string(c.shows) + "expect layout @stage\nexpect shell TotalHintCount " + std::to_string(100 - c.charged) + "\n");
   // Asked again, the same hint costs nothing more.
   if (c.charged) {
-    call([&] { playClip().gotoAndStop(c.scene); });
-    play("wait 3000\n");
+    go(c.scene, 3000);
     pressHint();
     play("expect shell TotalHintCount " + std::to_string(100 - c.charged) + "\n");
   }
@@ -94,11 +87,8 @@ TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {
 // The HUD's hint button answers the press itself, before any release; its
 // task button opens the task list without a click.
 TEST_F(Level09Hints, TheHintButtonAnswersAPressAndTheTaskButtonIsSilent) {
-  call([&] {
-    playClip().gotoAndStop("main2");
-    playClip().gotoAndStop("main1");
-  });
-  play("wait 3000\nmark\npress @level.gamebtn.*.hint_btn\nwait 200\nexpect frame @level.BGHintpath_mc 1\n"
+  enterVia({"main2", "main1"}, {}, {}, 3000);
+  play("mark\npress @level.gamebtn.*.hint_btn\nwait 200\nexpect frame @level.BGHintpath_mc 1\n"
        "expect visible @level.BGHintpath_mc\nexpect played Marrowsnd\nrelease\nwait 3000\n"
        "mark\ntap @level.gamebtn.*.taskl\nexpect visible @level.taskcompl\nexpect silent Marrowsnd\n");
 }
@@ -120,11 +110,7 @@ TEST_F(Level09Hints, EachPuzzlesHintDrawsItsAnswer) {
        "expect visible @level.mcHintContainer.txt\n"},
   };
   for (const auto& p : kPuzzles) {
-    call([&] {
-      for (auto [name, value] : *p.state) room().setVar(name, value);
-      playClip().gotoAndStop("main1");
-      playClip().gotoAndStop("zoom4");
-    });
+    enterVia({"main1", "zoom4"}, *p.state);
     play(std::string("waitfor label @level.mc4 ") + p.machineAt + " 3000\nwaitfor hidden @level.HideMc 3000\ntap @level.mc4." + p.spot +
          "\nexpect label @level " + p.spot + "\nwait 500\ntap @level.puzzlebtn.*.hint_btn\nwait 500\n" + p.shows +
          "expect layout @stage\ntap @level.mcHintContainer.but\n");

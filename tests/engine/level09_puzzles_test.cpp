@@ -16,23 +16,14 @@ class Level09Puzzles : public ShippedLevelTest {
  protected:
   void SetUp() override {
     ShippedLevelTest::SetUp();
-    play(toLevelTitle(9));
-    play("tap @level.playbt.*\nexpect label @level main1\ntap @level.taskcompl.btclose\nwait 400\n");
+    newGameIn(9);
   }
   // The machine waiting for the pipes (after its first weld) or, with the
   // pipes done, for the laser; the player in its close-up.
   void atMachine(bool laser) {
-    call([&] {
-      room().setVar("puzzle16", 1);
-      room().setVar("puzzle4", laser ? 2 : 1);
-      room().setVar("puzzle29", 1);
-      if (laser) {
-        for (const char* v : {"puzzle5", "puzzle38", "puzzle40", "puzzle33"}) room().setVar(v, 1);
-      }
-      room().gameMc->gotoAndStop("main1");
-      room().gameMc->gotoAndStop("zoom4");
-    });
-    play("wait 100\n");
+    State state = {{"puzzle16", 1}, {"puzzle4", laser ? 2 : 1}, {"puzzle29", 1}};
+    if (laser) state.insert(state.end(), {{"puzzle5", 1}, {"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}});
+    enterVia({"main1", "zoom4"}, state, {}, 100);
   }
   void toLaser() {
     atMachine(true);
@@ -282,12 +273,7 @@ TEST_F(Level09Puzzles, TheSkipIsBoughtOnceForBothPuzzles) {
   // Back at the machine the HUD keeps its puzzle mark, as after a solve.
   EXPECT_TRUE(room().mcGamePlayUI->child("walkbtn1").visible);
   // The laser's skip carries the same key: granted at once, free.
-  call([&] {
-    for (const char* v : {"puzzle38", "puzzle40", "puzzle33"}) room().setVar(v, 1);
-    room().setVar("puzzle4", 2);
-    room().gameMc->gotoAndStop("main1");
-    room().gameMc->gotoAndStop("zoom4");
-  });
+  enterVia({"main1", "zoom4"}, {{"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}, {"puzzle4", 2}});
   play("tap @level.mc4.zoom5\nexpect label @level zoom5\nexpect hidden @level.puzzlebtn.*.skipbtn.txt\n"
        "tap @level.puzzlebtn.*.skipbtn\nwait 100\nexpect var puzzle6 1\nexpect shell TotalHintCount 95\n");
   EXPECT_FALSE(inputOn());

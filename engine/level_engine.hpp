@@ -322,6 +322,8 @@ class LevelEngine : public LevelBase {
   // from the rule's label.
   virtual void targetUsed(platform::Clip& target, const std::string& label) { target.gotoAndPlay(label); }
   void invdis();
+  // The dragged item's slot emptied: hidden, off its item, free, its cell unmarked.
+  void emptyDraggedSlot();
   // With stackCountHidesInDrag: a stack slot shows its count again after a drag.
   void showStackCount(platform::Clip* s);
   // The level's item-use rules for the current scene (step 3 of a release);

@@ -16,10 +16,7 @@ void Mgamecontainer3::main1Handler() {
   // 1.
   enterScene();
   // 2.
-  if (mcGamePlayUI) mcGamePlayUI->visible = true;
-  if (mcContent) mcContent->visible = true;
-  if (_mcScrollbar) _mcScrollbar->visible = true;
-  if (puzzle_design) puzzle_design->visible = false;
+  showPlayBar();
   // The puzzle panel's mark goes with the panel, also when the lock's end
   // or its skip leads here.
   if (mcGamePlayUI) hud().child("walkbtn1").visible = false;

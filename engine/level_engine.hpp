@@ -336,6 +336,9 @@ class LevelEngine : public LevelBase {
   virtual void object_takenfun3(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
   virtual void object_takenfun4(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
   virtual void object_takenfun5(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  // A pick-up in its view: hidden once the field `vstr` has reached `takenAt`,
+  // else armed for take routine `routine` (1 to 5) with the field's value.
+  void offerPickup(platform::Clip* mc, int routine, int32_t item, const std::string& vstr, int32_t takenAt = 1);
   virtual void object_takenfunfalse(platform::Event& e);
   virtual void object_takenfunfalse22(platform::Event& e);
   virtual void object_takenfunfalse33(platform::Event& e);

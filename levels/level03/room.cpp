@@ -266,10 +266,7 @@ void Mgamecontainer3::zoom8Handler() {
   playsound("Mpasscurrent");
   Clip& play = game();
   Clip& mobile = play.mc("mc10");
-  if (var("puzzle10") >= 1)
-    mobile.visible = false;
-  else
-    object_takenfun(&mobile, 1, "puzzle10", var("puzzle10"));
+  offerPickup(&mobile, 1, 1, "puzzle10");
   Clip& current = play.mc("currentpass_mc");
   current.gotoAndStop(var("puzzle70") >= 1 ? "a2" : "a1");
 }

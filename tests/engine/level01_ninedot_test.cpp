@@ -26,7 +26,7 @@ class NineDotTest : public Level01Test {
   void enterPanel(State values) {
     reenterPlaying(values);
     play("mark\n");
-    call([&] { room().gameMc->gotoAndStop("zoom7"); });
+    go("zoom7");
   }
   platform::Clip& panel() { return playClip().mc("mc7"); }
   platform::Clip& dot(int k) { return panel().mc("a" + std::to_string(k)); }
@@ -204,7 +204,7 @@ TEST_F(NineDotTest, ArrivalMarksTheLightAndSetsThePanel) {
   expectCleared();
   EXPECT_TRUE(playClip().mouseChildren);
   // From the next arrival in the room the light source does not play again.
-  call([&] { room().gameMc->gotoAndStop("main1"); });
+  go("main1");
   play("wait 500\n");
   EXPECT_FALSE(playClip().mc("lsource").isPlaying());
 }

@@ -46,11 +46,7 @@ TEST_F(Level03Screens, ThePlugBypassAndTheLockedPhoneSayWhatToDo) {
   call([&] { room().setVar("puzzle1", 1); });
   enter("zoom2");
   EXPECT_TRUE(shows(clip("mc2"), "Drag both plugs into their sockets\nwithout touching the red bars."));
-  call([&] {
-    room().visibletrue(1);
-    room().gameMc->gotoAndStop("iner1");
-  });
-  play("wait 500\n");
+  enterVia({"iner1"}, {}, {1}, 500);
   EXPECT_TRUE(shows(clip("imc1"), "Tap the digits to enter the phone's PIN."));
 }
 
@@ -67,12 +63,8 @@ TEST_F(Level03Screens, ThePointersOfTheBypassAndThePhoneLieOnTheirButtons) {
   play("tap @level.gamebtn.*.hint_btn\nwait 300\n");
   EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 2);
   EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("mc2.search1")));
-  call([&] {
-    room().setVar("ipuzzle1", 1);
-    room().visibletrue(1);
-    room().gameMc->gotoAndStop("iner1");
-  });
-  play("wait 1500\ntap @level.gamebtn.*.hint_btn\nwait 300\n");
+  enterVia({"iner1"}, {{"ipuzzle1", 1}}, {1}, 1500);
+  play("tap @level.gamebtn.*.hint_btn\nwait 300\n");
   EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 5);
   EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("imc1.im1")));
   // The message opened: the pointer moves on to the next page's button.

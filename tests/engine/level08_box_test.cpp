@@ -58,7 +58,7 @@ TEST_F(Level08Box, FourSwapsSolveItAndTheBoxGivesThePowerSwitch) {
 TEST_F(Level08Box, ASwapUnderWayWhenTheBoxIsLeftDoesNotTouchTheNextStart) {
   fullBox();
   play("tap @level.mc5.a1\ntap @level.mc5.a9\nwait 100\ntap @level.downbtn\nexpect label @level main1\n");
-  call([&] { room().gameMc->gotoAndStop("zoom5"); });
+  go("zoom5");
   play("wait 900\n");
   EXPECT_EQ(order(), "987654321");
   // The reset starts the tiles afresh too.
@@ -78,13 +78,7 @@ TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
     waitfor label @level.mc5 a5 5000
   )");
   // A new start of the box puzzle costs nothing more.
-  call([&] {
-    room().setVar("puzzle31", 0);
-    room().setVar("puzzle50", 0);
-    room().gameMc->gotoAndStop("main1");
-    room().gameMc->gotoAndStop("zoom5");
-  });
-  play("wait 300\n");
+  enterVia({"main1", "zoom5"}, {{"puzzle31", 0}, {"puzzle50", 0}}, {}, 300);
   expectFreeBoxSkip();
 }
 
@@ -92,12 +86,8 @@ TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
 class Level08Switches : public Level08Box {
  protected:
   void toPanel() {
-    call([&] {
-      room().setVar("puzzle8", 1);
-      room().gameMc->gotoAndStop("main2");
-      room().gameMc->gotoAndStop("zoom8");
-    });
-    play("wait 300\nexpect label @level.mc8 a2\ntap @level.zoom18\nexpect label @level.mc52 a1\n");
+    enterVia({"main2", "zoom8"}, {{"puzzle8", 1}}, {}, 300);
+    play("expect label @level.mc8 a2\ntap @level.zoom18\nexpect label @level.mc52 a1\n");
   }
 };
 

@@ -24,11 +24,8 @@ class Level08Test : public ShippedLevelTest {
   void fullBox() {
     call([&] {
       for (int j = 1; j <= 9; ++j) room().setVar("Fpuzzle" + std::to_string(j), 1);
-      room().setVar("puzzle5", 2);
-      room().gameMc->gotoAndStop("main1");
-      room().gameMc->gotoAndStop("zoom5");
     });
-    play("wait 300\n");
+    enterVia({"main1", "zoom5"}, {{"puzzle5", 2}}, {}, 300);
   }
   // The open puzzle's skip bought, for 5 of the 100 coins.
   void buySkip() {

@@ -114,7 +114,7 @@ TEST_F(Level09Puzzles, FourShotsEndingWithTheSixthLightAllLampsAndHandThePlayerB
        "waitfor label @level.mc4 a7 5000\n");
   EXPECT_TRUE(inputOn());
   // Solved, the lanes are not offered again.
-  call([&] { room().gameMc->gotoAndStop("zoom5"); });
+  go("zoom5");
   play("expect label @level zoom4\n");
   EXPECT_EQ(room().var("procount"), before + 4);
 }
@@ -124,11 +124,8 @@ TEST_F(Level09Puzzles, TheOtherFourShotOrdersSolveItToo) {
   toLaser();
   for (const auto& order : orders) {
     SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
-    call([&] {
-      room().setVar("puzzle6", 0);
-      room().gameMc->gotoAndStop("zoom5");
-    });
-    play("wait 100\nexpect label @level zoom5\n");
+    enterVia({"zoom5"}, {{"puzzle6", 0}}, {}, 100);
+    play("expect label @level zoom5\n");
     for (int k : order) fire(k);
     play("expect var puzzle6 1\nwaitfor label @level zoom4 1500\nwaitfor label @level.mc4 a7 5000\n");
   }
@@ -153,7 +150,7 @@ TEST_F(Level09Puzzles, TheSixthLampTooEarlyGoesOutAtTheNextShotAndOnlyTheResetSt
   // Leaving forgets the shots as well; the back arrow leads to the first room.
   fire(1);
   play("tap @level.downbtn\nexpect label @level main1\nexpect visible @level.mcContent\n");
-  call([&] { room().gameMc->gotoAndStop("zoom4"); });
+  go("zoom4");
   play("tap @level.mc4.zoom5\nexpect label @level zoom5\n");
   EXPECT_EQ(lamps(), "121213");
   EXPECT_TRUE(usedUp().empty());
@@ -233,7 +230,7 @@ TEST_F(Level09Puzzles, TwentyFivePressesJoinBothWaysAndTheMachineTakesOver) {
   play("waitfor label @level.mc4 a4 5000\n");
   EXPECT_TRUE(inputOn());
   EXPECT_EQ(room().var("procount"), before + 4);
-  call([&] { room().gameMc->gotoAndStop("zoom6"); });
+  go("zoom6");
   play("expect label @level zoom4\n");
 }
 

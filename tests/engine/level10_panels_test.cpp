@@ -118,7 +118,7 @@ TEST_F(Level10Panels, TheSolvedPanelsReturnDoesNotFollowThePlayerOutOfItsView) {
   play("wait 800\nexpect label @level zoom5\n");
   // A game continued in the solved panel's view goes back to the room once.
   play("expect record labelname \"zoom5\"\n");
-  call([&] { room().gameMc->gotoAndStop("zoom3"); });
+  go("zoom3");
   play("expect label @level.mc3 a3\nwait 600\nexpect label @level main1\nwait 2000\nexpect label @level main1\n");
 }
 

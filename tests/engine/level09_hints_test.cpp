@@ -14,16 +14,6 @@ namespace {
 
 using State = ShippedLevelTest::State;
 
-// What a hint press shows.
-struct HintCase {
-  const char* name;
-  State state;
-  std::vector<int> items;  // in the bar
-  const char* scene;       // where the hint button is pressed
-  const char* shows;       // script lines that hold afterwards
-  int charged;             // coins taken
-};
-
 // The steps of both rooms done up to the panel's screen.
 const State kRoomsDone = {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle3", 1}, {"puzzle30", 1}, {"puzzle8", 1},
                           {"puzzle10", 1}, {"puzzle12", 1}, {"puzzle18", 1}, {"puzzle19", 1}, {"puzzle31", 1}};
@@ -34,31 +24,33 @@ State with(State base, State more) {
 }
 
 const HintCase kCases[] = {
-    {"NewGameGlowsCrateTwo", {}, {}, "main1", "expect frame @level.BGHintpath_mc 1\nexpect shell SarrShownHint [\"91\"]\n", 5},
-    {"CrateTwoOpenedIsNoLongerHinted", {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle3", 1}}, {}, "main1",
+    {"NewGameGlowsCrateTwo", {}, "main1", "expect frame @level.BGHintpath_mc 1\nexpect shell SarrShownHint [\"91\"]\n",
+     5},
+    {"CrateTwoOpenedIsNoLongerHinted", {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle3", 1}}, "main1",
      "expect frame @level.BGHintpath_mc 3\n", 5},
-    {"TheWireInTheBarComesFirstInTheSecondRoom", {{"puzzle8", 1}, {"puzzle19", 1}}, {7}, "main2",
-     "expect frame @level.InvenHintpath_mc 14\nexpect shell ZSarrShownHint [\"91\"]\n", 5},
-    {"TheSwitchBeforeAnythingInTheSecondRoom", {}, {}, "main2", "expect frame @level.BGHintpath_mc 5\n", 5},
+    {"TheWireInTheBarComesFirstInTheSecondRoom", {{"puzzle8", 1}, {"puzzle19", 1}}, "main2",
+     "expect frame @level.InvenHintpath_mc 14\nexpect shell ZSarrShownHint [\"91\"]\n", 5, {7}},
+    {"TheSwitchBeforeAnythingInTheSecondRoom", {}, "main2", "expect frame @level.BGHintpath_mc 5\n", 5},
     {"TheMachineSendsToTheBoxWithTheCluePaper",
-     {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle30", 1}, {"puzzle8", 1}, {"puzzle10", 1}}, {}, "zoom4",
+     {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle30", 1}, {"puzzle8", 1}, {"puzzle10", 1}}, "zoom4",
      "expect label @level main2\nexpect frame @level.BGHintpath_mc 8\nexpect shell ZSarrShownHint [\"98\"]\n", 5},
-    {"TheCluePaperUnreadGlowsInTheBar", kRoomsDone, {6}, "zoom13",
-     "expect visible @level.InvenHintpath_mc\nexpect shell ZSarrShownHint [\"9106\"]\n", 5},
-    {"TheLocksInstructionsOnceTheClueWasRead", with(kRoomsDone, {{"ipuzzle2", 1}}), {}, "zoom13",
+    {"TheCluePaperUnreadGlowsInTheBar", kRoomsDone, "zoom13",
+     "expect visible @level.InvenHintpath_mc\nexpect shell ZSarrShownHint [\"9106\"]\n", 5, {6}},
+    {"TheLocksInstructionsOnceTheClueWasRead", with(kRoomsDone, {{"ipuzzle2", 1}}), "zoom13",
      "expect visible @level.mcHintContainer\nexpect frame @level.mcHintContainer 1\n", 5},
-    {"TheWheelIsAFreePointer", with(kRoomsDone, {{"ipuzzle2", 1}, {"puzzle13", 1}}), {}, "zoom13",
+    {"TheWheelIsAFreePointer", with(kRoomsDone, {{"ipuzzle2", 1}, {"puzzle13", 1}}), "zoom13",
      "expect frame @level.FreeZoomHintpath_mc 10\n", 0},
     {"TheMachineWaitingForTheLaserPointsAtIt",
      with(kRoomsDone, {{"puzzle16", 1}, {"ipuzzle3", 1}, {"puzzle4", 2}, {"puzzle29", 1}, {"puzzle5", 1},
                        {"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}}),
-     {8}, "zoom4", "expect label @level.mc4 a6\nexpect frame @level.FreeZoomHintpath_mc 16\n", 0},
-    {"TheFuelCanOnTheGunShowsItsHand", with(kRoomsDone, {{"puzzle16", 1}}), {5, 3}, "iner1",
-     "expect frame @level.InvenHintpath_mc 15\n", 5},
-    {"TheScreensViewHasTheBackPointer", with(kRoomsDone, {{"puzzle16", 1}}), {}, "zoom14",
+     "zoom4", "expect label @level.mc4 a6\nexpect frame @level.FreeZoomHintpath_mc 16\n", 0, {8}},
+    {"TheFuelCanOnTheGunShowsItsHand", with(kRoomsDone, {{"puzzle16", 1}}), "iner1",
+     "expect frame @level.InvenHintpath_mc 15\n", 5, {5, 3}},
+    {"TheScreensViewHasTheBackPointer", with(kRoomsDone, {{"puzzle16", 1}}), "zoom14",
      "expect visible @level.DownHintpath_mc\n", 0},
-    {"ThePipeViewShowsNothing", {}, {}, "zoom7",
-     "expect hidden @level.BGHintpath_mc\nexpect hidden @level.DownHintpath_mc\nexpect hidden @level.FreeZoomHintpath_mc\n", 0},
+    {"ThePipeViewShowsNothing", {}, "zoom7",
+     "expect hidden @level.BGHintpath_mc\nexpect hidden @level.DownHintpath_mc\nexpect hidden " "@level.FreeZoomHintpath_mc\n",
+     0},
 };
 
 class Level09Hints : public ShippedLevelTest, public ::testing::WithParamInterface<HintCase> {
@@ -118,7 +110,7 @@ TEST_F(Level09Hints, EachPuzzlesHintDrawsItsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Level09Hints, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace engine_test

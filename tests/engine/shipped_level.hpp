@@ -31,6 +31,22 @@ struct HintRow {
   int item = 0;          // an item the bar holds
 };
 
+// A row of a hint table checked by script lines: with the state fields set
+// and the items in the bar, a hint press in the scene makes the lines hold
+// and takes `charged` coins. `room` is the room the scene is entered from,
+// where a level's fixture asks for one; `button` the HUD's hint button
+// ("gamebtn") or the puzzle panel's ("puzzlebtn").
+struct HintCase {
+  const char* what;
+  LevelState state;
+  const char* scene;
+  const char* shows;
+  int charged;
+  std::vector<int> items = {};
+  const char* room = "";
+  const char* button = "gamebtn";
+};
+
 class ShippedLevelTest : public EngineTest {
  public:
   using State = LevelState;
@@ -93,7 +109,8 @@ class ShippedLevelTest : public EngineTest {
   }
   // No pointer, glow, hand or text on show.
   void expectNoHint(const std::string& where) {
-    for (const char* m : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "mcHintContainer"})
+    for (const char* m :
+         {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "mcHintContainer"})
       EXPECT_FALSE(clip(m).visible) << where << " " << m;
   }
   // The shell's list of paid hints ("SarrShownHint" or "ZSarrShownHint") holds the key.

@@ -190,13 +190,7 @@ void LevelEngine::Movieclip_Hit_fun() {
   invdis();
   GlowVisFalseFun();
   enablefalse();
-  int k = std::stoi(num);
-  if (Clip* s = slot(k)) {
-    s->visible = false;
-    s->gotoAndStop(LastFNo);
-  }
-  placed[k] = false;
-  if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
+  emptyDraggedSlot();
   if (!HSoundstr.empty()) dropSound(HPlace, HSoundstr);
   setVar(HClk_vstr, HClk_value);
   targetUsed(*target, HClk_curLabel);
@@ -238,13 +232,7 @@ void LevelEngine::GMovieclip_Hit_fun() {
   setVar(counter, var(counter) - 1);
   GroupObjFun();
   if (var(counter) <= 0) {
-    int k = std::stoi(num);
-    if (Clip* s = slot(k)) {
-      s->visible = false;
-      s->gotoAndStop(LastFNo);
-    }
-    placed[k] = false;
-    if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
+    emptyDraggedSlot();
     if (Invbox && !bigViewKeeps) Invbox->gotoAndStop(LastFNo);
     rearrange();
   }
@@ -252,6 +240,16 @@ void LevelEngine::GMovieclip_Hit_fun() {
 }
 
 void LevelEngine::stackPieceUsed(Clip& target, const std::string& label) { target.gotoAndPlay(label); }
+
+void LevelEngine::emptyDraggedSlot() {
+  int k = std::stoi(num);
+  if (Clip* s = slot(k)) {
+    s->visible = false;
+    s->gotoAndStop(LastFNo);
+  }
+  placed[k] = false;
+  if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(1);
+}
 
 void LevelEngine::showStackCount(Clip* s) {
   if (!stackCountHidesInDrag || !s || !stackKind(s->currentFrame())) return;

@@ -70,6 +70,18 @@ void LevelEngine::object_takenfun5(Clip* mc, int32_t item, const std::string& na
   setVar("collected1", true);
 }
 
+void LevelEngine::offerPickup(Clip* mc, int routine, int32_t item, const std::string& vstr, int32_t takenAt) {
+  using Take = void (LevelEngine::*)(Clip*, int32_t, const std::string&, int32_t);
+  static const Take takes[6] = {nullptr, &LevelEngine::object_takenfun, &LevelEngine::object_takenfun2,
+                                &LevelEngine::object_takenfun3, &LevelEngine::object_takenfun4,
+                                &LevelEngine::object_takenfun5};
+  if (!mc || routine < 1 || routine > 5) return;
+  if (var(vstr) >= takenAt)
+    mc->visible = false;
+  else
+    (this->*takes[routine])(mc, item, vstr, var(vstr));
+}
+
 namespace {
 
 // Routine k (1 to 5) takes its object.

@@ -194,8 +194,9 @@ class LevelEngine : public LevelBase {
   virtual void funskip3Puzzle_1(bool granted);
   // What every granted puzzle skip does: the skip's price tag hidden, `key`
   // (unless empty) set to its solved `value` and stored, the coin balance
-  // clamped and shown, the panel and walkbtn1 put away. Leaving the puzzle's
-  // scene, or playing it solved, is the level's own follow-up.
+  // clamped and shown, the panel put away, and walkbtn1 too unless the level
+  // keeps it (skipKeepsPuzzleMark). Leaving the puzzle's scene, or playing it
+  // solved, is the level's own follow-up.
   void puzzleSkipped(const char* key, int32_t value = 1);
   virtual void add_video1fun(platform::Event& e);
   virtual void add_video2fun(platform::Event& e);
@@ -321,6 +322,8 @@ class LevelEngine : public LevelBase {
   // from the rule's label.
   virtual void targetUsed(platform::Clip& target, const std::string& label) { target.gotoAndPlay(label); }
   void invdis();
+  // The dragged item's slot emptied: hidden, off its item, free, its cell unmarked.
+  void emptyDraggedSlot();
   // With stackCountHidesInDrag: a stack slot shows its count again after a drag.
   void showStackCount(platform::Clip* s);
   // The level's item-use rules for the current scene (step 3 of a release);
@@ -333,6 +336,9 @@ class LevelEngine : public LevelBase {
   virtual void object_takenfun3(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
   virtual void object_takenfun4(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
   virtual void object_takenfun5(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
+  // A pick-up in its view: hidden once the field `vstr` has reached `takenAt`,
+  // else armed for take routine `routine` (1 to 5) with the field's value.
+  void offerPickup(platform::Clip* mc, int routine, int32_t item, const std::string& vstr, int32_t takenAt = 1);
   virtual void object_takenfunfalse(platform::Event& e);
   virtual void object_takenfunfalse22(platform::Event& e);
   virtual void object_takenfunfalse33(platform::Event& e);
@@ -528,6 +534,7 @@ class LevelEngine : public LevelBase {
   bool dialsSkipLastFrame = false;    // a lock dial of F frames cycles 1..F-1
   double lockOpenDelay = 500;         // from a lock's right combination to its open run
   std::array<bool, 4> skipSteps{};    // a granted skip of slot k counts one progress step
+  bool skipKeepsPuzzleMark = false;   // a granted puzzle skip leaves the HUD's walkbtn1 as it is
   // The sound of a take by routine k (1 to 5).
   std::array<std::string, 6> pickupSounds = {"", "Minventory", "Mitemcollect", "Mitemcollect", "Mitemcollect",
                                              "Mitemcollect"};

@@ -97,7 +97,7 @@ void LevelEngine::puzzleSkipped(const char* key, int32_t value) {
   countValue1();
   updateCoins();
   if (puzzle_design) puzzle_design->visible = false;
-  if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+  if (mcGamePlayUI && !skipKeepsPuzzleMark) hud().child("walkbtn1").visible = false;
 }
 
 // The engine's default results; every level replaces them with its own

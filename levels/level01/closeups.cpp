@@ -131,10 +131,7 @@ void Mgamecontainer1::mc2fun2() {
   locker.stop();
   enabletrue();
   Clip& screwDriver = locker.mc("oc");
-  if (var("puzzle2") >= 2)
-    screwDriver.visible = false;
-  else
-    object_takenfun(&screwDriver, 2, "puzzle2", var("puzzle2"));
+  offerPickup(&screwDriver, 1, 2, "puzzle2", 2);
   showLanguage(locker.mc("txt"));
 }
 

@@ -132,10 +132,7 @@ void Mgamecontainer2::imc4fun3() {
   if (!pen) return;
   pen->stop();
   enabletrue();
-  if (var("ipuzzle6") >= 1)
-    pen->visible = false;
-  else
-    object_takenfun(pen, 19, "ipuzzle6", var("ipuzzle6"));
+  offerPickup(pen, 1, 19, "ipuzzle6");
 }
 
 }  // namespace level02

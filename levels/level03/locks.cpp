@@ -117,15 +117,9 @@ void Mgamecontainer3::mc5fun2() {
   game().child("lock5").visible = false;
   // 4. and 5.
   Clip& card = locker->mc("obj2");
-  if (var("puzzle5") >= 2)
-    card.visible = false;
-  else
-    object_takenfun(&card, 3, "puzzle5", var("puzzle5"));
+  offerPickup(&card, 1, 3, "puzzle5", 2);
   Clip& chip = locker->mc("obj3");
-  if (var("puzzle15") >= 1)
-    chip.visible = false;
-  else
-    object_takenfun2(&chip, 2, "puzzle15", var("puzzle15"));
+  offerPickup(&chip, 2, 2, "puzzle15");
 }
 
 // ---- item use ------------------------------------------------------------------------------

@@ -16,10 +16,7 @@ void Mgamecontainer3::main1Handler() {
   // 1.
   enterScene();
   // 2.
-  if (mcGamePlayUI) mcGamePlayUI->visible = true;
-  if (mcContent) mcContent->visible = true;
-  if (_mcScrollbar) _mcScrollbar->visible = true;
-  if (puzzle_design) puzzle_design->visible = false;
+  showPlayBar();
   // The puzzle panel's mark goes with the panel, also when the lock's end
   // or its skip leads here.
   if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
@@ -269,10 +266,7 @@ void Mgamecontainer3::zoom8Handler() {
   playsound("Mpasscurrent");
   Clip& play = game();
   Clip& mobile = play.mc("mc10");
-  if (var("puzzle10") >= 1)
-    mobile.visible = false;
-  else
-    object_takenfun(&mobile, 1, "puzzle10", var("puzzle10"));
+  offerPickup(&mobile, 1, 1, "puzzle10");
   Clip& current = play.mc("currentpass_mc");
   current.gotoAndStop(var("puzzle70") >= 1 ? "a2" : "a1");
 }

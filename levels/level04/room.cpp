@@ -36,10 +36,7 @@ void Mgamecontainer4::main1Handler() {
   }
   // 5.
   Clip& ladder = play.mc("ladder");
-  if (var("puzzle20") >= 1)
-    ladder.visible = false;
-  else
-    object_takenfun2(&ladder, 13, "puzzle20", var("puzzle20"));
+  offerPickup(&ladder, 2, 13, "puzzle20");
   // 6.
   armCutscene();
   // 7.
@@ -122,10 +119,7 @@ void Mgamecontainer4::mc1fun2() {
   reader->stop();
   Clip* watch = childClip(reader, "obj4");
   if (!watch) return;
-  if (var("puzzle1") >= 2)
-    watch->visible = false;
-  else
-    object_takenfun(watch, 4, "puzzle1", var("puzzle1"));
+  offerPickup(watch, 1, 4, "puzzle1", 2);
 }
 
 void Mgamecontainer4::mc1s1fun1() { playsoundk("swipe1"); }
@@ -224,12 +218,7 @@ void Mgamecontainer4::mc6fun2() {
   Clip* device = sceneClip("mc6");
   if (!device) return;
   device->stop();
-  if (Clip* mobile = childClip(device, "mobmc5")) {
-    if (var("puzzle6") >= 2)
-      mobile->visible = false;
-    else
-      object_takenfun(mobile, 14, "puzzle6", var("puzzle6"));
-  }
+  offerPickup(childClip(device, "mobmc5"), 1, 14, "puzzle6", 2);
   if (var("puzzle16") >= 1) device->gotoAndPlay(device->totalFrames());
 }
 

@@ -35,18 +35,8 @@ void Mgamecontainer5::mc1fun2() {
   Clip* box = sceneClip("mc1");
   rest(box);
   if (!box) return;
-  if (Clip* spanner = childClip(box, "oc")) {
-    if (var("puzzle1") >= 2)
-      spanner->visible = false;
-    else
-      object_takenfun(spanner, 1, "puzzle1", var("puzzle1"));
-  }
-  if (Clip* blade = childClip(box, "oc1")) {
-    if (var("puzzle15") >= 1)
-      blade->visible = false;
-    else
-      object_takenfun2(blade, 2, "puzzle15", var("puzzle15"));
-  }
+  offerPickup(childClip(box, "oc"), 1, 1, "puzzle1", 2);
+  offerPickup(childClip(box, "oc1"), 2, 2, "puzzle15");
 }
 
 // ---- the drone -------------------------------------------------------------------------
@@ -90,12 +80,7 @@ void Mgamecontainer5::mc2fun3() {
   rest(drone);
   if (!drone) return;
   if (var("puzzle1") >= 2 && var("puzzle3") < 2) visibletrue(1);
-  if (Clip* capsule = childClip(drone, "oc")) {
-    if (var("puzzle2") >= 3)
-      capsule->visible = false;
-    else
-      object_takenfun(capsule, 3, "puzzle2", var("puzzle2"));
-  }
+  offerPickup(childClip(drone, "oc"), 1, 3, "puzzle2", 3);
 }
 
 // ---- the switch panel -----------------------------------------------------------------------
@@ -168,12 +153,7 @@ void Mgamecontainer5::mc3fun3() {
   if (!panel) return;
   switchesAt(panel, 2);
   if (var("puzzle1") >= 2 && var("puzzle2") < 2) visibletrue(1);
-  if (Clip* bot = childClip(panel, "oc")) {
-    if (var("puzzle25") >= 1)
-      bot->visible = false;
-    else
-      object_takenfun(bot, 4, "puzzle25", var("puzzle25"));
-  }
+  offerPickup(childClip(panel, "oc"), 1, 4, "puzzle25");
 }
 
 void Mgamecontainer5::mc3fun4() {

@@ -116,10 +116,7 @@ void Mgamecontainer6::zoom1Handler() {
   enterZoom("main1");
   playsound("Mpasscurrent");
   Clip& pin = game().mc("mc1");
-  if (var("puzzle1") >= 1)
-    pin.visible = false;
-  else
-    object_takenfun(&pin, 1, "puzzle1", var("puzzle1"));
+  offerPickup(&pin, 1, 1, "puzzle1");
 }
 
 // ---- the lock and its Steel batons ---------------------------------------------------------------
@@ -149,10 +146,7 @@ void Mgamecontainer6::mc2fun2() {
   lock->stop();
   Clip* batons = childClip(lock, "oc");
   if (!batons) return;
-  if (var("puzzle2") >= 2)
-    batons->visible = false;
-  else
-    object_takenfun(batons, 2, "puzzle2", var("puzzle2"));
+  offerPickup(batons, 1, 2, "puzzle2", 2);
 }
 
 // ---- the box with the Twister key ------------------------------------------------------------------
@@ -194,10 +188,7 @@ void Mgamecontainer6::mc3fun2() {
   showPlayBar();
   Clip* key = childClip(box, "oc");
   if (!key) return;
-  if (var("puzzle19") >= 1)
-    key->visible = false;
-  else
-    object_takenfun(key, 3, "puzzle19", var("puzzle19"));
+  offerPickup(key, 1, 3, "puzzle19");
 }
 
 // ---- the card reader ------------------------------------------------------------------------------
@@ -294,10 +285,7 @@ void Mgamecontainer6::mc12fun3() {
 void Mgamecontainer6::zoom6Handler() {
   enterZoom("main2");
   Clip& batons = game().mc("oc");
-  if (var("puzzle6") >= 1)
-    batons.visible = false;
-  else
-    object_takenfun(&batons, 5, "puzzle6", var("puzzle6"));
+  offerPickup(&batons, 1, 5, "puzzle6");
 }
 
 // ---- the cabinet and the Tv -------------------------------------------------------------------------
@@ -309,10 +297,7 @@ void Mgamecontainer6::zoom7Handler() {
   onLabel(cabinet, "a1", &Mgamecontainer6::mc7fun1);
   onLabel(cabinet, "a2", &Mgamecontainer6::mc7fun2);
   Clip& tv = game().mc("oc");
-  if (var("puzzle8") >= 1)
-    tv.visible = false;
-  else
-    object_takenfun(&tv, 4, "puzzle8", var("puzzle8"));
+  offerPickup(&tv, 1, 4, "puzzle8");
 }
 
 void Mgamecontainer6::mc7fun1() {

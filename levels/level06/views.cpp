@@ -36,18 +36,8 @@ void Mgamecontainer6::imc2fun2() {
   // 2. The Saw comes back while the other device is still to be cut.
   if (var("ipuzzle1") < 1 || var("ipuzzle2") < 1 || var("ipuzzle3") < 1) visibletrue(7);
   // 3. and 4.
-  if (Clip* magnet = childClip(tv, "obj9")) {
-    if (var("ipuzzle2") >= 2)
-      magnet->visible = false;
-    else
-      object_takenfun3(magnet, 9, "ipuzzle2", var("ipuzzle2"));
-  }
-  if (Clip* magnet = childClip(tv, "obj8")) {
-    if (var("puzzle13") >= 1)
-      magnet->visible = false;
-    else
-      object_takenfun2(magnet, 9, "puzzle13", var("puzzle13"));
-  }
+  offerPickup(childClip(tv, "obj9"), 3, 9, "ipuzzle2", 2);
+  offerPickup(childClip(tv, "obj8"), 2, 9, "puzzle13");
 }
 
 // ---- the Tape recorder ---------------------------------------------------------------------------------
@@ -73,18 +63,8 @@ void Mgamecontainer6::imc3fun2() {
   if (!recorder) return;
   recorder->stop();
   if (var("ipuzzle1") < 1 || var("ipuzzle2") < 1 || var("ipuzzle3") < 1) visibletrue(7);
-  if (Clip* magnet = childClip(recorder, "obj13")) {
-    if (var("ipuzzle4") >= 1)
-      magnet->visible = false;
-    else
-      object_takenfun(magnet, 11, "ipuzzle4", var("ipuzzle4"));
-  }
-  if (Clip* magnet = childClip(recorder, "obj14")) {
-    if (var("ipuzzle8") >= 1)
-      magnet->visible = false;
-    else
-      object_takenfun2(magnet, 11, "ipuzzle8", var("ipuzzle8"));
-  }
+  offerPickup(childClip(recorder, "obj13"), 1, 11, "ipuzzle4");
+  offerPickup(childClip(recorder, "obj14"), 2, 11, "ipuzzle8");
 }
 
 // ---- the Steel batons --------------------------------------------------------------------------------------

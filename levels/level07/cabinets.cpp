@@ -267,10 +267,7 @@ void Mgamecontainer7::mc13fun2() {
       if (Clip* lamp = part(box, "b" + std::to_string(k))) lamp->gotoAndStop("a1");
   Clip* fuse = part(box, "fuse");
   if (!fuse) return;
-  if (var("puzzle13") >= 2)
-    fuse->visible = false;
-  else
-    object_takenfun(fuse, 4, "puzzle13", var("puzzle13"));
+  offerPickup(fuse, 1, 4, "puzzle13", 2);
 }
 
 // ---- the dial lock ----------------------------------------------------------------------------
@@ -408,11 +405,8 @@ void Mgamecontainer7::CheckFFunFin() {
 
 void Mgamecontainer7::funskip3Puzzle_1(bool granted) {
   if (granted) {
-    setVar("puzzle15", 1);
-    countValue3();
-    updateCoins();
+    puzzleSkipped("puzzle15");
     enabletrue();
-    if (puzzle_design) puzzle_design->visible = false;
     if (inScene("zoom15")) {
       game().gotoAndStop("main2");
       playsoundk("volt");
@@ -462,11 +456,7 @@ void Mgamecontainer7::mc16fun2() {
 
 void Mgamecontainer7::zoomItemHandler(const char* clip, int32_t item, const char* key) {
   enterCloseup("main2");
-  Clip& obj = game().mc(clip);
-  if (var(key) >= 1)
-    obj.visible = false;
-  else
-    object_takenfun(&obj, item, key, var(key));
+  offerPickup(&game().mc(clip), 1, item, key);
 }
 
 void Mgamecontainer7::zoom20Handler() {

@@ -55,6 +55,8 @@ Mgamecontainer7::Mgamecontainer7() {
   pickupSounds = {"", "Minventory", "Minventory", "Minventory", "Minventory", "Minventory"};
   // Each puzzle's granted skip counts one step.
   skipSteps = {false, true, true, true};
+  // The HUD's walkbtn1 stays as the puzzle left it; the rooms hide it.
+  skipKeepsPuzzleMark = true;
   captionTime = 7000;
   captionRestarts = true;
   // The HUD's hint button answers a click; an item counts as used where any

@@ -177,14 +177,8 @@ void Mgamecontainer7::zoom9Handler() {
   Clip& play = game();
   Clip& piston = play.mc("obj3");
   Clip& gear = play.mc("obj4");
-  if (var("puzzle24") >= 1)
-    piston.visible = false;
-  else
-    object_takenfun(&piston, 2, "puzzle24", var("puzzle24"));
-  if (var("puzzle25") >= 1)
-    gear.visible = false;
-  else
-    object_takenfun2(&gear, 3, "puzzle25", var("puzzle25"));
+  offerPickup(&piston, 1, 2, "puzzle24");
+  offerPickup(&gear, 2, 3, "puzzle25");
 }
 
 // ---- the gear cabinet and the gear box ----------------------------------------------------------

@@ -169,11 +169,8 @@ void Mgamecontainer7::add_skip1fun(Event& e) {
 
 void Mgamecontainer7::funskip1Puzzle_1(bool granted) {
   if (granted && var("puzzle4") == 1) {
-    setVar("puzzle5", 1);
-    countValue3();
-    updateCoins();
+    puzzleSkipped("puzzle5");
     enabletrue();
-    if (puzzle_design) puzzle_design->visible = false;
     if (inScene("zoom5")) game().gotoAndStop("main1");
     playsoundk("volt2");
   }
@@ -287,13 +284,12 @@ void Mgamecontainer7::checkFFun() {
 
 void Mgamecontainer7::funskip2Puzzle_1(bool granted) {
   if (granted) {
-    setVar("puzzle7", 1);
+    puzzleSkipped("puzzle7");
     platform::Handle<Mgamecontainer7> self(this);
     after(100, [self] {
       if (Mgamecontainer7* level = self.get(); level && level->inScene("zoom7")) level->game().gotoAndStop("main1");
     });
     playsoundk("volt");
-    if (puzzle_design) puzzle_design->visible = false;
   }
   updateCoins();
 }

@@ -103,12 +103,7 @@ void Mgamecontainer8::mc5fun5() {
   if (!box) return;
   box->stop();
   showPlayBar();
-  if (Clip* sw = platform::childClip(box, "oc")) {
-    if (var("puzzle30") >= 1)
-      sw->visible = false;
-    else
-      object_takenfun(sw, 17, "puzzle30", var("puzzle30"));
-  }
+  offerPickup(platform::childClip(box, "oc"), 1, 17, "puzzle30");
 }
 
 // Metal piece id j + 3 sits in slot 10 - j at frame j; frame 10 is an empty

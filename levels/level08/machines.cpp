@@ -73,10 +73,7 @@ void Mgamecontainer8::mc6fun4() {
   if (!robot) return;
   Clip* key = platform::childClip(robot, "oc");
   if (key) {
-    if (var("puzzle29") >= 1)
-      key->visible = false;
-    else
-      object_takenfun(key, 16, "puzzle29", var("puzzle29"));
+    offerPickup(key, 1, 16, "puzzle29");
   }
   if (var("puzzle29") >= 1 && var("tasvar2") < 1) {
     setVar("tasvar2", 1);

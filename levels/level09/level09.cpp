@@ -50,6 +50,8 @@ Mgamecontainer9::Mgamecontainer9() {
   // 100 ms after the right code once the clue was read.
   dialsSkipLastFrame = true;
   lockOpenDelay = 100;
+  // A granted puzzle skip leaves the HUD's walkbtn1 showing, as a solve does.
+  skipKeepsPuzzleMark = true;
   // The hot-spot table: the hot spot's number and the close-up it opens.
   main1Arr = Value::array({"", "2", "1", "3", "4", "8", "10", "11", "12", "13"});
   main2Arr = Value::array({"", "zoom2", "zoom1", "zoom3", "zoom4", "zoom8", "zoom10", "zoom11", "zoom12", "zoom13"});

@@ -398,11 +398,8 @@ void Mgamecontainer9::funskip2Puzzle_1(bool granted) {
     return;
   }
   if (granted && var("puzzle6") < 1) {
-    setVar("puzzle6", 1);
+    puzzleSkipped("puzzle6");
     NProgresscheck();
-    countValue3();
-    updateCoins();
-    if (puzzle_design) puzzle_design->visible = false;
     enablefalse();
     backToMachine("zoom5");
   }
@@ -411,11 +408,8 @@ void Mgamecontainer9::funskip2Puzzle_1(bool granted) {
 
 void Mgamecontainer9::funskip2Puzzle_3(bool granted) {
   if (granted && var("puzzle5") < 1) {
-    setVar("puzzle5", 1);
-    countValue3();
-    updateCoins();
+    puzzleSkipped("puzzle5");
     NProgresscheck();
-    if (puzzle_design) puzzle_design->visible = false;
     backToMachine("zoom6");
   }
   updateCoins();

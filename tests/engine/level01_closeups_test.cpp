@@ -11,16 +11,12 @@ namespace {
 class Level01CloseupsTest : public Level01Test {
  protected:
   // The character met, the room's object hotspots open.
-  void toPlaying(std::initializer_list<std::pair<const char*, int>> values = {}) {
+  void toPlaying(State values = {}) {
     toRoom();
     reenterPlaying({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}});
     if (values.size() != 0) reenterPlaying(values);
     // A clock tick after the tutorial turns the back button on.
     play("wait 1100\n");
-  }
-  // Straight into a scene, as a resumed game or a hint's jump would.
-  void go(const char* label) {
-    call([&] { playClip().gotoAndStop(label); });
   }
   // Presses a lock dial `times` times, letting each press's input lock pass.
   void turn(int dial, int times) {

@@ -16,14 +16,11 @@ namespace {
 
 class Level01Clues : public Level01Test {
  protected:
-  void toPlaying(std::initializer_list<std::pair<const char*, int>> values) {
+  void toPlaying(State values) {
     toRoom();
     reenterPlaying({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}});
     reenterPlaying(values);
     play("wait 1100\n");
-  }
-  void go(const char* label) {
-    call([&] { playClip().gotoAndStop(label); });
   }
   // The six symbols of the floor marks, left to right, as "zoom1" shows them.
   std::vector<std::string> floorMarks() {

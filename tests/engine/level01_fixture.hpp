@@ -2,9 +2,6 @@
 // road, for the tests of its parts.
 #pragma once
 
-#include <initializer_list>
-#include <utility>
-
 #include "shipped_level.hpp"
 
 namespace engine_test {
@@ -13,51 +10,20 @@ class Level01Test : public ShippedLevelTest {
  protected:
   // Launch, the selection's card 1, the title page, Play.
   void toRoom() {
-    play(R"(
-      waitfor label @shell LangBg 30000
-      tap @shell.Lmc.LangPanel.Titlecontinue
-      waitfor visible @shell.start_mc 5000
-      tap @shell.start_mc
-      waitfor label @shell selectionLevel 5000
-      tap @shell.mMc2.levePanel.levels.a1
-      waitfor exists @shell.MC1.* 10000
-      waitfor label @level start 2000
-      waitfor visible @level.playbt.* 10000
-      tap @level.playbt.*
-      expect label @level main1
-    )");
+    play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.Titlecontinue\n" + openCardLines(1) +
+         "waitfor visible @level.playbt.* 10000\ntap @level.playbt.*\nexpect label @level main1\n");
   }
   // The app put away and quit, launched again and back to level 1's title
   // page, which offers Continue.
-  void comeBack() {
-    play(R"(
-      background
-      restart
-      waitfor label @shell Title 30000
-      waitfor visible @shell.start_mc 5000
-      tap @shell.start_mc
-      waitfor label @shell selectionLevel 5000
-      tap @shell.mMc2.levePanel.levels.a1
-      waitfor exists @shell.MC1.* 10000
-      waitfor label @level start 2000
-      waitfor visible @level.btnCon.* 10000
-    )");
-  }
+  void comeBack() { play("background\nrestart\n" + openCardLines(1) + "waitfor visible @level.btnCon.* 10000\n"); }
   // Sets state fields, then enters the room again from a plain close-up.
-  void reenter(std::initializer_list<std::pair<const char*, int>> values) {
-    call([&] {
-      for (const auto& [name, value] : values) room().setVar(name, value);
-      room().gameMc->gotoAndStop("zoom10");
-      room().gameMc->gotoAndStop("main1");
-    });
-  }
+  void reenter(const State& values) { enterVia({"zoom10", "main1"}, values); }
   // The same with the intro seen and the tutorial skipped, for the tests of
   // the level's play after them.
-  void reenterPlaying(std::initializer_list<std::pair<const char*, int>> values) {
-    call([&] {
-      for (const char* name : {"puzzle29", "puzzle40", "task1", "_cutscenealien", "tutovar"}) room().setVar(name, 1);
-    });
-    reenter(values);
+  void reenterPlaying(const State& values) {
+    State playing = {{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}, {"tutovar", 1}};
+    playing.insert(playing.end(), values.begin(), values.end());
+    reenter(playing);
   }
 };
 

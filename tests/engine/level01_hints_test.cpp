@@ -9,36 +9,18 @@
 namespace engine_test {
 namespace {
 
-using State = std::initializer_list<std::pair<const char*, int>>;
-
-// What a hint press shows.
-enum class Shows { Nothing, Free, Back, GoTo, Scan, Item, Text, Clue };
-
-struct Row {
-  const char* scene;
-  State state;
-  Shows shows;
-  int frame = 0;         // of the marker or the text container
-  const char* key = "";  // the HelpKey a charged hint is paid under
-  int item = 0;          // an item the bar holds
-};
-
 class Level01HintsTest : public Level01Test {
  protected:
-  void go(const char* label) {
-    call([&] { playClip().gotoAndStop(label); });
-  }
   // Every display cleared and the text container closed, as before a new hint.
   void clear() {
+    clearHints();
     call([&] {
-      room().GlowVisFalseFun();
-      playClip().child("mcHintContainer").visible = false;
       for (const char* clip : {"mc6", "mc7"})
         if (auto* c = dynamic_cast<platform::Clip*>(playClip().getChildByName(clip)))
           if (platform::DisplayObject* hint = c->getChildByName("hint")) hint->visible = false;
     });
   }
-  void enter(const Row& r, bool playing) {
+  void enter(const HintRow& r, bool playing) {
     if (playing)
       reenterPlaying(r.state);
     else
@@ -49,48 +31,13 @@ class Level01HintsTest : public Level01Test {
     play("wait 1000\n");
     clear();
   }
-  platform::Clip& clip(const char* name) { return playClip().mc(name); }
   // Checks what is on screen against the row.
-  void expectShown(const Row& r) {
+  void expectShown(const HintRow& r) {
     std::string where = std::string(r.scene) + " frame " + std::to_string(r.frame);
-    auto marker = [&](const char* name) -> bool {
-      platform::Clip& m = clip(name);
-      return m.visible && m.currentFrame() == r.frame;
-    };
-    switch (r.shows) {
-      case Shows::Nothing:
-        for (const char* m : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
-                              "mcHintContainer"})
-          EXPECT_FALSE(clip(m).visible) << where << " " << m;
-        break;
-      case Shows::Free:
-        EXPECT_TRUE(marker("FreeZoomHintpath_mc")) << where;
-        break;
-      case Shows::Back:
-        EXPECT_TRUE(clip("DownHintpath_mc").visible) << where;
-        EXPECT_EQ(clip("DownHintpath_mc").currentFrame(), 2) << where;
-        break;
-      case Shows::GoTo:
-      case Shows::Scan:
-        EXPECT_EQ(playClip().currentLabel(), "main1") << where;
-        EXPECT_TRUE(marker("BGHintpath_mc")) << where;
-        break;
-      case Shows::Item:
-        EXPECT_TRUE(marker("InvenHintpath_mc")) << where;
-        break;
-      case Shows::Text:
-        EXPECT_TRUE(marker("mcHintContainer")) << where;
-        break;
-      case Shows::Clue:
-        EXPECT_TRUE(clip(r.scene == std::string("zoom6") ? "mc6" : "mc7").child("hint").visible) << where;
-        break;
-    }
+    if (r.shows == Shows::GoTo || r.shows == Shows::Scan) EXPECT_EQ(playClip().currentLabel(), "main1") << where;
+    expectHint(r, where);
   }
   double coins() { return shell().TotalHintCount; }
-  bool paid(const char* list, const std::string& key) {
-    const Value& l = std::string(list) == "SarrShownHint" ? shell().SarrShownHint : shell().ZSarrShownHint;
-    return l.indexOf(Value(key)) >= 0;
-  }
 };
 
 // The hint button after the tutorial, scene by scene; each HelpKey is paid
@@ -98,7 +45,7 @@ class Level01HintsTest : public Level01Test {
 TEST_F(Level01HintsTest, TheHintButtonByStateAfterTheTutorial) {
   toRoom();
   reenterPlaying({{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}});
-  const Row rows[] = {
+  const HintRow rows[] = {
       {"zoom1", {}, Shows::Free, 2},
       {"zoom1", {{"puzzle1", 1}}, Shows::Back},
       {"zoom2", {{"puzzle1", 0}}, Shows::GoTo, 1, "11"},
@@ -130,7 +77,7 @@ TEST_F(Level01HintsTest, TheHintButtonByStateAfterTheTutorial) {
       {"zoom52", {{"puzzle4", 1}}, Shows::Text, 2, "1100"},
   };
   std::set<std::string> keys;
-  for (const Row& r : rows) {
+  for (const HintRow& r : rows) {
     enter(r, true);
     double before = coins();
     bool panel = std::string(r.scene).starts_with("zoom5") && std::string(r.scene).size() == 6;
@@ -150,7 +97,7 @@ TEST_F(Level01HintsTest, TheHintButtonByStateAfterTheTutorial) {
 TEST_F(Level01HintsTest, TheRoomsDecisionAfterTheTutorial) {
   toRoom();
   reenterPlaying({});
-  const Row rows[] = {
+  const HintRow rows[] = {
       // before the character is met: nothing
       {"main1", {}, Shows::Nothing},
       {"main1", {{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}}, Shows::Scan, 1},
@@ -164,7 +111,7 @@ TEST_F(Level01HintsTest, TheRoomsDecisionAfterTheTutorial) {
       {"main1", {{"puzzle7", 1}, {"tasvar3", 1}}, Shows::Free, 32},
   };
   std::set<std::string> keys;
-  for (const Row& r : rows) {
+  for (const HintRow& r : rows) {
     enter(r, true);
     double before = coins();
     play("mark\ntap @level.gamebtn.*.hint_btn\nexpect played Marrowsnd\n");
@@ -188,7 +135,7 @@ TEST_F(Level01HintsTest, TheTutorialsHintsAreFreeAndDifferWhereTheTablesSay) {
   toRoom();
   reenter({{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}, {"StTutorial", 1},
            {"tutcheck1", 1}, {"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}});
-  const Row rows[] = {
+  const HintRow rows[] = {
       {"main1", {}, Shows::Scan, 1},
       {"main1", {{"puzzle1", 1}}, Shows::GoTo, 4},
       {"zoom2", {}, Shows::Item, 9, "", 1},
@@ -200,7 +147,7 @@ TEST_F(Level01HintsTest, TheTutorialsHintsAreFreeAndDifferWhereTheTablesSay) {
   };
   double before = coins();
   std::size_t scenePaid = shell().SarrShownHint.length(), otherPaid = shell().ZSarrShownHint.length();
-  for (const Row& r : rows) {
+  for (const HintRow& r : rows) {
     enter(r, false);
     play("mark\n");
     call([&] { room().HintCountFun1(); });

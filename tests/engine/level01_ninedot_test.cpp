@@ -18,15 +18,15 @@ namespace {
 class NineDotTest : public Level01Test {
  protected:
   // Into the room after the tutorial with the given state, then "zoom7".
-  void toPanel(std::initializer_list<std::pair<const char*, int>> values) {
+  void toPanel(State values) {
     toRoom();
     enterPanel(values);
   }
   // The sounds checked are those from the arrival at the panel on.
-  void enterPanel(std::initializer_list<std::pair<const char*, int>> values) {
+  void enterPanel(State values) {
     reenterPlaying(values);
     play("mark\n");
-    call([&] { room().gameMc->gotoAndStop("zoom7"); });
+    go("zoom7");
   }
   platform::Clip& panel() { return playClip().mc("mc7"); }
   platform::Clip& dot(int k) { return panel().mc("a" + std::to_string(k)); }
@@ -204,7 +204,7 @@ TEST_F(NineDotTest, ArrivalMarksTheLightAndSetsThePanel) {
   expectCleared();
   EXPECT_TRUE(playClip().mouseChildren);
   // From the next arrival in the room the light source does not play again.
-  call([&] { room().gameMc->gotoAndStop("main1"); });
+  go("main1");
   play("wait 500\n");
   EXPECT_FALSE(playClip().mc("lsource").isPlaying());
 }

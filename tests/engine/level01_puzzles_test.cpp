@@ -24,20 +24,15 @@ class Level01Puzzles : public Level01Test {
  protected:
   // The intro seen and the tutorial over (or, with `tutorial`, still offered),
   // the state set, then the play clip sent to the puzzle scene.
-  void toScene(const char* label, std::initializer_list<std::pair<const char*, int>> values, bool tutorial = false) {
+  void toScene(const char* label, State values, bool tutorial = false) {
     toRoom();
     if (tutorial) {
-      call([&] {
-        for (const char* name : {"puzzle29", "puzzle40", "task1", "_cutscenealien"}) room().setVar(name, 1);
-      });
+      enterVia({}, {{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}});
       reenter(values);
     } else {
       reenterPlaying(values);
     }
-    enter(label);
-  }
-  void enter(const char* label) {
-    call([&] { room().gameMc->gotoAndStop(label); });
+    go(label);
   }
   Clip& board() { return playClip().mc("mc51"); }
   Clip& cell(int k) { return board().mc("a" + std::to_string(k)); }
@@ -92,7 +87,7 @@ TEST_F(Level01Puzzles, TwoBoardsSolveTheTilesAndNoOther) {
     SCOPED_TRACE(c.lower[0] * 100000 + c.lower[1] * 10000 + c.lower[2] * 1000 + c.lower[3] * 100 + c.lower[4] * 10 +
                  c.lower[5]);
     reenterPlaying({{"puzzle3", 1}, {"puzzle45", 0}, {"procount", 0}, {"puzzle50", 0}});
-    enter("zoom51");
+    go("zoom51");
     // Tile p starts in cell p.
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(room().var("puzzle3"), 1) << "solved before the last move";
@@ -203,7 +198,7 @@ TEST_F(Level01Puzzles, ResetAndReturningRestoreTheStartingBoard) {
   back();
   play("expect label @level main1\nexpect hidden @level.puzzlebtn.*\n");
   EXPECT_TRUE(room().mcGamePlayUI->visible);
-  enter("zoom51");
+  go("zoom51");
   EXPECT_EQ(tiles(), kStart);
   for (int k = 1; k <= 12; ++k) EXPECT_TRUE(cell(k).visible) << k;
   moveTile(6, 7);
@@ -249,7 +244,7 @@ TEST_F(Level01Puzzles, AfterTheTutorialTheTileSkipIsPaidOnce) {
   EXPECT_EQ(room().var("procount"), 6);
   // In a later game the skip is owned: no price tag, no panel, no charge.
   reenterPlaying({{"puzzle3", 1}});
-  enter("zoom51");
+  go("zoom51");
   EXPECT_FALSE(panel().mc("skipbtn").child("txt").visible);
   play("tap @level.puzzlebtn.*.skipbtn\nexpect hidden @shell.Smc1.*\nwait 20\nexpect label @level main1\n");
   EXPECT_EQ(shell().TotalHintCount, 95);
@@ -334,7 +329,7 @@ TEST_F(Level01Puzzles, ADialWrapsAndResetRestoresTheStart) {
   EXPECT_EQ(dial(1).currentFrame(), 4);
   back();
   play("expect label @level main1\n");
-  enter("zoom52");
+  go("zoom52");
   EXPECT_EQ(dial(1).currentFrame(), 3);
 }
 
@@ -344,7 +339,7 @@ TEST_F(Level01Puzzles, TheDialViewFollowsItsState) {
   play("expect label @level main1\n");
   // Never opened: the view rests at "a1", the panel stays away, nothing is armed.
   reenterPlaying({{"puzzle4", 0}});
-  enter("zoom52");
+  go("zoom52");
   play("expect label @level zoom52\nexpect label @level.mc52 a1\nexpect hidden @level.puzzlebtn.*\n");
   int before = dial(1).currentFrame();
   play("tap @level.mc52.N1\n");
@@ -373,7 +368,7 @@ TEST_F(Level01Puzzles, ThePanelActsForThePuzzleOnScreenOnly) {
   toScene("zoom51", {{"puzzle3", 1}, {"puzzle4", 1}, {"puzzle49", 1}});
   back();
   shell().SPVarrShownHint.push(Value("12"));
-  enter("zoom52");
+  go("zoom52");
   EXPECT_TRUE(panel().mc("skipbtn").child("txt").visible);
   EXPECT_FALSE(panel().mc("videobtn").child("txt").visible);
   play("tap @level.puzzlebtn.*.skipbtn\ntap @shell.Smc1.*.mcSkipPuzzle.btnConfirm\nwait 20\n");
@@ -383,7 +378,7 @@ TEST_F(Level01Puzzles, ThePanelActsForThePuzzleOnScreenOnly) {
   EXPECT_EQ(room().var("puzzle3"), 1);
   // The dial's reset does not touch a board that is not on screen, and back in
   // the tile puzzle the panel is the tile's again: its reset and its skip.
-  enter("zoom51");
+  go("zoom51");
   moveTile(1, 7);
   play("mark\ntap @level.puzzlebtn.*.resetbtn\nexpect played Marrowsnd\n");
   EXPECT_EQ(tiles(), kStart);

@@ -153,7 +153,7 @@ TEST_F(Level01Test, TheRoomsHintDecision) {
   toRoom();
   reenterPlaying({});
   struct Row {
-    std::initializer_list<std::pair<const char*, int>> state;
+    State state;
     const char* list;  // where the payment is recorded ("" for none)
     const char* key;
     int frame;  // of the room's glow marker

@@ -16,14 +16,11 @@ class Level01TutorialTest : public Level01Test {
     reenter({{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}});
   }
   // The tutorial taken, the overlay down to its skip page, the character met.
-  void toGuided(std::initializer_list<std::pair<const char*, int>> values = {}) {
+  void toGuided(State values = {}) {
     toOffer();
     reenter({{"StTutorial", 1}, {"tutcheck1", 1}, {"Tut_Var_3", 1}, {"Tut_Var_4", 1}, {"Tutorial_Var", 1},
              {"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}});
     if (values.size() != 0) reenter(values);
-  }
-  void go(const char* label) {
-    call([&] { playClip().gotoAndStop(label); });
   }
   // Pause and resume: an action after which the automatic hint is due again.
   void pauseAndResume() { play("tap @level.gamebtn.*.pause_btn\ntap @level.pausebtn.*.MC\n"); }
@@ -138,7 +135,7 @@ TEST_F(Level01TutorialTest, TheFirstExplanationFollowsTheTaskPanelAndStartsTheAu
 TEST_F(Level01TutorialTest, AGameLeftMidwayResumesAtItsPage) {
   toOffer();
   struct Row {
-    std::initializer_list<std::pair<const char*, int>> state;
+    State state;
     const char* page;  // "" for a hidden overlay
   };
   const Row rows[] = {
@@ -254,7 +251,7 @@ TEST_F(Level01TutorialTest, SkipAtTheSkipPageAsksAndNoGoesOn) {
 
 TEST_F(Level01TutorialTest, TheAutomaticHintFollowsTheState) {
   struct Row {
-    std::initializer_list<std::pair<const char*, int>> state;
+    State state;
     int frame;  // of the room's glow marker; 0 for no hint
   };
   const Row rows[] = {

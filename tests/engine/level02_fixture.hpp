@@ -3,18 +3,14 @@
 // parts.
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "shipped_level.hpp"
 
 namespace engine_test {
 
 class Level02Test : public ShippedLevelTest {
- public:
-  using State = std::initializer_list<std::pair<const char*, int>>;
-
  protected:
   // Launch in the language with level 1 finished, the selection's card 2,
   // the title page, Play; the task panel and the story panel closed.
@@ -25,36 +21,15 @@ class Level02Test : public ShippedLevelTest {
     for (int k = 0; k < 11; ++k)
       if (language == languages[k]) n = k + 1;
     play("waitfor label @shell LangBg 30000\ntap @shell.Lmc.LangPanel.l" + std::to_string(n) + "\n");
-    play(R"(
-      tap @shell.Lmc.LangPanel.Titlecontinue
-      seed store completed {"Game1":true}
-      seed store arrWaitingRemove [1,16,2]
-      restart
-      waitfor label @shell Title 30000
-      waitfor visible @shell.start_mc 5000
-      tap @shell.start_mc
-      waitfor label @shell selectionLevel 5000
-      tap @shell.mMc2.levePanel.levels.a2
-      waitfor exists @shell.MC1.* 10000
-      waitfor label @level start 2000
-      waitfor visible @level.playbt.* 10000
-      tap @level.playbt.*
-      expect label @level main1
-      tap @level.taskcompl.btclose
-      wait 400
-      tap @level.alienpan.cbtn
-    )");
+    play("tap @shell.Lmc.LangPanel.Titlecontinue\nseed store completed {\"Game1\":true}\n"
+         "seed store arrWaitingRemove [1,16,2]\nrestart\n" + openCardLines(2) +
+         "waitfor visible @level.playbt.* 10000\ntap @level.playbt.*\nexpect label @level main1\n"
+         "tap @level.taskcompl.btclose\nwait 400\ntap @level.alienpan.cbtn\n");
   }
   // Sets state fields, puts items into the bar, then sends the play clip
   // through a plain view to the scene, whose clips settle.
-  void enter(const char* label, State values = {}, std::initializer_list<int> items = {}) {
-    call([&] {
-      for (const auto& [name, value] : values) room().setVar(name, value);
-      for (int item : items) room().visibletrue(item);
-      room().gameMc->gotoAndStop("zoom10");
-      room().gameMc->gotoAndStop(label);
-    });
-    play("wait 1000\n");
+  void enter(const char* label, const State& values = {}, const std::vector<int>& items = {}) {
+    enterVia({"zoom10", label}, values, items, 1000);
   }
   double coins() { return shell().TotalHintCount; }
 };

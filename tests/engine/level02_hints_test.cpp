@@ -9,60 +9,7 @@
 namespace engine_test {
 namespace {
 
-// What a hint press shows.
-enum class Shows { Nothing, Free, Back, Glow, GoTo, Item, Text };
-
-struct Row {
-  const char* scene;
-  Level02Test::State state;
-  Shows shows;
-  int frame = 0;         // of the marker or the text container
-  const char* key = "";  // the HelpKey a charged hint is paid under
-  int item = 0;          // an item the bar holds
-};
-
-class Level02Hints : public Level02Test {
- protected:
-  void clear() {
-    call([&] {
-      room().GlowVisFalseFun();
-      playClip().child("mcHintContainer").visible = false;
-    });
-  }
-  bool marker(const char* name, int frame) {
-    platform::Clip& m = clip(name);
-    return m.visible && m.currentFrame() == frame;
-  }
-  void expectShown(const Row& r, const std::string& where) {
-    switch (r.shows) {
-      case Shows::Nothing:
-        for (const char* m : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
-                              "mcHintContainer"})
-          EXPECT_FALSE(clip(m).visible) << where << " " << m;
-        break;
-      case Shows::Free:
-        EXPECT_TRUE(marker("FreeZoomHintpath_mc", r.frame)) << where;
-        break;
-      case Shows::Back:
-        EXPECT_TRUE(marker("DownHintpath_mc", 2)) << where;
-        break;
-      case Shows::Glow:
-      case Shows::GoTo:
-        EXPECT_TRUE(marker("BGHintpath_mc", r.frame)) << where;
-        break;
-      case Shows::Item:
-        EXPECT_TRUE(clip("InvenHintpath_mc").visible) << where;
-        break;
-      case Shows::Text:
-        EXPECT_TRUE(marker("mcHintContainer", r.frame)) << where;
-        break;
-    }
-  }
-  bool paid(const char* list, const std::string& key) {
-    const platform::Value& l = std::string(list) == "SarrShownHint" ? shell().SarrShownHint : shell().ZSarrShownHint;
-    return l.indexOf(platform::Value(key)) >= 0;
-  }
-};
+class Level02Hints : public Level02Test {};
 
 TEST_F(Level02Hints, TheHintButtonByScene) {
   toRoom();
@@ -72,7 +19,7 @@ TEST_F(Level02Hints, TheHintButtonByScene) {
       {"puzzle10", 1}, {"puzzle11", 1}, {"puzzle12", 1}, {"puzzle13", 1}, {"puzzle14", 2}, {"puzzle17", 2},
       {"puzzle21", 1}, {"puzzle23", 1}, {"puzzle24", 1}, {"puzzle25", 1}, {"puzzle26", 1}, {"puzzle29", 1},
       {"puzzle31", 1}, {"puzzle32", 1}};
-  const Row rows[] = {
+  const HintRow rows[] = {
       {"main1", {}, Shows::Glow, 1, "21"},
       {"main1", {{"puzzle31", 1}, {"puzzle32", 1}}, Shows::Glow, 2, "22"},
       {"main1", {{"puzzle3", 1}, {"puzzle4", 1}}, Shows::Glow, 3, "23"},
@@ -100,14 +47,14 @@ TEST_F(Level02Hints, TheHintButtonByScene) {
       {"zoom51", {{"puzzle51", 0}}, Shows::Text, 2, "2150"},
   };
   std::set<std::string> keys;
-  for (const Row& r : rows) {
+  for (const HintRow& r : rows) {
     std::string where = std::string(r.scene) + " " + std::to_string(r.frame);
-    enter(r.scene, r.state, r.item ? std::initializer_list<int>{r.item} : std::initializer_list<int>{});
-    clear();
+    enter(r.scene, r.state, r.item ? std::vector<int>{r.item} : std::vector<int>{});
+    clearHints();
     double before = coins();
     bool panel = std::string(r.scene) == "zoom51";
     play(panel ? "tap @level.puzzlebtn.*.hint_btn\n" : "tap @level.gamebtn.*.hint_btn\n");
-    expectShown(r, where);
+    expectHint(r, where);
     const char* list = r.shows == Shows::Glow ? "SarrShownHint" : "ZSarrShownHint";
     bool charged = *r.key && keys.insert(std::string(list) + r.key).second;
     EXPECT_EQ(coins(), before - (charged ? 5 : 0)) << where;
@@ -121,17 +68,17 @@ TEST_F(Level02Hints, TheHintButtonByScene) {
   EXPECT_TRUE(paid("ZSarrShownHint", "21"));
   // In the machine's view with the rooms' work done: the goggle's item hint.
   enter("zoom1", done, {9});
-  clear();
+  clearHints();
   play("tap @level.gamebtn.*.hint_btn\n");
   EXPECT_TRUE(clip("InvenHintpath_mc").visible);
   EXPECT_TRUE(paid("ZSarrShownHint", "2109"));
   // The last rows point back at the first room, never at the shut third one.
   enter("main2", done);
-  clear();
+  clearHints();
   play("tap @level.gamebtn.*.hint_btn\n");
   EXPECT_TRUE(marker("FreeZoomHintpath_mc", 35));
   enter("zoom5", done);
-  clear();
+  clearHints();
   play("tap @level.gamebtn.*.hint_btn\n");
   EXPECT_TRUE(marker("FreeZoomHintpath_mc", 34));
 }
@@ -181,7 +128,7 @@ TEST_F(Level02Hints, EachGlowLiesOnWhatItNames) {
   for (const On& r : rows) {
     std::string where = std::string(r.scene) + " " + std::to_string(r.frame);
     enter(r.scene, r.state);
-    clear();
+    clearHints();
     play("tap @level.gamebtn.*.hint_btn\n");
     ASSERT_TRUE(marker(r.marker, r.frame)) << where;
     const platform::DisplayObject& thing = clip(r.thing);

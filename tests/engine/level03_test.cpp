@@ -29,17 +29,11 @@ bool shows(const platform::DisplayObject& o, const std::string& t) {
 
 class Level03Screens : public ShippedLevelTest {
  protected:
-  void enter(const char* label) {
-    call([&] {
-      room().gameMc->gotoAndStop("zoom11");
-      room().gameMc->gotoAndStop(label);
-    });
-    play("wait 1500\n");
-  }
+  void enter(const char* label) { enterVia({"zoom11", label}, {}, {}, 1500); }
 };
 
 TEST_F(Level03Screens, TheLaserGridSwitchedOffNoLongerCoversTheExit) {
-  playNewGame(3);
+  newGameIn(3);
   EXPECT_TRUE(drawsAFill(clip("laser")));
   call([&] { room().setVar("puzzle6", 1); });
   enter("main1");
@@ -48,22 +42,18 @@ TEST_F(Level03Screens, TheLaserGridSwitchedOffNoLongerCoversTheExit) {
 }
 
 TEST_F(Level03Screens, ThePlugBypassAndTheLockedPhoneSayWhatToDo) {
-  playNewGame(3);
+  newGameIn(3);
   call([&] { room().setVar("puzzle1", 1); });
   enter("zoom2");
   EXPECT_TRUE(shows(clip("mc2"), "Drag both plugs into their sockets\nwithout touching the red bars."));
-  call([&] {
-    room().visibletrue(1);
-    room().gameMc->gotoAndStop("iner1");
-  });
-  play("wait 500\n");
+  enterVia({"iner1"}, {}, {1}, 500);
   EXPECT_TRUE(shows(clip("imc1"), "Tap the digits to enter the phone's PIN."));
 }
 
 // The bypass's search button and the phone's first message: their pointers
 // lie on them.
 TEST_F(Level03Screens, ThePointersOfTheBypassAndThePhoneLieOnTheirButtons) {
-  playNewGame(3);
+  newGameIn(3);
   call([&] {
     room().setVar("puzzle1", 1);
     room().setVar("puzzle2", 1);
@@ -73,12 +63,8 @@ TEST_F(Level03Screens, ThePointersOfTheBypassAndThePhoneLieOnTheirButtons) {
   play("tap @level.gamebtn.*.hint_btn\nwait 300\n");
   EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 2);
   EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("mc2.search1")));
-  call([&] {
-    room().setVar("ipuzzle1", 1);
-    room().visibletrue(1);
-    room().gameMc->gotoAndStop("iner1");
-  });
-  play("wait 1500\ntap @level.gamebtn.*.hint_btn\nwait 300\n");
+  enterVia({"iner1"}, {{"ipuzzle1", 1}}, {1}, 1500);
+  play("tap @level.gamebtn.*.hint_btn\nwait 300\n");
   EXPECT_EQ(clip("FreeZoomHintpath_mc").currentFrame(), 5);
   EXPECT_TRUE(room().hintGlow->visibleOnStage() && room().hintGlow->hitTestObject(clip("imc1.im1")));
   // The message opened: the pointer moves on to the next page's button.

@@ -2,48 +2,29 @@
 // road on a storage folder where levels 1 to 3 are finished: the ending that
 // holds the HUD, the scanner that starts after the fuse box lights, the
 // buttons and timers that act only in their own close-ups.
-#include <initializer_list>
 #include <string>
-#include <utility>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "shipped_level.hpp"
 
 namespace engine_test {
 namespace {
 
 using platform::Clip;
 
-using State = std::initializer_list<std::pair<const char*, int>>;
-
-class Level04Test : public EngineTest {
+class Level04Test : public ShippedLevelTest {
  protected:
-
   void toRoom() {
     finishedBefore(4);
     openCard(4);
     toPlay();
     play("expect label @level main1\ntap @level.taskcompl.btclose\nwait 500\n");
   }
-  vortalis::LevelEngine& level() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    return present(present(host, "the level host").engine(), "the level engine");
-  }
-  Clip& clip(const std::string& path) {
-    auto* c = dynamic_cast<Clip*>(level().gameMc->find(path));
-    return present(c, path);
-  }
   // Sets state fields, then sends the play clip through the empty close-up to
   // the scene, whose clips settle.
-  void enter(const char* label, State values = {}) {
-    call([&] {
-      for (const auto& [name, value] : values) level().setVar(name, value);
-      level().gameMc->gotoAndStop("zoom5");
-      level().gameMc->gotoAndStop(label);
-    });
-    play("wait 1000\n");
-  }
+  void enter(const char* label, const State& values = {}) { enterVia({"zoom5", label}, values, {}, 1000); }
 };
+
+using State = Level04Test::State;
 
 // The fuse box lit and the vent open, as the main line leaves them.
 const State kVentOpen = {{"puzzle40", 1}, {"puzzle41", 1}, {"puzzle3", 1}, {"puzzle61", 2},
@@ -55,14 +36,14 @@ TEST_F(Level04Test, TheCutsceneHoldsTheHudAndItsSkipEndsTheLevelAtOnce) {
   toRoom();
   enter("main1", kVentOpen);
   play("waitfor visible @level.taskcompl 3000\nwait 1500\n");
-  ASSERT_EQ(level().var("tasvar3"), 2);
-  const double played = level().timeCount;
+  ASSERT_EQ(room().var("tasvar3"), 2);
+  const double played = room().timeCount;
   play("tap @level.taskcompl.btclose\nexpect visible @level.cutscene4\n");
   // The HUD takes no presses while the ending plays: no skip of the finished
   // level from its menu; the clock stands.
-  EXPECT_FALSE(level().mcGamePlayUI->mouseChildren);
+  EXPECT_FALSE(room().mcGamePlayUI->mouseChildren);
   play("wait 2000\n");
-  EXPECT_EQ(level().timeCount, played);
+  EXPECT_EQ(room().timeCount, played);
   play(R"(
     tap @level.cutscene4.skip
     expect hidden @level.cutscene4
@@ -95,11 +76,11 @@ TEST_F(Level04Test, TheRoomLightsTheFuseBoxOnceAndStartsTheScanner) {
   // The code just accepted: the room's box lights up, then the scanner runs.
   enter("main1", {{"puzzle40", 1}, {"puzzle41", 1}, {"puzzle3", 1}});
   play("waitfor label @level.mc4 a2 3000\n");
-  EXPECT_EQ(level().var("puzzle61"), 2);
+  EXPECT_EQ(room().var("puzzle61"), 2);
   EXPECT_EQ(clip("mc3").currentLabel(), "a3");
   // Left while it lit up: the next entry completes it without the light-up.
   enter("main1", {{"puzzle61", 1}});
-  EXPECT_EQ(level().var("puzzle61"), 2);
+  EXPECT_EQ(room().var("puzzle61"), 2);
   EXPECT_EQ(clip("mc4").currentLabel(), "a2");
 }
 
@@ -117,10 +98,7 @@ TEST_F(Level04Test, TheLitFuseBoxDoesNotPullThePlayerOutOfAnotherCloseUp) {
   toRoom();
   enter("main1", {{"puzzle40", 1}, {"puzzle41", 1}, {"puzzle3", 1}, {"puzzle61", 2}});
   // Into the scanner at once after the room was entered.
-  call([&] {
-    level().gameMc->gotoAndStop("main1");
-    level().gameMc->gotoAndStop("zoom4");
-  });
+  enterVia({"main1", "zoom4"});
   play("wait 500\nexpect label @level zoom4\n");
 }
 
@@ -155,11 +133,11 @@ TEST_F(Level04Test, EachFreePointerLiesOnTheThingItNames) {
     enter(c.scene, c.state);
     Clip& pointers = clip("FreeZoomHintpath_mc");
     call([&] {
-      level().DummyNo = c.frame;
-      level().DummyHandVis();
+      room().DummyNo = c.frame;
+      room().DummyHandVis();
     });
     const platform::Rect mark = pointers.visibleBounds(), thing = clip(c.target).visibleBounds();
-    call([&] { level().GlowVisFalseFun(); });
+    call([&] { room().GlowVisFalseFun(); });
     EXPECT_TRUE(mark.contains(thing.centre())) << c.target;
     EXPECT_GE(mark.h, thing.h / 2) << c.target;
   }

@@ -15,7 +15,7 @@ class Level08Box : public Level08Test {
   }
   std::string order() {
     std::string s;
-    auto* box = dynamic_cast<platform::Clip*>(level().gameMc->find("mc5"));
+    auto* box = dynamic_cast<platform::Clip*>(room().gameMc->find("mc5"));
     if (!box) return s;
     for (int k = 1; k <= 9; ++k)
       if (platform::Clip* tile = platform::childClip(*box, "a" + std::to_string(k))) s += std::to_string(tile->currentFrame());
@@ -58,7 +58,7 @@ TEST_F(Level08Box, FourSwapsSolveItAndTheBoxGivesThePowerSwitch) {
 TEST_F(Level08Box, ASwapUnderWayWhenTheBoxIsLeftDoesNotTouchTheNextStart) {
   fullBox();
   play("tap @level.mc5.a1\ntap @level.mc5.a9\nwait 100\ntap @level.downbtn\nexpect label @level main1\n");
-  call([&] { level().gameMc->gotoAndStop("zoom5"); });
+  go("zoom5");
   play("wait 900\n");
   EXPECT_EQ(order(), "987654321");
   // The reset starts the tiles afresh too.
@@ -78,13 +78,7 @@ TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
     waitfor label @level.mc5 a5 5000
   )");
   // A new start of the box puzzle costs nothing more.
-  call([&] {
-    level().setVar("puzzle31", 0);
-    level().setVar("puzzle50", 0);
-    level().gameMc->gotoAndStop("main1");
-    level().gameMc->gotoAndStop("zoom5");
-  });
-  play("wait 300\n");
+  enterVia({"main1", "zoom5"}, {{"puzzle31", 0}, {"puzzle50", 0}}, {}, 300);
   expectFreeBoxSkip();
 }
 
@@ -92,39 +86,35 @@ TEST_F(Level08Box, TheSkipIsPaidOnceAndOpensTheBox) {
 class Level08Switches : public Level08Box {
  protected:
   void toPanel() {
-    call([&] {
-      level().setVar("puzzle8", 1);
-      level().gameMc->gotoAndStop("main2");
-      level().gameMc->gotoAndStop("zoom8");
-    });
-    play("wait 300\nexpect label @level.mc8 a2\ntap @level.zoom18\nexpect label @level.mc52 a1\n");
+    enterVia({"main2", "zoom8"}, {{"puzzle8", 1}}, {}, 300);
+    play("expect label @level.mc8 a2\ntap @level.zoom18\nexpect label @level.mc52 a1\n");
   }
 };
 
 TEST_F(Level08Switches, SolvingCountsAStepAndTakesNoFurtherTap) {
   toPanel();
-  int before = level().var("procount");
+  int before = room().var("procount");
   std::string taps;
   for (int k : {3, 3, 3, 8, 8, 8, 9, 9, 9, 11, 11, 11, 12, 12, 12, 14, 14, 14, 19, 19, 19, 16, 16, 21})
     taps += "tap @level.mc52.b" + std::to_string(k) + "\n";
   play(taps + "expect var puzzle53 1\n");
   // Input stays off until the panel has given way to the machine.
-  EXPECT_FALSE(level().gameMc->mouseChildren);
+  EXPECT_FALSE(room().gameMc->mouseChildren);
   play("waitfor label @level zoom8 2000\nexpect label @level.mc8 a3\n");
-  EXPECT_TRUE(level().gameMc->mouseChildren);
-  EXPECT_EQ(level().var("procount"), before + 2);
+  EXPECT_TRUE(room().gameMc->mouseChildren);
+  EXPECT_EQ(room().var("procount"), before + 2);
 }
 
 TEST_F(Level08Switches, TheSkipCountsNoStepAndIsFreeOnceTheBoxSkipWasPaid) {
   toPanel();
-  int before = level().var("procount");
+  int before = room().var("procount");
   buySkip();
   play(R"(
     expect var puzzle53 1
     waitfor label @level zoom8 2000
     expect label @level.mc8 a3
   )");
-  EXPECT_EQ(level().var("procount"), before);
+  EXPECT_EQ(room().var("procount"), before);
   // The box's skip carries the same key: it is granted without a charge.
   fullBox();
   expectFreeBoxSkip();

@@ -4,47 +4,28 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "shipped_level.hpp"
 
 namespace engine_test {
 
-class Level08Test : public EngineTest {
- public:
-  using State = std::vector<std::pair<const char*, int>>;
-
+class Level08Test : public ShippedLevelTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    ShippedLevelTest::SetUp();
     newGameIn(8);
-  }
-  vortalis::LevelEngine& level() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    return present(present(host, "the level host").engine(), "the level engine");
   }
   // The state set, then `scene` entered from its room, which rebuilds itself
   // from the state on the way in.
   void enter(const State& state, const char* room, const char* scene) {
-    call([&] {
-      for (auto [name, value] : state) level().setVar(name, value);
-      level().gameMc->gotoAndStop(std::string(room) == "main1" ? "main2" : "main1");
-      level().gameMc->gotoAndStop(room);
-      if (std::string(scene) != room) level().gameMc->gotoAndStop(scene);
-    });
-    play("wait 300\n");
+    enterVia({std::string(room) == "main1" ? "main2" : "main1", room, scene}, state, {}, 300);
   }
   // The box full: all nine pieces in, then "zoom5" entered from its room.
   void fullBox() {
     call([&] {
-      for (int j = 1; j <= 9; ++j) level().setVar("Fpuzzle" + std::to_string(j), 1);
-      level().setVar("puzzle5", 2);
-      level().gameMc->gotoAndStop("main1");
-      level().gameMc->gotoAndStop("zoom5");
+      for (int j = 1; j <= 9; ++j) room().setVar("Fpuzzle" + std::to_string(j), 1);
     });
-    play("wait 300\n");
+    enterVia({"main1", "zoom5"}, {{"puzzle5", 2}}, {}, 300);
   }
   // The open puzzle's skip bought, for 5 of the 100 coins.
   void buySkip() {

@@ -21,48 +21,40 @@ class Level08Hints : public Level08Test {
 const Level08Test::State kDoorOpen = {{"puzzle1", 1}, {"puzzle2", 1}, {"puzzle3", 2}, {"puzzle4", 1}};
 
 TEST_F(Level08Hints, EachStateShowsItsOneHint) {
-  struct Case {
-    const char* what;
-    State state;
-    const char* room;
-    const char* scene;
-    const char* expect;  // script lines checked after the request
-    int cost;            // coins the request takes
-    const char* button = "gamebtn";  // the HUD's hint button, or the puzzle panel's
-  };
   State rodTaken = kDoorOpen;
   rodTaken.push_back({"puzzle16", 1});
-  const Case cases[] = {
-      {"a fresh first room glows the shelf", {}, "main1", "main1",
-       "expect frame @level.BGHintpath_mc 2\nexpect shell SarrShownHint [\"82\"]\n", 5},
+  const HintCase cases[] = {
+      {"a fresh first room glows the shelf", {}, "main1",
+       "expect frame @level.BGHintpath_mc 2\nexpect shell SarrShownHint [\"82\"]\n", 5, {}, "main1"},
       {"the shelf's three items taken, the door still shut: the door, bought as a go-there hint",
-       {{"puzzle1", 1}, {"puzzle2", 1}, {"puzzle4", 1}}, "main1", "main1",
-       "expect label @level main1\nexpect frame @level.BGHintpath_mc 7\nexpect shell ZSarrShownHint [\"87\"]\n", 5},
-      {"the Rod still lying in the second room", kDoorOpen, "main2", "main2",
-       "expect frame @level.BGHintpath_mc 15\nexpect shell ZSarrShownHint [\"87\",\"815\"]\n", 5},
-      {"the exit door before the robot has its head: the robot", kDoorOpen, "main1", "zoom14",
-       "expect label @level main1\nexpect frame @level.BGHintpath_mc 5\n", 5},
-      {"the panel of the five tiles still shut: a free pointer", rodTaken, "main2", "zoom12",
-       "expect frame @level.FreeZoomHintpath_mc 20\n", 0},
-      {"the shelf: the Wheel first", {}, "main1", "zoom2", "expect frame @level.FreeZoomHintpath_mc 25\n", 0},
-      {"a view with nothing left: the back pointer", {{"puzzle4", 1}}, "main1", "zoom4",
-       "expect visible @level.DownHintpath_mc\nexpect frame @level.DownHintpath_mc 2\n", 0},
-      {"the switch panel: its solution", {{"puzzle8", 1}}, "main2", "zoom18",
-       "expect visible @level.mcHintContainer\nexpect frame @level.mcHintContainer 5\n", 5, "puzzlebtn"},
+       {{"puzzle1", 1}, {"puzzle2", 1}, {"puzzle4", 1}}, "main1",
+       "expect label @level main1\nexpect frame @level.BGHintpath_mc 7\nexpect shell ZSarrShownHint [\"87\"]\n", 5, {},
+       "main1"},
+      {"the Rod still lying in the second room", kDoorOpen, "main2",
+       "expect frame @level.BGHintpath_mc 15\nexpect shell ZSarrShownHint [\"87\",\"815\"]\n", 5, {}, "main2"},
+      {"the exit door before the robot has its head: the robot", kDoorOpen, "zoom14",
+       "expect label @level main1\nexpect frame @level.BGHintpath_mc 5\n", 5, {}, "main1"},
+      {"the panel of the five tiles still shut: a free pointer", rodTaken, "zoom12",
+       "expect frame @level.FreeZoomHintpath_mc 20\n", 0, {}, "main2"},
+      {"the shelf: the Wheel first", {}, "zoom2", "expect frame @level.FreeZoomHintpath_mc 25\n", 0, {}, "main1"},
+      {"a view with nothing left: the back pointer", {{"puzzle4", 1}}, "zoom4",
+       "expect visible @level.DownHintpath_mc\nexpect frame @level.DownHintpath_mc 2\n", 0, {}, "main1"},
+      {"the switch panel: its solution", {{"puzzle8", 1}}, "zoom18",
+       "expect visible @level.mcHintContainer\nexpect frame @level.mcHintContainer 5\n", 5, {}, "main2", "puzzlebtn"},
   };
-  for (const Case& c : cases) {
+  for (const HintCase& c : cases) {
     SCOPED_TRACE(c.what);
     call([&] {
-      level().resets();
-      level().setVar("task1", 1);
-      level().GlowVisFalseFun();
-      level().showNamed("mcHintContainer", false);
+      room().resets();
+      room().setVar("task1", 1);
+      room().GlowVisFalseFun();
+      room().showNamed("mcHintContainer", false);
     });
-    double before = level().coins();
+    double before = room().coins();
     ask(c.state, c.room, c.scene, c.button);
-    play(c.expect);
+    play(c.shows);
     play("expect layout @stage\n");
-    EXPECT_EQ(level().coins(), before - c.cost);
+    EXPECT_EQ(room().coins(), before - c.charged);
   }
 }
 
@@ -76,7 +68,7 @@ TEST_F(Level08Hints, AHintBoughtOnceIsFreeAfterwardsAndTheTwoListsAreApart) {
   // once it is out of the way the door's own glow is a key of its own.
   ask({{"puzzle3", 2}, {"puzzle30", 1}, {"puzzle29", 1}}, "main1", "main1");
   play("expect frame @level.BGHintpath_mc 6\nexpect shell TotalHintCount 90\n");
-  call([&] { level().showNamed("zoom14", false); });
+  call([&] { room().showNamed("zoom14", false); });
   play("tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\n");
   play("expect frame @level.BGHintpath_mc 7\nexpect shell TotalHintCount 85\n"
        "expect shell SarrShownHint [\"86\",\"87\"]\n");
@@ -98,9 +90,9 @@ TEST_F(Level08Hints, AnItemHintGlidesTheHandWithInputOffAndIsChargedOnce) {
     expect shell TotalHintCount 95
   )");
   // While the hand glides no press reaches the play screen.
-  EXPECT_FALSE(level().gameMc->mouseChildren);
+  EXPECT_FALSE(room().gameMc->mouseChildren);
   play("wait 1200\n");
-  EXPECT_TRUE(level().gameMc->mouseChildren);
+  EXPECT_TRUE(room().gameMc->mouseChildren);
   play(R"(
     tap @level.gamebtn.*.hint_btn
     wait 1500

@@ -34,10 +34,10 @@ TEST_F(Level08Play, TheBackButtonCutsTheScenesSoundButNotAClick) {
   enter(kRodTaken, "main2", "zoom7");
   std::shared_ptr<platform::SoundChannel> scene, click;
   call([&] {
-    level().playsoundk("axe3");
-    scene = level().mySoundChanelk;
-    level().playsound("Marrowsnd");
-    click = level().mySoundChanel1;
+    room().playsoundk("axe3");
+    scene = room().mySoundChanelk;
+    room().playsound("Marrowsnd");
+    click = room().mySoundChanel1;
   });
   ASSERT_TRUE(scene && click);
   ASSERT_TRUE(scene->playing());

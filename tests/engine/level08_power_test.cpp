@@ -53,11 +53,11 @@ TEST_F(Level08Power, TheTilesSkipIsFreeOnceTheBoxSkipWasBoughtAndCountsNoStep) {
     expect visible @level.currentanim
     expect hidden @level.zoom12
   )");
-  int steps = level().var("procount");
+  int steps = room().var("procount");
   // The box's skip has the same key: free, its price tag hidden.
   fullBox();
   expectFreeBoxSkip();
-  EXPECT_EQ(level().var("procount"), steps);
+  EXPECT_EQ(room().var("procount"), steps);
 }
 
 TEST_F(Level08Power, TheOpenExitDoorMarksItsTaskOnceAndFillsTheBar) {
@@ -67,10 +67,10 @@ TEST_F(Level08Power, TheOpenExitDoorMarksItsTaskOnceAndFillsTheBar) {
     waitfor visible @level.taskcompl 2000
     expect var tasvar3 2
   )");
-  call([&] { level().NProgresscheck1(); });
+  call([&] { room().NProgresscheck1(); });
   play("expect var pcount 100\n");
   // Back in again before the panel is closed: nothing more is shown.
-  call([&] { level().gameMc->child("taskcompl").visible = false; });
+  call([&] { room().gameMc->child("taskcompl").visible = false; });
   enter({}, "main1", "zoom14");
   play("wait 500\nexpect hidden @level.taskcompl\nexpect label @level.mc14 a2\n");
 }

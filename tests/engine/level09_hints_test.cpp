@@ -12,17 +12,7 @@
 namespace engine_test {
 namespace {
 
-using State = std::vector<std::pair<const char*, int>>;
-
-// What a hint press shows.
-struct HintCase {
-  const char* name;
-  State state;
-  std::vector<int> items;  // in the bar
-  const char* scene;       // where the hint button is pressed
-  const char* shows;       // script lines that hold afterwards
-  int charged;             // coins taken
-};
+using State = ShippedLevelTest::State;
 
 // The steps of both rooms done up to the panel's screen.
 const State kRoomsDone = {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle3", 1}, {"puzzle30", 1}, {"puzzle8", 1},
@@ -34,31 +24,33 @@ State with(State base, State more) {
 }
 
 const HintCase kCases[] = {
-    {"NewGameGlowsCrateTwo", {}, {}, "main1", "expect frame @level.BGHintpath_mc 1\nexpect shell SarrShownHint [\"91\"]\n", 5},
-    {"CrateTwoOpenedIsNoLongerHinted", {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle3", 1}}, {}, "main1",
+    {"NewGameGlowsCrateTwo", {}, "main1", "expect frame @level.BGHintpath_mc 1\nexpect shell SarrShownHint [\"91\"]\n",
+     5},
+    {"CrateTwoOpenedIsNoLongerHinted", {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle3", 1}}, "main1",
      "expect frame @level.BGHintpath_mc 3\n", 5},
-    {"TheWireInTheBarComesFirstInTheSecondRoom", {{"puzzle8", 1}, {"puzzle19", 1}}, {7}, "main2",
-     "expect frame @level.InvenHintpath_mc 14\nexpect shell ZSarrShownHint [\"91\"]\n", 5},
-    {"TheSwitchBeforeAnythingInTheSecondRoom", {}, {}, "main2", "expect frame @level.BGHintpath_mc 5\n", 5},
+    {"TheWireInTheBarComesFirstInTheSecondRoom", {{"puzzle8", 1}, {"puzzle19", 1}}, "main2",
+     "expect frame @level.InvenHintpath_mc 14\nexpect shell ZSarrShownHint [\"91\"]\n", 5, {7}},
+    {"TheSwitchBeforeAnythingInTheSecondRoom", {}, "main2", "expect frame @level.BGHintpath_mc 5\n", 5},
     {"TheMachineSendsToTheBoxWithTheCluePaper",
-     {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle30", 1}, {"puzzle8", 1}, {"puzzle10", 1}}, {}, "zoom4",
+     {{"puzzle1", 2}, {"puzzle2", 2}, {"puzzle30", 1}, {"puzzle8", 1}, {"puzzle10", 1}}, "zoom4",
      "expect label @level main2\nexpect frame @level.BGHintpath_mc 8\nexpect shell ZSarrShownHint [\"98\"]\n", 5},
-    {"TheCluePaperUnreadGlowsInTheBar", kRoomsDone, {6}, "zoom13",
-     "expect visible @level.InvenHintpath_mc\nexpect shell ZSarrShownHint [\"9106\"]\n", 5},
-    {"TheLocksInstructionsOnceTheClueWasRead", with(kRoomsDone, {{"ipuzzle2", 1}}), {}, "zoom13",
+    {"TheCluePaperUnreadGlowsInTheBar", kRoomsDone, "zoom13",
+     "expect visible @level.InvenHintpath_mc\nexpect shell ZSarrShownHint [\"9106\"]\n", 5, {6}},
+    {"TheLocksInstructionsOnceTheClueWasRead", with(kRoomsDone, {{"ipuzzle2", 1}}), "zoom13",
      "expect visible @level.mcHintContainer\nexpect frame @level.mcHintContainer 1\n", 5},
-    {"TheWheelIsAFreePointer", with(kRoomsDone, {{"ipuzzle2", 1}, {"puzzle13", 1}}), {}, "zoom13",
+    {"TheWheelIsAFreePointer", with(kRoomsDone, {{"ipuzzle2", 1}, {"puzzle13", 1}}), "zoom13",
      "expect frame @level.FreeZoomHintpath_mc 10\n", 0},
     {"TheMachineWaitingForTheLaserPointsAtIt",
      with(kRoomsDone, {{"puzzle16", 1}, {"ipuzzle3", 1}, {"puzzle4", 2}, {"puzzle29", 1}, {"puzzle5", 1},
                        {"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}}),
-     {8}, "zoom4", "expect label @level.mc4 a6\nexpect frame @level.FreeZoomHintpath_mc 16\n", 0},
-    {"TheFuelCanOnTheGunShowsItsHand", with(kRoomsDone, {{"puzzle16", 1}}), {5, 3}, "iner1",
-     "expect frame @level.InvenHintpath_mc 15\n", 5},
-    {"TheScreensViewHasTheBackPointer", with(kRoomsDone, {{"puzzle16", 1}}), {}, "zoom14",
+     "zoom4", "expect label @level.mc4 a6\nexpect frame @level.FreeZoomHintpath_mc 16\n", 0, {8}},
+    {"TheFuelCanOnTheGunShowsItsHand", with(kRoomsDone, {{"puzzle16", 1}}), "iner1",
+     "expect frame @level.InvenHintpath_mc 15\n", 5, {5, 3}},
+    {"TheScreensViewHasTheBackPointer", with(kRoomsDone, {{"puzzle16", 1}}), "zoom14",
      "expect visible @level.DownHintpath_mc\n", 0},
-    {"ThePipeViewShowsNothing", {}, {}, "zoom7",
-     "expect hidden @level.BGHintpath_mc\nexpect hidden @level.DownHintpath_mc\nexpect hidden @level.FreeZoomHintpath_mc\n", 0},
+    {"ThePipeViewShowsNothing", {}, "zoom7",
+     "expect hidden @level.BGHintpath_mc\nexpect hidden @level.DownHintpath_mc\nexpect hidden " "@level.FreeZoomHintpath_mc\n",
+     0},
 };
 
 class Level09Hints : public ShippedLevelTest, public ::testing::WithParamInterface<HintCase> {
@@ -72,20 +64,13 @@ class Level09Hints : public ShippedLevelTest, public ::testing::WithParamInterfa
 
 TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {
   const HintCase& c = GetParam();
-  call([&] {
-    for (auto [name, value] : c.state) room().setVar(name, value);
-    for (int item : c.items) room().visibletrue(item);
-    playClip().gotoAndStop("main2");
-    playClip().gotoAndStop("main1");
-    playClip().gotoAndStop(c.scene);
-  });
-  play("wait 3000\nexpect shell TotalHintCount 100\n");
+  enterVia({"main2", "main1", c.scene}, c.state, c.items, 3000);
+  play("expect shell TotalHintCount 100\n");
   pressHint();
   play(std::string(c.shows) + "expect layout @stage\nexpect shell TotalHintCount " + std::to_string(100 - c.charged) + "\n");
   // Asked again, the same hint costs nothing more.
   if (c.charged) {
-    call([&] { playClip().gotoAndStop(c.scene); });
-    play("wait 3000\n");
+    go(c.scene, 3000);
     pressHint();
     play("expect shell TotalHintCount " + std::to_string(100 - c.charged) + "\n");
   }
@@ -94,11 +79,8 @@ TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {
 // The HUD's hint button answers the press itself, before any release; its
 // task button opens the task list without a click.
 TEST_F(Level09Hints, TheHintButtonAnswersAPressAndTheTaskButtonIsSilent) {
-  call([&] {
-    playClip().gotoAndStop("main2");
-    playClip().gotoAndStop("main1");
-  });
-  play("wait 3000\nmark\npress @level.gamebtn.*.hint_btn\nwait 200\nexpect frame @level.BGHintpath_mc 1\n"
+  enterVia({"main2", "main1"}, {}, {}, 3000);
+  play("mark\npress @level.gamebtn.*.hint_btn\nwait 200\nexpect frame @level.BGHintpath_mc 1\n"
        "expect visible @level.BGHintpath_mc\nexpect played Marrowsnd\nrelease\nwait 3000\n"
        "mark\ntap @level.gamebtn.*.taskl\nexpect visible @level.taskcompl\nexpect silent Marrowsnd\n");
 }
@@ -120,11 +102,7 @@ TEST_F(Level09Hints, EachPuzzlesHintDrawsItsAnswer) {
        "expect visible @level.mcHintContainer.txt\n"},
   };
   for (const auto& p : kPuzzles) {
-    call([&] {
-      for (auto [name, value] : *p.state) room().setVar(name, value);
-      playClip().gotoAndStop("main1");
-      playClip().gotoAndStop("zoom4");
-    });
+    enterVia({"main1", "zoom4"}, *p.state);
     play(std::string("waitfor label @level.mc4 ") + p.machineAt + " 3000\nwaitfor hidden @level.HideMc 3000\ntap @level.mc4." + p.spot +
          "\nexpect label @level " + p.spot + "\nwait 500\ntap @level.puzzlebtn.*.hint_btn\nwait 500\n" + p.shows +
          "expect layout @stage\ntap @level.mcHintContainer.but\n");
@@ -132,7 +110,7 @@ TEST_F(Level09Hints, EachPuzzlesHintDrawsItsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Level09Hints, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace engine_test

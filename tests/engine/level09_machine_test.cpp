@@ -11,8 +11,6 @@
 namespace engine_test {
 namespace {
 
-using State = std::initializer_list<std::pair<const char*, int>>;
-
 class Level09Machine : public ShippedLevelTest {
  protected:
   void SetUp() override {
@@ -21,22 +19,12 @@ class Level09Machine : public ShippedLevelTest {
   }
   // The panel's work done and the fuelled gun in the bar; then the state
   // given, and the machine's close-up entered from the first room.
-  void atMachine(State state) {
-    call([&] {
-      for (auto [name, value] : State{{"puzzle16", 1}, {"tasvar1", 1}, {"tasvar2", 1}, {"ipuzzle3", 1}, {"ipuzzle15", 1}})
-        room().setVar(name, value);
-      for (auto [name, value] : state) room().setVar(name, value);
-      room().visibletrue(8);
-    });
-    enterMachine();
+  void atMachine(const State& state) {
+    State done = {{"puzzle16", 1}, {"tasvar1", 1}, {"tasvar2", 1}, {"ipuzzle3", 1}, {"ipuzzle15", 1}};
+    done.insert(done.end(), state.begin(), state.end());
+    enterVia({"main1", "zoom4"}, done, {8}, 100);
   }
-  void enterMachine() {
-    call([&] {
-      playClip().gotoAndStop("main1");
-      playClip().gotoAndStop("zoom4");
-    });
-    play("wait 100\n");
-  }
+  void enterMachine() { enterVia({"main1", "zoom4"}, {}, {}, 100); }
   void weld(const char* until) {
     play("drag " + slotOf(8) + " @level.mc4\nwaitfor label @level.mc4 " + until + " 5000\n");
   }

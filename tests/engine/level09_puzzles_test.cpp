@@ -16,23 +16,14 @@ class Level09Puzzles : public ShippedLevelTest {
  protected:
   void SetUp() override {
     ShippedLevelTest::SetUp();
-    play(toLevelTitle(9));
-    play("tap @level.playbt.*\nexpect label @level main1\ntap @level.taskcompl.btclose\nwait 400\n");
+    newGameIn(9);
   }
   // The machine waiting for the pipes (after its first weld) or, with the
   // pipes done, for the laser; the player in its close-up.
   void atMachine(bool laser) {
-    call([&] {
-      room().setVar("puzzle16", 1);
-      room().setVar("puzzle4", laser ? 2 : 1);
-      room().setVar("puzzle29", 1);
-      if (laser) {
-        for (const char* v : {"puzzle5", "puzzle38", "puzzle40", "puzzle33"}) room().setVar(v, 1);
-      }
-      room().gameMc->gotoAndStop("main1");
-      room().gameMc->gotoAndStop("zoom4");
-    });
-    play("wait 100\n");
+    State state = {{"puzzle16", 1}, {"puzzle4", laser ? 2 : 1}, {"puzzle29", 1}};
+    if (laser) state.insert(state.end(), {{"puzzle5", 1}, {"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}});
+    enterVia({"main1", "zoom4"}, state, {}, 100);
   }
   void toLaser() {
     atMachine(true);
@@ -123,7 +114,7 @@ TEST_F(Level09Puzzles, FourShotsEndingWithTheSixthLightAllLampsAndHandThePlayerB
        "waitfor label @level.mc4 a7 5000\n");
   EXPECT_TRUE(inputOn());
   // Solved, the lanes are not offered again.
-  call([&] { room().gameMc->gotoAndStop("zoom5"); });
+  go("zoom5");
   play("expect label @level zoom4\n");
   EXPECT_EQ(room().var("procount"), before + 4);
 }
@@ -133,11 +124,8 @@ TEST_F(Level09Puzzles, TheOtherFourShotOrdersSolveItToo) {
   toLaser();
   for (const auto& order : orders) {
     SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
-    call([&] {
-      room().setVar("puzzle6", 0);
-      room().gameMc->gotoAndStop("zoom5");
-    });
-    play("wait 100\nexpect label @level zoom5\n");
+    enterVia({"zoom5"}, {{"puzzle6", 0}}, {}, 100);
+    play("expect label @level zoom5\n");
     for (int k : order) fire(k);
     play("expect var puzzle6 1\nwaitfor label @level zoom4 1500\nwaitfor label @level.mc4 a7 5000\n");
   }
@@ -162,7 +150,7 @@ TEST_F(Level09Puzzles, TheSixthLampTooEarlyGoesOutAtTheNextShotAndOnlyTheResetSt
   // Leaving forgets the shots as well; the back arrow leads to the first room.
   fire(1);
   play("tap @level.downbtn\nexpect label @level main1\nexpect visible @level.mcContent\n");
-  call([&] { room().gameMc->gotoAndStop("zoom4"); });
+  go("zoom4");
   play("tap @level.mc4.zoom5\nexpect label @level zoom5\n");
   EXPECT_EQ(lamps(), "121213");
   EXPECT_TRUE(usedUp().empty());
@@ -242,7 +230,7 @@ TEST_F(Level09Puzzles, TwentyFivePressesJoinBothWaysAndTheMachineTakesOver) {
   play("waitfor label @level.mc4 a4 5000\n");
   EXPECT_TRUE(inputOn());
   EXPECT_EQ(room().var("procount"), before + 4);
-  call([&] { room().gameMc->gotoAndStop("zoom6"); });
+  go("zoom6");
   play("expect label @level zoom4\n");
 }
 
@@ -279,13 +267,10 @@ TEST_F(Level09Puzzles, TheSkipIsBoughtOnceForBothPuzzles) {
   EXPECT_TRUE(tankFull(16));
   EXPECT_EQ(room().var("procount"), before + 4);
   play("waitfor label @level zoom4 1500\n");
+  // Back at the machine the HUD keeps its puzzle mark, as after a solve.
+  EXPECT_TRUE(room().mcGamePlayUI->child("walkbtn1").visible);
   // The laser's skip carries the same key: granted at once, free.
-  call([&] {
-    for (const char* v : {"puzzle38", "puzzle40", "puzzle33"}) room().setVar(v, 1);
-    room().setVar("puzzle4", 2);
-    room().gameMc->gotoAndStop("main1");
-    room().gameMc->gotoAndStop("zoom4");
-  });
+  enterVia({"main1", "zoom4"}, {{"puzzle38", 1}, {"puzzle40", 1}, {"puzzle33", 1}, {"puzzle4", 2}});
   play("tap @level.mc4.zoom5\nexpect label @level zoom5\nexpect hidden @level.puzzlebtn.*.skipbtn.txt\n"
        "tap @level.puzzlebtn.*.skipbtn\nwait 100\nexpect var puzzle6 1\nexpect shell TotalHintCount 95\n");
   EXPECT_FALSE(inputOn());

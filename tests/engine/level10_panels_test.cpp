@@ -47,11 +47,6 @@ class Level10Panels : public ShippedLevelTest {
            R"("procount":12,"puzzle10":1,"puzzle11":1,"puzzle18":3,"puzzle23":3)" +
            (extra.empty() ? std::string() : "," + extra) + "}";
   }
-  // Enters a scene as its hot spot would.
-  void enter(const char* scene) {
-    call([&] { room().gameMc->gotoAndStop(scene); });
-    play("wait 100\n");
-  }
   int frameOf(const std::string& path) { return clip(path).currentFrame(); }
   std::string frames(const std::string& panel, int count) {
     std::string s;
@@ -119,11 +114,11 @@ TEST_F(Level10Panels, TheSolvedPanelsReturnDoesNotFollowThePlayerOutOfItsView) {
   pressToAnswer("mc3", kSix, "puzzle3", 1);
   play(lastPress + "expect label @level.mc3 a3\n");
   // Left at once for another view: the return to the room is dropped.
-  enter("zoom5");
+  go("zoom5", 100);
   play("wait 800\nexpect label @level zoom5\n");
   // A game continued in the solved panel's view goes back to the room once.
   play("expect record labelname \"zoom5\"\n");
-  call([&] { room().gameMc->gotoAndStop("zoom3"); });
+  go("zoom3");
   play("expect label @level.mc3 a3\nwait 600\nexpect label @level main1\nwait 2000\nexpect label @level main1\n");
 }
 
@@ -168,8 +163,8 @@ TEST_F(Level10Panels, CaptionThreeSendsThePoweredPanelsPlayerToTheRodsUntilTheyW
       room().setVar("puzzle5", std::string(c.keys).find("puzzle5") != std::string::npos ? 1 : 0);
       room().setVar("puzzle17", std::string(c.keys).find("puzzle17") != std::string::npos ? 1 : 0);
     });
-    enter("main1");
-    enter("zoom5");
+    go("main1", 100);
+    go("zoom5", 100);
     auto& caption = clip("Mtxt");
     EXPECT_EQ(caption.visible, c.caption);
     if (c.caption) EXPECT_EQ(caption.currentFrame(), c.frame);
@@ -180,17 +175,14 @@ TEST_F(Level10Panels, CaptionThreeSendsThePoweredPanelsPlayerToTheRodsUntilTheyW
 
 TEST_F(Level10Panels, FourSwitchesOnFreeThePowerSourceAndItsLandingIsTaskTwo) {
   continueWith(R"("puzzle14":1,"puzzle26":1,"tasvar1":2)", "main1", "[3]");
-  call([&] {
-    room().gameMc->gotoAndStop("main2");
-    room().gameMc->gotoAndStop("zoom15");
-  });
+  enterVia({"main2", "zoom15"});
   play("wait 100\nexpect label @level.mc15 a1\nexpect record labelname \"zoom15\"\n");
   // A switch pressed twice stays on and sounds twice.
   play("mark\ntap @level.mc15.a2\ntap @level.mc15.a2\nexpect played fix\n");
   EXPECT_EQ(frames("mc15", 4), "1211");
   // Entered again before the fourth, every switch is off.
-  enter("main2");
-  enter("zoom15");
+  go("main2", 100);
+  go("zoom15", 100);
   EXPECT_EQ(frames("mc15", 4), "1111");
   play("tap @level.mc15.a4\ntap @level.mc15.a1\ntap @level.mc15.a3\nexpect var puzzle15 0\ntap @level.mc15.a2\n"
        "expect var puzzle15 1\nexpect record puzzle15 1\n");
@@ -200,8 +192,8 @@ TEST_F(Level10Panels, FourSwitchesOnFreeThePowerSourceAndItsLandingIsTaskTwo) {
   play("tap @level.mc15.oc\nwait 500\nexpect var tasvar2 0\nwait 2600\nexpect var puzzle15 2\nexpect var tasvar2 2\n"
        "expect record tasvar2 2\nexpect visible @level.taskcompl\nexpect var procount 18\n");
   play("tap @level.taskcompl.btclose\nwait 500\n");
-  enter("main2");
-  enter("zoom15");
+  go("main2", 100);
+  go("zoom15", 100);
   play("expect label @level.mc15 a2\nexpect hidden @level.mc15.oc\n");
 }
 

@@ -16,23 +16,10 @@ class Level10 : public ShippedLevelTest {
  protected:
   void SetUp() override {
     ShippedLevelTest::SetUp();
-    play(toLevelTitle(10));
-    play(R"(
-      tap @level.playbt.*
-      expect label @level main1
-      tap @level.taskcompl.btclose
-      wait 400
-    )");
+    newGameIn(10);
   }
   // Keys set as the level's own play sets them, then `scene` entered afresh.
-  void given(std::initializer_list<std::pair<const char*, int>> keys, const char* scene) {
-    call([&] {
-      for (auto [name, value] : keys) room().setVar(name, value);
-      room().gameMc->gotoAndStop("zoom6");
-      room().gameMc->gotoAndStop(scene);
-    });
-    play("wait 100\n");
-  }
+  void given(const State& keys, const char* scene) { enterVia({"zoom6", scene}, keys, {}, 100); }
   // The six-cell panel solved: the door opens on the way back to the room.
   void doorOpened() {
     given({{"puzzle2", 2}, {"puzzle3", 2}, {"puzzle14", 1}}, "main1");

@@ -14,11 +14,7 @@ class Level11Puzzles : public ShippedLevelTest {
  protected:
   void SetUp() override {
     ShippedLevelTest::SetUp();
-    playNewGame(11);
-  }
-  void enter(const char* scene) {
-    call([&] { playClip().gotoAndStop(scene); });
-    play("wait 100\n");
+    newGameIn(11);
   }
   // The frames of a board's cells a1..aN, as a list.
   std::vector<int> frames(const char* board, int n) {
@@ -39,7 +35,7 @@ const std::vector<std::pair<int, int>> kSlides = {
     {18, 2}, {13, 4}, {14, 1}, {6, 2},  {1, 4},  {2, 1},  {7, 3},  {6, 2},  {11, 3}};
 
 TEST_F(Level11Puzzles, TheSlidingPuzzleIsSolvedMoveByMoveFromItsStart) {
-  enter("zoom4");
+  go("zoom4", 100);
   const std::vector<int> start = {2, 1, 3, 4, 5, 2, 1, 1, 3, 5, 5, 1, 3, 5, 4, 4, 4, 2, 3, 2};
   EXPECT_EQ(frames("puzzMc", 20), start);
   std::string moves;
@@ -70,17 +66,17 @@ TEST_F(Level11Puzzles, TheSlidingPuzzleIsSolvedMoveByMoveFromItsStart) {
 }
 
 TEST_F(Level11Puzzles, TheSlidingPuzzleLeftHalfDoneStartsAgainOnTheNextEntry) {
-  enter("zoom4");
+  go("zoom4", 100);
   play("tap @level.puzzMc.a4\ntap @level.puzzMc.btn2\nexpect frame @level.puzzMc.a5 4\n");
   play("tap @level.downbtn\nexpect label @level zoom3\nexpect visible @level.gamebtn.*\nexpect hidden @level.puzzlebtn.*\n");
-  enter("zoom4");
+  go("zoom4", 100);
   EXPECT_EQ(frames("puzzMc", 20), (std::vector<int>{2, 1, 3, 4, 5, 2, 1, 1, 3, 5, 5, 1, 3, 5, 4, 4, 4, 2, 3, 2}));
   // Nothing is selected any more: an arrow moves nothing.
   play("tap @level.puzzMc.btn2\nexpect frame @level.puzzMc.a4 4\n");
 }
 
 TEST_F(Level11Puzzles, TheTilePuzzleIsSolvedBySwapsWithoutAProgressStep) {
-  enter("zoom12");
+  go("zoom12", 100);
   const std::vector<int> answer = {12, 16, 4, 3, 8, 2, 10, 7, 1, 6, 13, 11, 14, 9, 5, 15};
   std::vector<int> now = frames("mc12", 16);
   // Only tile 11 starts right.
@@ -108,14 +104,14 @@ TEST_F(Level11Puzzles, TheTilePuzzleIsSolvedBySwapsWithoutAProgressStep) {
   // Once solved, the scene opens on its solved view, the parts taken gone.
   call([&] { room().setVar("puzzle27", 1); });
   play("tap @level.downbtn\n");
-  enter("zoom12");
+  go("zoom12", 100);
   play("expect label @level.mc12 a2\nexpect hidden @level.puzzlebtn.*\nexpect hidden @level.mc12.aobj7\nexpect visible @level.mc12.aobj6\n");
   // A part left there is taken with a press.
   play("tap @level.mc12.aobj6\nwait 1500\nexpect var puzzle26 1\nexpect var aliencount 1\nexpect hidden @level.mc12.aobj6\n");
 }
 
 TEST_F(Level11Puzzles, TheDialLockOpensOnTheFirstPressAtItsCodeOnceTheChipClueIsTaken) {
-  enter("zoom10");
+  go("zoom10", 100);
   auto turn = [&](int dial, int times) {
     std::string lines;
     for (int n = 0; n < times; ++n) lines += "tap @level.nmc10.a" + std::to_string(dial) + "\nwait 250\n";
@@ -140,7 +136,7 @@ TEST_F(Level11Puzzles, TheDialLockOpensOnTheFirstPressAtItsCodeOnceTheChipClueIs
     waitfor label @level zoom11 2000
   )");
   // Open, the lock passes straight on to the compartment.
-  enter("zoom10");
+  go("zoom10", 100);
   play("expect label @level zoom11\n");
 }
 

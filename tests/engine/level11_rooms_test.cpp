@@ -4,29 +4,18 @@
 // gives the third task once, and the outro that ends the level once.
 #include <string>
 
-#include "engine/level_host.hpp"
-#include "fixture.hpp"
+#include "shipped_level.hpp"
 
 namespace engine_test {
 namespace {
 
-class Level11Rooms : public EngineTest {
+class Level11Rooms : public ShippedLevelTest {
  protected:
   // From a fresh game: the intro let go, the Blade and the Power Cell taken.
   void SetUp() override {
-    EngineTest::SetUp();
-    play(finishedBeforeLines(11));
+    ShippedLevelTest::SetUp();
+    play(toLevelTitle(11));
     play(R"(
-      waitfor label @shell Title 30000
-      waitfor visible @shell.start_mc 5000
-      tap @shell.start_mc
-      waitfor label @shell selectionLevel 5000
-      tap @shell.mMc2.levePanel.levels.btn2
-      wait 300
-      tap @shell.mMc2.levePanel.levels.a11
-      waitfor exists @shell.MC1.* 10000
-      waitfor label @level start 2000
-      waitfor visible @level.playbt.* 10000
       tap @level.playbt.*
       tap @level.taskcompl.btclose
       waitfor label @level.cutscene1.cuts1 a3 5000
@@ -45,35 +34,18 @@ class Level11Rooms : public EngineTest {
       expect label @level main1
     )");
   }
-  vortalis::LevelEngine& level() {
-    auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
-    return present(present(host, "the level host").engine(), "the level engine");
-  }
   // The level state changed as the puzzles would, then `scene` entered.
-  void setAndEnter(std::initializer_list<std::pair<const char*, int>> state, const char* scene) {
-    call([&] {
-      for (auto [key, value] : state) level().setVar(key, value);
-      level().gameMc->gotoAndStop("zoom5");
-      level().gameMc->gotoAndStop(scene);
-    });
-    play("wait 100\n");
-  }
+  void setAndEnter(const State& state, const char* scene) { enterVia({"zoom5", scene}, state, {}, 100); }
   // The strip's slot that shows `item`, as a script path.
   std::string slotOf(int item) {
-    std::string path;
-    call([&] {
-      for (int k = 1; k <= 34 && path.empty(); ++k) {
-        auto* s = dynamic_cast<platform::Clip*>(level().mcContent->find("mcContainer.i" + std::to_string(k)));
-        if (s && s->visible && s->currentFrame() == item) path = "@level.mcContent.mcContainer.i" + std::to_string(k);
-      }
-    });
+    std::string path = ShippedLevelTest::slotOf(item);
     EXPECT_FALSE(path.empty()) << "no slot shows item " << item;
     return path;
   }
   platform::Point stagePoint(const char* path) {
     platform::Point p{};
     call([&] {
-      if (auto* o = level().gameMc->find(path)) p = o->localToGlobal({0, 0});
+      if (auto* o = room().gameMc->find(path)) p = o->localToGlobal({0, 0});
     });
     return p;
   }
@@ -123,7 +95,7 @@ TEST_F(Level11Rooms, TheDoorOpensOnceAndThePowerUnitTakesTheWireBeforeTheCell) {
   play("tap @level.mc3a.mc3b.oc\nwait 3000\ntap @level.downbtn\nexpect visible @level.zoom6\n");
   // The dialogue answered: back in the room the door opens, one step.
   int before = 0;
-  call([&] { before = level().var("procount"); });
+  call([&] { before = room().var("procount"); });
   setAndEnter({{"puzzle31", 1}}, "main1");
   play(R"(
     waitfor label @level.mc6 a2 5000
@@ -133,11 +105,11 @@ TEST_F(Level11Rooms, TheDoorOpensOnceAndThePowerUnitTakesTheWireBeforeTheCell) {
     expect visible @level.main2lbl
     expect layout @stage
   )");
-  call([&] { EXPECT_EQ(level().var("procount"), before + 2); });
+  call([&] { EXPECT_EQ(room().var("procount"), before + 2); });
   // Entering again opens it at once and counts nothing more.
   setAndEnter({}, "main1");
   play("expect label @level.mc6 a2\nexpect visible @level.main2\n");
-  call([&] { EXPECT_EQ(level().var("procount"), before + 2); });
+  call([&] { EXPECT_EQ(room().var("procount"), before + 2); });
   // The power room: caption 3 until it is wired; the cell is refused first.
   play(R"(
     tap @level.main2
@@ -181,7 +153,7 @@ TEST_F(Level11Rooms, TheCardMachineGivesTheThirdTaskOnceAndTheOutroEndsTheLevelO
     expect visible @level.taskcompl
     expect hidden @level.alienic
   )");
-  call([&] { EXPECT_TRUE(level().gameMc->mouseChildren); });
+  call([&] { EXPECT_TRUE(room().gameMc->mouseChildren); });
   // Closing the panel plays the outro, with input off until the level ends.
   play(R"(
     tap @level.taskcompl.btclose
@@ -189,7 +161,7 @@ TEST_F(Level11Rooms, TheCardMachineGivesTheThirdTaskOnceAndTheOutroEndsTheLevelO
     expect visible @level.cutscene2.cuts2
     expect hidden @level.taskcompl
   )");
-  call([&] { EXPECT_FALSE(level().gameMc->mouseChildren); });
+  call([&] { EXPECT_FALSE(room().gameMc->mouseChildren); });
   play(R"(
     waitfor hidden @level.cutscene2 10000
     waitfor label @level cong 20000
@@ -201,7 +173,7 @@ TEST_F(Level11Rooms, TheCardMachineStandsStillAfterTheThirdTaskAndInputStaysOn) 
   // shows the machine at its end, with input on.
   setAndEnter({{"tasvar1", 0}, {"puzzle43", 1}, {"tasvar3", 1}}, "main1");
   play("wait 100\nexpect label @level.mc7 a2\nexpect label @level.mc51 a2\nwait 600\n");
-  call([&] { EXPECT_TRUE(level().gameMc->mouseChildren); });
+  call([&] { EXPECT_TRUE(room().gameMc->mouseChildren); });
   play("tap @level.zoom3\nexpect label @level zoom3\n");
 }
 
@@ -260,15 +232,15 @@ TEST_F(Level11Rooms, ElevenPartsAreCountedWhereverTheyLieAndTheAlienIsAssembled)
   // part, in the projector's close-up, brings the room back without the
   // projector and the case.
   call([&] {
-    for (const char* key : {"puzzle26", "puzzle27", "puzzle28", "puzzle29"}) level().setVar(key, 1);
-    level().setVar("aliencount", 10);
+    for (const char* key : {"puzzle26", "puzzle27", "puzzle28", "puzzle29"}) room().setVar(key, 1);
+    room().setVar("aliencount", 10);
   });
   play("press " + slotOf(4) + "\nrelease\nexpect label @level iner1\nexpect frame @level.Mtxt 3\n");
   play("drag " + slotOf(1) + " @level.imc1\nwaitfor label @level.imc1 a2 3000\nexpect var ipuzzle1 1\n");
   play("tap @level.imc1.aobj11\nwait 1100\nexpect var aliencount 11\nexpect label @level main3\nexpect layout @stage\n");
   call([&] {
     for (int k = 1; k <= 34; ++k) {
-      auto* s = dynamic_cast<platform::Clip*>(level().mcContent->find("mcContainer.i" + std::to_string(k)));
+      auto* s = dynamic_cast<platform::Clip*>(room().mcContent->find("mcContainer.i" + std::to_string(k)));
       if (s && s->visible) EXPECT_TRUE(s->currentFrame() != 4 && s->currentFrame() != 16) << "slot " << k;
     }
   });
@@ -330,16 +302,16 @@ TEST_F(Level11Rooms, EachStateShowsItsOneHintAndAnItemNotHeldIsNotOffered) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     call([&] {
-      if (std::string(c.scene) == "main2") level().visiblefalse(2);
-      level().GlowVisFalseFun();
-      level().showNamed("mcHintContainer", false);
+      if (std::string(c.scene) == "main2") room().visiblefalse(2);
+      room().GlowVisFalseFun();
+      room().showNamed("mcHintContainer", false);
     });
-    double before = level().coins();
+    double before = room().coins();
     setAndEnter(c.state, c.scene);
     play(std::string("tap @level.") + c.button + ".*.hint_btn\nwaitfor hidden @level.HideMc 3000\nwait 300\n");
     play(c.expect);
     play("expect layout @stage\n");
-    EXPECT_EQ(level().coins(), before - c.cost);
+    EXPECT_EQ(room().coins(), before - c.cost);
   }
 }
 
@@ -361,14 +333,14 @@ TEST_F(Level11Rooms, TheDialoguesAndTheReadersPointersStandOnTheRightChoice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    call([&] { level().GlowVisFalseFun(); });
+    call([&] { room().GlowVisFalseFun(); });
     setAndEnter(c.state, c.scene);
     play(std::string(c.before) + "tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\nwait 300\n");
     call([&] {
-      ASSERT_TRUE(level().hintGlow);
-      platform::Point glow = level().hintGlow->getBounds().centre();
-      auto* right = level().gameMc->find(c.right);
-      auto* wrong = level().gameMc->find(c.wrong);
+      ASSERT_TRUE(room().hintGlow);
+      platform::Point glow = room().hintGlow->getBounds().centre();
+      auto* right = room().gameMc->find(c.right);
+      auto* wrong = room().gameMc->find(c.wrong);
       ASSERT_TRUE(right && wrong);
       EXPECT_TRUE(right->getBounds().contains(glow)) << glow.x << "," << glow.y;
       EXPECT_FALSE(wrong->getBounds().contains(glow));
@@ -379,9 +351,9 @@ TEST_F(Level11Rooms, TheDialoguesAndTheReadersPointersStandOnTheRightChoice) {
 
 TEST_F(Level11Rooms, AGrantedLevelSkipClosesTheMenuBeforeTheEndPanel) {
   play("tap @level.gamebtn.*.Menu\nwait 500\nexpect visible @level.HideMc\n");
-  call([&] { level().level_skipfun(true); });
+  call([&] { room().level_skipfun(true); });
   play("wait 300\nexpect label @level cong\nexpect hidden @level.HideMc\nexpect hidden @level.gamebtn.*.menuPanel\n");
-  EXPECT_FALSE(level().pausevar);
+  EXPECT_FALSE(room().pausevar);
 }
 
 }  // namespace

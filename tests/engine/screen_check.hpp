@@ -66,7 +66,7 @@ class ScreenCheck : public Fixture {
 
 // A scene of a level, entered with these state fields set.
 struct Screen {
-  using State = std::vector<std::pair<const char*, int>>;
+  using State = LevelState;
   const char* scene;
   State state;
 };
@@ -106,13 +106,9 @@ class LevelLayout : public ScreenCheck<ShippedLevelTest>, public ::testing::With
   }
   // Sets state fields, then sends the play clip through another scene to this
   // one, whose clips settle.
-  void enter(const char* label, const Screen::State& values = {}) {
-    call([&] {
-      for (const auto& [name, value] : values) room().setVar(name, value);
-      playClip().gotoAndStop(std::string(label) == passage_.through ? passage_.throughElse : passage_.through);
-      playClip().gotoAndStop(label);
-    });
-    play("wait " + std::to_string(passage_.settleMs) + "\n");
+  void enter(const char* label, const State& values = {}) {
+    enterVia({std::string(label) == passage_.through ? passage_.throughElse : passage_.through, label}, values, {},
+             passage_.settleMs);
   }
   void checkScreens(const std::vector<Screen>& screens) {
     for (const Screen& s : screens) {

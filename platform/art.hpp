@@ -96,6 +96,9 @@ struct Symbol {
   double textSize = 24;
   uint32_t textColor = 0x000000;
   std::optional<Rect> clip;
+  // A panel that takes the screen: the whole stage is shaded below it, and
+  // presses that miss it go to it.
+  bool shadesStage = false;
   std::set<int> stops;
   std::vector<ArtChild> children;
   std::string package;

@@ -292,6 +292,11 @@ TEST_F(PlayTest, ATakeShowsTheItemLargeAndLandsInSlotOneAfterLockedInput) {
   EXPECT_DOUBLE_EQ(level()._tween12->scaleX, 6);
   EXPECT_TRUE(level()._tween12->child("txtbox").visible);
   EXPECT_EQ(level().textbox->txt("txtObject1").text, "Clé");
+  EXPECT_EQ(level()._tween12->txt("nm").text, "Clé") << "the item looks as its slot will show it";
+  // At its largest the picture and its name stay on the stage below the HUD.
+  platform::Rect pickup = level()._tween12->getBounds();
+  EXPECT_GE(pickup.y, 90) << "the HUD's bar ends at 90";
+  EXPECT_LE(pickup.bottom(), 960);
   play("wait 1500\n");  // 2.5 s: still flying
   EXPECT_FALSE(inputOn());
   EXPECT_FALSE(level().placed[1]);

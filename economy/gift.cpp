@@ -11,6 +11,7 @@
 namespace vortalis {
 
 using platform::Clip;
+using platform::DisplayObject;
 using platform::Event;
 using platform::Value;
 namespace ev = platform::ev;
@@ -174,6 +175,19 @@ void GameShell::GiftNotFoundClose(Event&) {
   mc("mcGiftNotFound").visible = false;
 }
 
+namespace {
+
+// While the box opens, and once the gift is claimed, its buttons take no
+// presses: they are drawn dimmed until they do.
+constexpr double kWaitingAlpha = 0.35;
+
+void giftButtonsWait(Clip& box, bool waiting) {
+  for (const char* name : {"clm", "watchAD"})
+    if (DisplayObject* b = box.getChildByName(name)) b->alpha = waiting ? kWaitingAlpha : 1.0;
+}
+
+}  // namespace
+
 void GameShell::openGift() {
   Clip& box = mc("BonusBox");
   RandomBonus = BonusRewards.at(static_cast<std::size_t>(RewardStance)).toNumber();
@@ -188,6 +202,7 @@ void GameShell::FinboxFun() {
   setText(box.getChildByName("r2"), RandomBonus);
   box.mc("clm").addEventListener(ev::mouseDown, this, &GameShell::ClaimYourGift);
   box.mc("watchAD").addEventListener(ev::mouseDown, this, &GameShell::DoubleUp);
+  giftButtonsWait(box, false);
   for (const char* t : {"txt1", "txt2", "txt3", "txt4"}) economy::showLanguageOf(&box, t);
 }
 
@@ -195,6 +210,7 @@ void GameShell::ClaimYourGift(Event&) {
   Clip& box = mc("BonusBox");
   box.mc("clm").removeEventListener(ev::mouseDown, this, &GameShell::ClaimYourGift);
   box.mc("watchAD").removeEventListener(ev::mouseDown, this, &GameShell::DoubleUp);
+  giftButtonsWait(box, true);
   box.mc("coin").gotoAndPlay(2);
   Playsound("coinsnd1");
 }
@@ -268,6 +284,7 @@ giftreward::giftreward() {
     stop();
     visible = false;
   });
+  addFrameScript(2, [this] { giftButtonsWait(*this, true); });
   addFrameScript(3, [] {
     if (GameShell* s = GameShell::instance()) s->Playsound("mgiftsnd");
   });

@@ -392,6 +392,8 @@ void LevelEngine::clickFunction(int32_t Num, const std::string& namestring, int3
   if (!_tween12) throw platform::RuntimeError("the play clip has no pick-up clip _tween12");
   Clip& mc = *_tween12;
   mc.gotoAndStop(Num);
+  // The picked item looks as its slot will show it.
+  if (auto* face = dynamic_cast<platform::TextField*>(mc.getChildByName("nm"))) face->text = slotLines(itemName(Num));
   DisplayObject& from = play.child("p_mc");
   mc.x = from.x;
   mc.y = from.y;

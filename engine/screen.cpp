@@ -71,6 +71,9 @@ void LevelEngine::gameHandler() {
   handTarget = getClip("MHintTarget");
   hintGlow = getClip("MHintani_mc1");
   hintGlow2 = getClip("MHintani_mc2");
+  // A glow rings the thing it points at, which shows through it.
+  for (auto* glow : {hintGlow.get(), hintGlow2.get()})
+    if (glow) glow->alpha = 0.45;
   BGHintpath_mc = &play.mc("BGHintpath_mc");
   BGHintpath_mc->visible = false;
   Hintnot_mc->gotoAndStop(1);

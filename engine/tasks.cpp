@@ -17,6 +17,7 @@ int LevelEngine::taskStateFrame() const {
 void LevelEngine::taskappearfun() {
   Clip& panel = game().mc("taskcompl");
   panel.gotoAndStop(1);
+  panel.mouseEnabled = panel.mouseChildren = true;
   Clip* state = dynamic_cast<Clip*>(panel.find("mpan.Tbtn"));
   if (state) {
     state->gotoAndStop(1);
@@ -70,6 +71,8 @@ void LevelEngine::taskclosefun(Event&) {
   if (!taskCloseSound.empty()) playsound(taskCloseSound);
   Clip& panel = game().mc("taskcompl");
   panel.gotoAndPlay(2);
+  // Closing, it takes no more presses: a press goes to what it uncovers.
+  panel.mouseEnabled = panel.mouseChildren = false;
   platform::Handle<Clip> held(&panel);
   after(taskPanelHideDelay, [this, held] {
     if (Clip* p = held.get()) p->visible = false;

@@ -164,7 +164,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
     where = file + ": symbol '" + j["name"].get<std::string>() + "'";
   Reader r(j, where);
   r.allow({"name", "class", "type", "frames", "labels", "rect", "fill", "text", "textSize", "textColor", "clip",
-           "stops", "children"});
+           "shadesStage", "stops", "children"});
   Symbol s;
   s.name = r.text("name", "", true);
   if (s.name.empty()) r.fail("name", "must not be empty");
@@ -210,6 +210,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
   s.textSize = r.number("textSize", 24);
   s.textColor = r.colour("textColor", 0x000000);
   s.clip = r.rect("clip");
+  s.shadesStage = r.boolean("shadesStage", false);
   if (r.has("stops")) {
     const json& st = r.at("stops");
     if (!st.is_array()) r.fail("stops", "expected a list of frame numbers");
@@ -311,7 +312,7 @@ ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
 namespace {
 
 constexpr std::string_view kPreparsedMagic("\0VART", 5);
-constexpr uint8_t kPreparsedVersion = 2;
+constexpr uint8_t kPreparsedVersion = 3;
 
 class PreparsedWriter {
  public:
@@ -438,6 +439,7 @@ std::string writeSymbolBody(const Symbol& s) {
   }
   w.number(s.textSize);
   w.count(s.textColor);
+  w.flag(s.shadesStage);
   w.rect(s.clip);
   w.count(s.stops.size());
   for (int f : s.stops) w.count(static_cast<uint64_t>(f));
@@ -545,6 +547,7 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
   }
   s.textSize = r.number();
   s.textColor = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
+  s.shadesStage = r.flag();
   s.clip = r.rect();
   for (std::size_t n = r.items(); n > 0; --n) s.stops.insert(s.stops.end(), r.integer(1, s.frames));
   s.children.resize(r.items());

@@ -10,6 +10,7 @@
 //               | ["frame 1", { "english": "Open", "french": "Ouvert", ... }],
 //       "textSize": 24, "textColor": "#000000",
 //       "clip": [0, 0, 200, 400], "stops": [1, 10],
+//       "shadesStage": false,
 //       "type": "clip" | "text",
 //       "children": [
 //         { "name": "knob", "symbol": "Knob", "span": [1, 4], "x": 150, "y": 200,
@@ -17,6 +18,9 @@
 //           "mouseEnabled": true, "mouseChildren": true, "stopped": false } ] } ],
 //   "sounds": [ { "name": "bgSnd", "music": true } ]
 // }
+//
+// A clip with "shadesStage" is a panel that takes the screen: the whole stage
+// is shaded below it and every press that misses it comes to it.
 //
 // A frame's text given as an object of language code to text is shown in the
 // player's language (textLanguage()), in English when the object lacks it.
@@ -96,6 +100,9 @@ struct Symbol {
   double textSize = 24;
   uint32_t textColor = 0x000000;
   std::optional<Rect> clip;
+  // A panel that takes the screen: the whole stage is shaded below it, and
+  // presses that miss it go to it.
+  bool shadesStage = false;
   std::set<int> stops;
   std::vector<ArtChild> children;
   std::string package;

@@ -223,6 +223,7 @@ Clip::Clip() {
   if (symbol_->rect) rect = *symbol_->rect;
   fill = symbol_->fill;
   clipRect = symbol_->clip;
+  shadesStage = symbol_->shadesStage;
   if (symbol_->stops.count(1)) playing_ = false;
   setPlaying(playing_);
   slots_.resize(symbol_->children.size());
@@ -592,6 +593,7 @@ DisplayObject* pick(DisplayObject* o, Point p, const Matrix& parentMatrix) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (DisplayObject* t = pick(it->get(), p, m)) return t;
   }
+  if (c && c->shadesStage) return o;  // what lies under the shade takes no press
   return o->mouseEnabled && o->rect.contains(local) ? o : nullptr;
 }
 

@@ -144,6 +144,10 @@ class Clip : public DisplayObject {
   bool mouseChildren = true;
   // Drawing and presses outside this local rectangle are cut.
   std::optional<Rect> clipRect;
+  // A panel that takes the screen: drawn over a shade of the whole stage,
+  // and presses anywhere below it come to it.
+  bool shadesStage = false;
+  static constexpr double kShadeAlpha = 0.6;
 
   // ---- children ----
   DisplayObject* addChild(const std::shared_ptr<DisplayObject>& child);

@@ -96,6 +96,15 @@ bool within(const DisplayObject* o, const DisplayObject* ancestor) {
   return false;
 }
 
+// Whether hit is a panel shading the stage, or lies on one, that o is not part of.
+bool shadedBy(const DisplayObject* hit, const DisplayObject* o) {
+  for (const DisplayObject* p = hit; p; p = p->parent()) {
+    auto* c = dynamic_cast<const Clip*>(p);
+    if (c && c->shadesStage) return !within(o, c);
+  }
+  return false;
+}
+
 bool listensForPresses(const DisplayObject& o) {
   return o.hasEventListener(ev::click) || o.hasEventListener(ev::mouseDown) || o.hasEventListener(ev::mouseUp);
 }
@@ -153,6 +162,11 @@ struct Walk {
     }
     std::size_t v = visits.size();
     visits.push_back({&o, here, reachable && o.mouseEnabled, inRoot, paints.size(), 0});
+    if (clip && clip->shadesStage) {
+      Rect whole{0, 0, Stage::kWidth, Stage::kHeight};
+      Rect b = whole.intersected(here);
+      if (!b.empty()) paints.push_back({&o, b, whole, 0x000000, a * Clip::kShadeAlpha, false, inRoot, {}});
+    }
     if (!o.rect.empty() && o.fill != kNoFill) {
       Rect whole = m.map(o.rect);
       Rect b = whole.intersected(here);
@@ -312,6 +326,8 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     auto* asClip = dynamic_cast<const Clip*>(o);
     bool mine = hit == o || (asClip && asClip->contains(hit));
     if (draggedObj && within(hit, draggedObj)) continue;
+    // Under the shade of a panel that takes the screen: out of action, and seen so.
+    if (!mine && shadedBy(hit, o)) continue;
     // Wholly under an opaque fill drawn after it: behind a panel, out of sight.
     if (!mine && walk.hiddenFrom(v.endPaint, area)) continue;
     if (!mine && hit && hit != &stage && !inside(area, hit->visibleBounds())) {

@@ -941,6 +941,9 @@ struct Renderer::Impl {
       setClip(cut);
     }
 
+    if (clipObj && clipObj->shadesStage)
+      fillRect(Rect{0, 0, static_cast<double>(kStageWidth), static_cast<double>(kStageHeight)}, Matrix{sx, 0, 0, sy, 0, 0},
+               0x000000, a * Clip::kShadeAlpha);
     if (o.fill != kNoFill) fillRect(o.rect, m, o.fill, a);
     std::string shown = o.shownText();
     if (!shown.empty()) drawText(o, shown, m, a);

@@ -178,6 +178,8 @@ void GameShell::shared_object(int n, int) {
       nextstop = false;
       star.gotoAndStop("s1");
     } else if (ZSarrShownHint.indexOf(Value(rewardMark(n))) < 0 && n != 25) {
+      // The stars wait, empty, until the reward is claimed.
+      star.gotoAndStop("s1");
       reward.visible = true;
       reward.mc("claim").addEventListener(ev::mouseDown, this, &GameShell::calimclosefun);
       setText(reward.mc("pan").getChildByName("Tcointxt"), platform::numberToText(TotalHintCount));
@@ -264,6 +266,11 @@ void GameShell::starnewfun() {
       }
     });
   }
+  // They fill from none, one by one, up to the count.
+  if (starCount > 0)
+    star.gotoAndPlay("s1");
+  else
+    star.gotoAndStop("s1");
   setText(l->mcGameCong->getChildByName("timeText"), l->sec.isUndefined() ? "00:00" : clockText(*l));
 }
 

@@ -28,7 +28,7 @@ namespace {
 // Whether `expect layout` applies the stricter rules (texts cut or partly
 // covered, pressables partly covered, the checked object behind another)
 // when the setting strictLayout does not say.
-constexpr bool kStrictLayoutByDefault = false;
+constexpr bool kStrictLayoutByDefault = true;
 
 constexpr double kDefaultWaitMs = 60000;
 constexpr double kMoveStepPx = 20;

@@ -507,11 +507,18 @@ TEST_F(GiftTest, AReadyGiftOpensOnTheTitleAndTheClaimsFollowTheCycle) {
   play(R"(
     expect visible @shell.BonusBox
     expect hidden @shell.GiftTimer
-    waitfor frame @shell.BonusBox 56 5000
-    expect text @shell.BonusBox.r1 50
-    tap @shell.BonusBox.clm
-    waitfor hidden @shell.BonusBox 5000
+    wait 500
   )");
+  // While the box opens, Claim shows dimmed: it takes no press yet.
+  Clip& box = shell().mc("BonusBox");
+  EXPECT_LT(box.child("clm").alpha, 0.5);
+  EXPECT_FALSE(box.child("clm").hasEventListener(platform::ev::mouseDown));
+  play("waitfor frame @shell.BonusBox 56 5000\nexpect text @shell.BonusBox.r1 50\n");
+  EXPECT_EQ(box.child("clm").alpha, 1.0);
+  EXPECT_TRUE(box.child("clm").hasEventListener(platform::ev::mouseDown));
+  play("tap @shell.BonusBox.clm\n");
+  EXPECT_LT(box.child("clm").alpha, 0.5) << "claimed, it waits for the next gift";
+  play("waitfor hidden @shell.BonusBox 5000\n");
   EXPECT_EQ(shell().TotalHintCount, 150);
   EXPECT_EQ(shell().RewardStance, 2);
   EXPECT_EQ(shell().RandomBonus, 60);

@@ -292,6 +292,11 @@ TEST_F(PlayTest, ATakeShowsTheItemLargeAndLandsInSlotOneAfterLockedInput) {
   EXPECT_DOUBLE_EQ(level()._tween12->scaleX, 6);
   EXPECT_TRUE(level()._tween12->child("txtbox").visible);
   EXPECT_EQ(level().textbox->txt("txtObject1").text, "Clé");
+  EXPECT_EQ(level()._tween12->txt("nm").text, "Clé") << "the item looks as its slot will show it";
+  // At its largest the picture and its name stay on the stage below the HUD.
+  platform::Rect pickup = level()._tween12->getBounds();
+  EXPECT_GE(pickup.y, 90) << "the HUD's bar ends at 90";
+  EXPECT_LE(pickup.bottom(), 960);
   play("wait 1500\n");  // 2.5 s: still flying
   EXPECT_FALSE(inputOn());
   EXPECT_FALSE(level().placed[1]);
@@ -698,8 +703,9 @@ TEST_F(PlayTest, TheLastTaskEndsTheLevelWithStarsScoreAndAnEmptyRecord) {
   EXPECT_EQ(level().data().keys().size(), 0u);
   EXPECT_EQ(shell().games[kLevel].keys().size(), 0u);
   EXPECT_FALSE(slotClip(1).hasEventListener(platform::ev::mouseDown));
-  // Play again: the title page, with no game to continue.
-  play("tap @level.congUI.*.playagnbtn1\n");
+  // Play again (once the reward is claimed): the title page, with no game to continue.
+  play("waitfor visible @shell.rewardpan.claim 10000\ntap @shell.rewardpan.claim\nwaitfor hidden @shell.rewardpan 5000\n"
+       "tap @level.congUI.*.playagnbtn1\n");
   EXPECT_EQ(gameMc().currentLabel(), "start");
   EXPECT_EQ(level().data().keys().size(), 0u);
   play("waitfor visible @level.btnCon.* 10000\n");
@@ -725,16 +731,21 @@ TEST_F(PlayTest, TheEndingTakesTheHudsPressesAndTheCompletionScreenCoversIt) {
   DisplayObject& menu = hud().child("Menu");
   EXPECT_FALSE(pressReaches(menu, hud()));
   play("waitfor label @level cong 5000\n");
+  // The first finish pays its reward; the reward panel shades the
+  // completion screen and takes every press.
+  Clip& cong = *level().mcGameCong.get();
+  Clip& reward = shell().mc("rewardpan");
+  EXPECT_TRUE(reward.visible);
+  EXPECT_TRUE(pressReaches(cong.child("mcNext"), reward));
+  play("waitfor visible @shell.rewardpan.claim 10000\ntap @shell.rewardpan.claim\nwait 5000\n");
   // The completion screen: input is on, but it lies over the HUD and the
   // inventory bar, and the HUD still takes nothing.
-  Clip& cong = *level().mcGameCong.get();
   for (DisplayObject* under : std::initializer_list<DisplayObject*>{&menu, &hud().child("hint_btn"), &gameMc().child("Invbox"), &slotClip(1)}) {
     SCOPED_TRACE(under->name);
     EXPECT_TRUE(pressReaches(*under, cong));
   }
   EXPECT_FALSE(hud().mouseChildren);
-  // The first finish pays its reward; the HUD below shows the new balance.
-  play("waitfor visible @shell.rewardpan.claim 10000\ntap @shell.rewardpan.claim\nwait 5000\n");
+  // The HUD below shows the new balance.
   std::string balance = platform::numberToText(shell().TotalHintCount);
   EXPECT_NE(balance, "100");
   EXPECT_EQ(hud().mc("starBar").txt("starTxt").text, balance);

@@ -232,7 +232,8 @@ TEST_F(EngineTest, PuzzleSkipAndVideoGoThroughTheShellsHelpCalls) {
   EXPECT_EQ(level().puzzle_design->txt("tCoin_txt").text, "7");
   EXPECT_FALSE(level().mcContent->visible);
   // Not yet bought: the shell's panel answers; closed, the puzzle stays open.
-  play("tap @level.puzzlebtn.*.skipbtn\nexpect label @level zoom2\nexpect visible @level.puzzlebtn.*\n");
+  play("tap @level.puzzlebtn.*.skipbtn\nexpect visible @shell.Smc1.*.mcSkipPuzzle\ntap @shell.Smc1.*.mcSkipPuzzle.btnClose\n"
+       "expect label @level zoom2\nexpect visible @level.puzzlebtn.*\n");
   EXPECT_EQ(level().var("puzzle3"), 0);
   // Bought before: granted at once, solved, back to the room.
   shell().SSKarrShownHint.push(Value("37"));

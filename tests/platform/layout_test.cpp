@@ -1,5 +1,6 @@
 #include "platform/layout.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,11 @@ const char* const kLayoutArt = R"({"symbols": [
   {"name": "LThumbOnButton", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
     {"name": "thumb", "symbol": "LThumb", "x": 110, "y": 110}
+  ]},
+  {"name": "LShadePanel", "rect": [0, 0, 600, 400], "fill": "#101820", "shadesStage": true},
+  {"name": "LShaded", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "panel", "symbol": "LShadePanel", "x": 250, "y": 50}
   ]},
   {"name": "LEdges", "children": [
     {"name": "half", "symbol": "LPlate", "x": -50, "y": 100},
@@ -269,6 +275,34 @@ TEST_F(LayoutTest, StrictlyAPanelWhollyBehindOneDrawnAfterItIsNamed) {
   EXPECT_TRUE(mentions(problems(*early), "@stage.screen", "lies wholly behind @stage.")) << ::testing::PrintToString(problems(*early));
   rt->stage().setChildIndex(late, 0);
   EXPECT_EQ(problems(*early), std::vector<std::string>{}) << "on top, it is in sight";
+}
+
+// A panel that takes the screen shades the whole stage: what lies under the
+// shade is drawn dimmed, takes no press and is out of action for the check.
+TEST_F(LayoutTest, APanelThatShadesTheStageTakesEveryPressBelowIt) {
+  Clip* s = place("LShaded");
+  pressable(s->child("button"));
+  DisplayObject& panel = s->child("panel");
+  EXPECT_EQ(rt->stage().hitTarget(120, 140), &panel) << "the button's uncovered part is under the shade";
+  EXPECT_EQ(rt->stage().hitTarget(1800, 900), &panel) << "so is the far corner of the stage";
+  EXPECT_EQ(problems(*s), std::vector<std::string>{});
+
+  Renderer r(1920, 960);
+  r.draw(rt->stage());
+  SDL_Surface* px = r.surface();
+  auto at = [&](int x, int y) {
+    return static_cast<const uint32_t*>(px->pixels)[y * (px->pitch / 4) + x] & 0xFFFFFF;
+  };
+  uint32_t shaded = at(120, 110);  // the button's blue (#3060a0) at 40 %
+  EXPECT_NEAR(static_cast<int>(shaded & 0xFF), 0xa0 * 4 / 10, 2);
+
+  // Hidden, the panel shades nothing and the button takes its press again.
+  panel.visible = false;
+  EXPECT_EQ(rt->stage().hitTarget(120, 140), &s->child("button"));
+  // Without the shade, the panel lies across the button's edge.
+  panel.visible = true;
+  dynamic_cast<Clip&>(panel).shadesStage = false;
+  EXPECT_TRUE(mentions(problems(*s), "@stage.screen.button", "is partly covered by @stage.screen.panel"));
 }
 
 TEST(ContrastTest, RatiosFollowTheRelativeLuminanceOfBothColours) {

@@ -125,7 +125,7 @@ TEST_F(ShellTest, NewReleaseButtonOffersTheFallbackGameAndLogsOnlyFromFrame4) {
   play("waitfor label @shell uiload 10000\nmark\ntap @shell.newReleaseButton\nexpect visible @shell.askpanel\n");
   EXPECT_EQ(shell().UrlSGet1, shell().context().settings.get("promoFallbackLink"));
   EXPECT_TRUE(game().services().events().empty());
-  play("waitfor label @shell ganalytics 10000\nwait 100\ntap @shell.newReleaseButton\n"
+  play("tap @shell.askpanel.no\nwaitfor label @shell ganalytics 10000\nwait 100\ntap @shell.newReleaseButton\n"
        "expect event NEW_RELEASE ITEM_ID=\"Vortalis Games\" CONTENT_TYPE=NEW_RELEASE\n");
 }
 

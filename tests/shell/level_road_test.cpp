@@ -407,7 +407,7 @@ TEST_F(LevelRoadTest, NextAndHomeWaitForTheStarsAndNextOpensTheNextLevel) {
   play(R"(
     tap @level.playBtn
     tap @level.finish
-    tap @level.mcGameCong.mcNext
+    tap 1600 845
     expect label @level cong
     wait 3500
     tap @shell.rewardpan.claim

@@ -84,9 +84,10 @@ void Mgamecontainer2::imc2fun3() {
   Clip* combined = clipAt("imc2.oc");
   if (combined) combined->stop();
   enabletrue();
-  if (var("ipuzzle7") >= 1)
+  if (var("ipuzzle7") >= 1) {
     hideAt("imc2.oc");
-  else
+    hideAt("imc2.note");
+  } else
     object_takenfun(combined, 3, "ipuzzle7", var("ipuzzle7"));
 }
 

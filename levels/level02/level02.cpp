@@ -281,6 +281,8 @@ void Mgamecontainer2::addFollowUps() {
   if (inScene("zoom3") && var("puzzle31") >= 1) MFun1();
   if (inScene("zoom3") && var("puzzle32") >= 1) MFun1();
   if (var("ipuzzle6") >= 1) visiblefalse(15);
+  // The divider with knife taken, its close-up no longer offers it.
+  if (var("ipuzzle7") >= 1 && inScene("iner2")) hideAt("imc2.note");
 }
 
 // ---- progress -----------------------------------------------------------------------------------

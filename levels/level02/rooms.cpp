@@ -232,6 +232,10 @@ void Mgamecontainer2::main2Handler() {
   if (var("puzzle23") >= 1) play.mc("mc23").gotoAndStop("a2");
   if (var("puzzle11") >= 1) hideAt("mc11.obj6");
   if (var("puzzle12") >= 1) hideAt("mc11.obj7");
+  // The open door and cabinet seen from the room no longer hold what was taken.
+  if (var("puzzle14") >= 2) hideAt("mc14.obj8");
+  if (var("puzzle29") >= 1) hideAt("mc14.obj15");
+  if (var("puzzle17") >= 2) hideAt("mc17.obj9");
   // 8.
   if (var("puzzle22") >= 1) seeHintArr.setAt(8, 1);
   if (var("puzzle13") >= 1 && var("puzzle15") >= 1 && var("puzzle14") >= 2) seeHintArr.setAt(9, 1);

@@ -79,6 +79,7 @@ void Mgamecontainer7::mcm1fun1() {
   if (!panel) return;
   panel->stop();
   if (var("puzzle2") >= 1) panel->gotoAndStop("a2");
+  if (DisplayObject* on = panel->getChildByName("powered")) on->visible = var("puzzle2") == 2;
 }
 
 void Mgamecontainer7::mcm1fun2() {

@@ -57,6 +57,7 @@ void Mgamecontainer7::mc3fun3() {
   box->stop();
   // The board opens once its clue has been seen.
   if (DisplayObject* spot = box->getChildByName("zoom5")) spot->visible = var("puzzle4") >= 1;
+  if (DisplayObject* waits = box->getChildByName("waits")) waits->visible = var("puzzle4") < 1;
 }
 
 void Mgamecontainer7::zoom4Handler() {

@@ -95,6 +95,8 @@ void Mgamecontainer9::mc13fun3() {
   }
   if (auto* hand = panel->getChildByName("hand1")) hand->visible = var("puzzle17") < 1;
   if (auto* hand = panel->getChildByName("hand2")) hand->visible = var("puzzle17") >= 1 && var("puzzle14") < 1;
+  // The start button answers only once the wheel has turned: dim until then.
+  if (Clip* autoBtn = childClip(panel, "auto")) autoBtn->gotoAndStop(var("puzzle17") >= 1 ? 2 : 1);
   if (auto* rota = panel->getChildByName("rota")) onPress(*rota, &Mgamecontainer9::rotafun);
   if (auto* autoBtn = panel->getChildByName("auto")) onPress(*autoBtn, &Mgamecontainer9::autofun);
 }
@@ -111,6 +113,7 @@ void Mgamecontainer9::rotafun(Event&) {
   if (auto* rota = panel->getChildByName("rota")) rota->visible = false;
   if (auto* hand = panel->getChildByName("hand2")) hand->visible = true;
   if (auto* hand = panel->getChildByName("hand1")) hand->visible = false;
+  if (Clip* autoBtn = childClip(panel, "auto")) autoBtn->gotoAndStop(2);
 }
 
 void Mgamecontainer9::wheel4fun1() {

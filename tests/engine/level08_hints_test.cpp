@@ -101,5 +101,40 @@ TEST_F(Level08Hints, AnItemHintGlidesTheHandWithInputOffAndIsChargedOnce) {
   )");
 }
 
+// The pointers of the first room's views glow on what they are about: the
+// shelf's items, the notes of the gauges and the window that send the player
+// to the shelf, and Back itself.
+TEST_F(Level08Hints, EachPointerOfTheFirstRoomsViewsLiesOnWhatItNames) {
+  struct Case {
+    const char* scene;
+    State state;
+    const char* pointer;
+    int frame;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"zoom1", {}, "FreeZoomHintpath_mc", 5, "note"},
+      {"zoom4", {}, "FreeZoomHintpath_mc", 7, "note"},
+      {"zoom2", {}, "FreeZoomHintpath_mc", 25, "mc1"},
+      {"zoom2", {{"puzzle1", 1}}, "FreeZoomHintpath_mc", 26, "mc4"},
+      {"zoom2", {{"puzzle1", 1}, {"puzzle4", 1}}, "FreeZoomHintpath_mc", 6, "mc2"},
+      {"zoom4", {{"puzzle4", 1}}, "DownHintpath_mc", 2, "downbtn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.target);
+    call([&] { room().GlowVisFalseFun(); });
+    ask(c.state, "main1", c.scene);
+    auto* pointer = dynamic_cast<platform::Clip*>(room().gameMc->getChildByName(c.pointer));
+    const platform::DisplayObject* thing = room().gameMc->getChildByName(c.target);
+    ASSERT_TRUE(pointer && thing);
+    ASSERT_TRUE(pointer->visible);
+    ASSERT_EQ(pointer->currentFrame(), c.frame);
+    const platform::Rect mark = pointer->visibleBounds(), spot = thing->visibleBounds();
+    EXPECT_TRUE(mark.contains(spot.centre()));
+    EXPECT_GE(mark.w, spot.w / 2);
+    EXPECT_GE(mark.h, spot.h / 2);
+  }
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -25,6 +25,16 @@ class Level09Machine : public ShippedLevelTest {
     enterVia({"main1", "zoom4"}, done, {8}, 100);
   }
   void enterMachine() { enterVia({"main1", "zoom4"}, {}, {}, 100); }
+  // A name stands on the part of the machine that takes the press, clear of
+  // its centre.
+  void expectNameOn(const char* name, const char* part) {
+    const platform::DisplayObject* tag = playClip().find(std::string("mc4.") + name);
+    const platform::DisplayObject* thing = playClip().find(std::string("mc4.") + part);
+    ASSERT_TRUE(tag && thing) << name;
+    const platform::Rect t = tag->visibleBounds(), p = thing->visibleBounds();
+    EXPECT_TRUE(p.contains(t.centre())) << name << " lies off " << part;
+    EXPECT_FALSE(t.contains(p.centre())) << name << " covers the centre of " << part;
+  }
   void weld(const char* until) {
     play("drag " + slotOf(8) + " @level.mc4\nwaitfor label @level.mc4 " + until + " 5000\n");
   }
@@ -40,8 +50,9 @@ TEST_F(Level09Machine, WeldsPuzzlesGateAndPipeLeadToTheLevelsEnd) {
   play("wait 1000\nexpect label @level.mc4 a3\n");
   call([&] { room().setVar("puzzle5", 1); });
   enterMachine();
+  play("waitfor label @level.mc4 a4 3000\n");
+  expectNameOn("gatelbl", "gatewall");
   play(R"(
-    waitfor label @level.mc4 a4 3000
     expect var puzzle38 1
     mark
     tap @level.mc4.gatewall
@@ -61,6 +72,9 @@ TEST_F(Level09Machine, WeldsPuzzlesGateAndPipeLeadToTheLevelsEnd) {
     waitfor label @level.mc4 a7 3000
     expect var puzzle51 1
     expect layout @stage
+  )");
+  expectNameOn("pipelbl", "pipe");
+  play(R"(
     mark
     tap @level.mc4.pipe
     expect played pipe

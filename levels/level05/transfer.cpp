@@ -41,6 +41,28 @@ void showLanding(Clip& rotator) {
   if (Clip* face = childClip(held, "face")) face->gotoAndStop(rotator.currentFrame() == 2 ? kUpright : orientation(held));
 }
 
+// The set-down buttons show lit only while a press would set the held piece
+// down; during a turn every button dims and the puzzle says it is turning.
+void showControls(Clip* p, bool turning) {
+  if (!p) return;
+  Clip* rotator = childClip(p, "rot_Mc");
+  Clip* held = childClip(rotator, "mc");
+  const bool holding = held && held->currentFrame() > 1;
+  auto freeSlot = [p](int n) {
+    Clip* s = slotOf(p, n);
+    return s && s->currentFrame() == 1;
+  };
+  const bool toFirst = rotator && rotator->currentFrame() == 1 && holding && orientation(held) != kUpright && freeSlot(1);
+  const bool toFifth = rotator && rotator->currentFrame() == 2 && holding && freeSlot(5);
+  auto light = [p](const char* name, bool on) {
+    if (DisplayObject* b = p->getChildByName(name)) b->alpha = on ? 1.0 : 0.7;
+  };
+  light("mc_Btn", !turning);
+  light("mc_Btn1", !turning && toFirst);
+  light("mc_Btn2", !turning && toFifth);
+  if (DisplayObject* busy = p->getChildByName("busy")) busy->visible = turning;
+}
+
 }  // namespace
 
 Clip* Mgamecontainer5::puzzle() const { return inScene("zoom5") ? sceneClip("mc51") : nullptr; }
@@ -94,6 +116,7 @@ void Mgamecontainer5::callFFun1() {
   rotator.gotoAndStop(1);
   setPiece(childClip(rotator, "mc"), 1, kUpright);
   showLanding(rotator);
+  showControls(p, false);
   onPress(p->child("mc_Btn"), &Mgamecontainer5::onclcikmc_Btn);
   onPress(p->child("mc_Btn1"), &Mgamecontainer5::onclcikmc_Btn1);
   onPress(p->child("mc_Btn2"), &Mgamecontainer5::onclcikmc_Btn2);
@@ -138,6 +161,7 @@ void Mgamecontainer5::onclcikmc5Fun(Event& e) {
       if (target == held) showLanding(rotator);
     }
   }
+  showControls(p, false);
   checkFFUn52();
 }
 
@@ -146,6 +170,7 @@ void Mgamecontainer5::onclcikmc_Btn(Event&) {
   if (!p) return;
   playsoundk("rotat");
   p->mc("rot_Mc").rotation = 0;
+  showControls(p, true);
   addEventListener(platform::ev::enterFrame, this, &Mgamecontainer5::onGGhP);
 }
 
@@ -180,6 +205,7 @@ void Mgamecontainer5::frty() {
   Clip* held = childClip(rotator, "mc");
   if (held && held->currentFrame() > 1) setPiece(held, held->currentFrame(), kTurned);
   showLanding(rotator);
+  showControls(p, false);
 }
 
 void Mgamecontainer5::onclcikmc_Btn1(Event&) {
@@ -193,6 +219,7 @@ void Mgamecontainer5::onclcikmc_Btn1(Event&) {
     return;
   setPiece(first, held->currentFrame(), orientation(held));
   setPiece(held, 1, kUpright);
+  showControls(p, false);
 }
 
 void Mgamecontainer5::onclcikmc_Btn2(Event&) {
@@ -205,6 +232,7 @@ void Mgamecontainer5::onclcikmc_Btn2(Event&) {
     return;
   setPiece(fifth, held->currentFrame(), kUpright);
   setPiece(held, 1, kUpright);
+  showControls(p, false);
 }
 
 void Mgamecontainer5::checkFFUn52() {

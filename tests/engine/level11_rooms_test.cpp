@@ -110,7 +110,8 @@ TEST_F(Level11Rooms, TheDoorOpensOnceAndThePowerUnitTakesTheWireBeforeTheCell) {
   setAndEnter({}, "main1");
   play("expect label @level.mc6 a2\nexpect visible @level.main2\n");
   call([&] { EXPECT_EQ(room().var("procount"), before + 2); });
-  // The power room: caption 3 until it is wired; the cell is refused first.
+  // The power room: caption 3 until it is wired; the cell is refused first, a drop
+  // beside the unit misses it, one on the middle of its face is taken.
   play(R"(
     tap @level.main2
     expect label @level main2
@@ -122,10 +123,12 @@ TEST_F(Level11Rooms, TheDoorOpensOnceAndThePowerUnitTakesTheWireBeforeTheCell) {
     drag @level.mcContent.mcContainer.i2 @level.mc50.hit
     wait 300
     expect var puzzle32 0
-    drag @level.mcContent.mcContainer.i1 @level.mc50
+    press @level.mcContent.mcContainer.i1
+    move 300 400
+    release
     wait 300
     expect var puzzle32 0
-    drag @level.mcContent.mcContainer.i1 @level.mc50.hit
+    drag @level.mcContent.mcContainer.i1 @level.mc50
     waitfor label @level.mc50 a2 3000
     expect var puzzle32 1
     expect visible @level.Mtxt

@@ -21,7 +21,7 @@ TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheCommandLineOverridesBoth) {
   platform::Storage storage(dir);
   std::string json = R"({"levelFolder": "https://local.example/levels/", "developer": true,
                          "probeAddress": "https://file.example/", "packagePublicKey": "planted",
-                         "caFile": "/tmp/planted.pem", "packagesFolder": "/tmp/planted",
+                         "caFile": "planted.pem", "packagesFolder": "planted",
                          "promoCachePath": "../../planted"})";
   ASSERT_TRUE(storage.writeBytes("settings.json", std::vector<uint8_t>(json.begin(), json.end())));
 

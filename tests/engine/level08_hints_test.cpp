@@ -122,7 +122,6 @@ TEST_F(Level08Hints, EachPointerOfTheFirstRoomsViewsLiesOnWhatItNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.target);
-    call([&] { room().GlowVisFalseFun(); });
     ask(c.state, "main1", c.scene);
     auto* pointer = dynamic_cast<platform::Clip*>(room().gameMc->getChildByName(c.pointer));
     const platform::DisplayObject* thing = room().gameMc->getChildByName(c.target);
@@ -133,6 +132,8 @@ TEST_F(Level08Hints, EachPointerOfTheFirstRoomsViewsLiesOnWhatItNames) {
     EXPECT_TRUE(mark.contains(spot.centre()));
     EXPECT_GE(mark.w, spot.w / 2);
     EXPECT_GE(mark.h, spot.h / 2);
+    // The next case starts with no pointer on show.
+    call([&] { room().GlowVisFalseFun(); });
   }
 }
 

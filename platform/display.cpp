@@ -202,6 +202,7 @@ TextField::TextField() {
     if (s.rect) rect = *s.rect;
     fill = s.fill;
     if (auto t = s.textOn(1)) text = std::string(*t);
+    ownPicture = s.pictureOn(1);
     size = s.textSize;
     textColor = s.textColor;
   }
@@ -273,6 +274,11 @@ std::string Clip::shownText() const {
   if (!symbol_) return {};
   auto t = symbol_->textOn(frame_);
   return t ? std::string(*t) : std::string();
+}
+
+const Picture* Clip::shownPicture() const {
+  if (ownPicture || !symbol_) return ownPicture.get();
+  return symbol_->pictureOn(frame_).get();
 }
 
 Rect Clip::boundsIn(const Matrix& toSpace) const {

@@ -18,6 +18,7 @@ namespace platform {
 
 class Clip;
 class Stage;
+struct Picture;
 struct Symbol;
 struct ArtChild;
 
@@ -98,6 +99,11 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
 
   // The text this object shows, if any (text fields and clips with text art).
   virtual std::string shownText() const { return {}; }
+
+  // A picture drawn into the own rectangle, aspect kept, set by code; a clip
+  // without one shows its symbol's picture of the current frame.
+  std::shared_ptr<const Picture> ownPicture;
+  virtual const Picture* shownPicture() const { return ownPicture.get(); }
 
   // Ends the object: art children go with it, children added by code are
   // detached and live on while code holds them.
@@ -201,6 +207,7 @@ class Clip : public DisplayObject {
 
   const Symbol* symbol() const { return symbol_.get(); }
   std::string shownText() const override;
+  const Picture* shownPicture() const override;
   Rect boundsIn(const Matrix& toSpace) const override;
   void destroy() override;
 

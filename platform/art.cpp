@@ -219,7 +219,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
     where = file + ": symbol '" + j["name"].get<std::string>() + "'";
   Reader r(j, where);
   r.allow({"name", "class", "type", "frames", "labels", "rect", "fill", "text", "textSize", "textColor", "clip",
-           "shadesStage", "stops", "children", "picture"});
+           "shadesStage", "stops", "children", "picture", "pictureRect"});
   Symbol s;
   s.name = r.text("name", "", true);
   if (s.name.empty()) r.fail("name", "must not be empty");
@@ -286,6 +286,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
       s.pictures.push_back(file.empty() ? nullptr : one);
     }
   }
+  s.pictureRect = r.rect("pictureRect");
   if (r.has("children")) {
     const json& cs = r.at("children");
     if (!cs.is_array()) r.fail("children", "expected a list");
@@ -534,6 +535,7 @@ std::string writeSymbolBody(const Symbol& s) {
   w.count(s.pictures.size());
   for (const auto& p : s.pictures)
     w.count(p ? static_cast<uint64_t>(std::find(own.begin(), own.end(), p.get()) - own.begin()) + 1 : 0);
+  w.rect(s.pictureRect);
   return std::move(w.out);
 }
 
@@ -656,6 +658,7 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
   s.pictures.resize(r.items());
   for (auto& p : s.pictures)
     if (int at = r.integer(0, static_cast<long long>(own.size())); at > 0) p = own[static_cast<std::size_t>(at - 1)];
+  s.pictureRect = r.rect();
   if (!r.done()) r.fail();
   return s;
 }

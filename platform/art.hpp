@@ -11,6 +11,7 @@
 //       "textSize": 24, "textColor": "#000000",
 //       "clip": [0, 0, 200, 400], "stops": [1, 10],
 //       "picture": "pictures/door.svg" | ["pictures/shut.svg", "", "pictures/open.svg"],
+//       "pictureRect": [40, 20, 120, 120],
 //       "shadesStage": false,
 //       "type": "clip" | "text",
 //       "children": [
@@ -26,7 +27,8 @@
 // A picture (an SVG file, or a PNG for what has no vector form) lies in the
 // package's art folder and is named by its path there; a list gives one a
 // frame (the last one repeats, "" for none). The renderer draws it into the
-// symbol's rectangle with its aspect kept. The build reads the files into the
+// symbol's rectangle with its aspect kept, or into "pictureRect" (in the same
+// coordinates) where the symbol's label takes the rest of the rectangle. The build reads the files into the
 // pre-parsed art (loadPictures), so the running game reads no picture file.
 //
 // A frame's text given as an object of language code to text is shown in the
@@ -130,6 +132,7 @@ struct Symbol {
   // Per frame, the picture drawn into the rectangle (the last one repeats); a
   // frame without one holds nullptr.
   std::vector<std::shared_ptr<const Picture>> pictures;
+  std::optional<Rect> pictureRect;  // where the pictures go, when not the rect
 
   // The frame's text in the text language; nullopt for a symbol without texts.
   std::optional<std::string_view> textOn(int frame) const;

@@ -281,6 +281,8 @@ const Picture* Clip::shownPicture() const {
   return symbol_->pictureOn(frame_).get();
 }
 
+Rect Clip::pictureArea() const { return symbol_ && symbol_->pictureRect ? *symbol_->pictureRect : rect; }
+
 Rect Clip::boundsIn(const Matrix& toSpace) const {
   Rect b = rect.empty() ? Rect{} : toSpace.map(rect);
   for (const auto& c : children_) b = b.united(c->boundsIn(toSpace * c->localMatrix()));

@@ -104,6 +104,9 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
   // without one shows its symbol's picture of the current frame.
   std::shared_ptr<const Picture> ownPicture;
   virtual const Picture* shownPicture() const { return ownPicture.get(); }
+  // Where the picture goes, in local coordinates: the own rectangle, or the
+  // symbol's picture rectangle.
+  virtual Rect pictureArea() const { return rect; }
 
   // Ends the object: art children go with it, children added by code are
   // detached and live on while code holds them.
@@ -208,6 +211,7 @@ class Clip : public DisplayObject {
   const Symbol* symbol() const { return symbol_.get(); }
   std::string shownText() const override;
   const Picture* shownPicture() const override;
+  Rect pictureArea() const override;
   Rect boundsIn(const Matrix& toSpace) const override;
   void destroy() override;
 

@@ -192,9 +192,9 @@ struct Walk {
       Rect b = whole.intersected(here);
       if (!b.empty()) paints.push_back({&o, b, whole, o.fill, a, false, inRoot, {}});
     }
-    if (const Picture* p = o.shownPicture(); p && !o.rect.empty() && raster) {
-      // Where the renderer puts it: as large as fits the rectangle, aspect kept.
-      Rect box = m.map(o.rect);
+    if (const Picture* p = o.shownPicture(); p && !o.pictureArea().empty() && raster) {
+      // Where the renderer puts it: as large as fits its area, aspect kept.
+      Rect box = m.map(o.pictureArea());
       int w = static_cast<int>(std::lround(box.w)), h = static_cast<int>(std::lround(box.h));
       if (const SDL_Surface* surf = w > 0 && h > 0 ? raster(*p, w, h) : nullptr) {
         Rect drawn = pictureIn(box, surf->w, surf->h);

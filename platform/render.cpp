@@ -877,7 +877,9 @@ struct Renderer::Impl {
   // The object's picture in its own rectangle, as large as fits, aspect kept.
   void drawPicture(const DisplayObject& o, const Picture& p, const Matrix& m, double a) {
     int at = ++step;
-    SDL_Rect box = pixels(m.map(o.rect));
+    Rect area = o.pictureArea();
+    if (area.empty()) return;
+    SDL_Rect box = pixels(m.map(area));
     if (probing) {
       mix(at, p.id, box, alphaByte(a));
       mixClip();
@@ -1024,7 +1026,7 @@ struct Renderer::Impl {
       fillRect(Rect{0, 0, static_cast<double>(kStageWidth), static_cast<double>(kStageHeight)}, Matrix{sx, 0, 0, sy, 0, 0},
                0x000000, a * Clip::kShadeAlpha);
     if (o.fill != kNoFill) fillRect(o.rect, m, o.fill, a);
-    if (const Picture* p = o.shownPicture(); p && !o.rect.empty()) drawPicture(o, *p, m, a);
+    if (const Picture* p = o.shownPicture()) drawPicture(o, *p, m, a);
     std::string shown = o.shownText();
     if (!shown.empty()) drawText(o, shown, m, a);
     if (clipObj)

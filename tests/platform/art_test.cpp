@@ -218,7 +218,8 @@ TEST(ArtTest, PicturesAreNamedPerFrameAndTravelInThePreparsedArt) {
   std::ofstream(tmp.path() / "shut.svg") << shut;
   std::ofstream(tmp.path() / "open.svg") << open;
   ArtManifest m = parseArtManifest(R"({"symbols": [
-      {"name": "Door", "frames": 4, "rect": [0, 0, 10, 10], "picture": ["shut.svg", "", "open.svg", "shut.svg"]},
+      {"name": "Door", "frames": 4, "rect": [0, 0, 10, 10], "picture": ["shut.svg", "", "open.svg", "shut.svg"],
+       "pictureRect": [2, 1, 6, 5]},
       {"name": "Lamp", "frames": 2, "picture": "open.svg"},
       {"name": "Wall"}]})",
                                    "p.json");
@@ -237,5 +238,8 @@ TEST(ArtTest, PicturesAreNamedPerFrameAndTravelInThePreparsedArt) {
     EXPECT_EQ(art->symbols[1].pictureOn(2)->id, door.pictureOn(3)->id) << "the same bytes, the same id";
     EXPECT_NE(door.pictureOn(1)->id, door.pictureOn(3)->id);
     EXPECT_EQ(art->symbols[2].pictureOn(1), nullptr);
+    ASSERT_TRUE(door.pictureRect.has_value());
+    EXPECT_EQ(std::make_tuple(door.pictureRect->x, door.pictureRect->w), std::make_tuple(2.0, 6.0));
+    EXPECT_FALSE(art->symbols[1].pictureRect.has_value());
   }
 }

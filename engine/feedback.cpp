@@ -25,6 +25,8 @@ constexpr double kFlashAlpha = 0.55;
 constexpr double kFlashTime = 450;
 // The item's flight back to its slot.
 constexpr double kHomeFlightTime = 250;
+// The busy mark's fade.
+constexpr double kBusyTime = 500;
 // How long the look-closer caption stays.
 constexpr double kLookCloserTime = 2500;
 // A release this close to the slot's home is a press on the slot, not a drop.
@@ -187,6 +189,29 @@ void LevelEngine::sayLookCloser() {
   Handle<Clip> held(caption.get());
   after(kLookCloserTime, [held] {
     if (Clip* c = held.get(); c && c->parent()) c->parent()->removeChild(c);
+  });
+}
+
+void LevelEngine::lostPressFun(platform::Event& e) {
+  if (!gameMc || gameMc->mouseChildren || !gameMc->stage()) return;
+  // Only a press that reached none of what is shown over the level (a
+  // panel of the shell takes its own presses).
+  auto* reached = dynamic_cast<Clip*>(e.target);
+  if (!reached || !reached->contains(gameMc.get())) return;
+  Clip& play = *gameMc.get();
+  removeNamed(play, "busyMark");
+  auto mark = getClip("EngBusyMark");
+  if (!mark) return;
+  mark->name = "busyMark";
+  platform::noPointer(*mark);
+  platform::Point at = play.globalToLocal({e.stageX, e.stageY});
+  mark->x = at.x;
+  mark->y = at.y;
+  mark->alpha = 0.9;
+  play.addChild(mark);
+  Handle<Clip> held(mark.get());
+  platform::tween(*mark, kBusyTime, platform::TweenTo{.alpha = 0}, platform::Ease::Linear, [held] {
+    if (Clip* m = held.get(); m && m->parent()) m->parent()->removeChild(m);
   });
 }
 

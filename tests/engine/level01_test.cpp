@@ -206,6 +206,8 @@ TEST_F(Level01Test, TheMenuButtonOpensTheSettingsPanel) {
     tap @level.S_mc.*.taskbtn
     expect visible @level.mcHintContainer
     expect frame @level.mcHintContainer 5
+    tap @level.mcHintContainer.but
+    expect hidden @level.mcHintContainer
     tap @level.gamebtn.*.Menu
     expect hidden @level.S_mc.*
     expect var pausevar false

@@ -59,9 +59,13 @@ class Level09Hints : public ShippedLevelTest, public ::testing::WithParamInterfa
     ShippedLevelTest::SetUp();
     newGameIn(9);
   }
-  // The hint button pressed, the task panel that took the screen closed first.
+  // The hint button pressed, the task panel and the note that took the
+  // screen closed first.
   void pressHint() {
-    call([&] { playClip().child("taskcompl").visible = false; });
+    call([&] {
+      playClip().child("taskcompl").visible = false;
+      playClip().child("mcHintContainer").visible = false;
+    });
     play("tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\n");
   }
 };

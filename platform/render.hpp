@@ -76,7 +76,8 @@ class TextRenderer {
   // nullptr when there is nothing to draw or no font. The caller frees it.
   SDL_Surface* render(std::string_view utf8, int pixelSize);
 
-  // The open font of a face at a size; nullptr when the face is not installed.
+  // The open font of a face, set to a size until the face is asked for at
+  // another; nullptr when the face is not installed.
   TTF_Font* font(Face face, int pixelSize);
 
   // The face that draws a run of this face when it lacks a code point.

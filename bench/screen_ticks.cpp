@@ -124,7 +124,7 @@ bool sweep(const fs::path& script, std::map<std::string, Screen>& screens) {
       ++s.visits;
       if (f.p90 > s.worst.p90) s.worst = f;
     }
-    if (!ok) std::cerr << script.filename().string() << ": " << out.str();
+    if (!ok || lines.empty()) std::cerr << script.filename().string() << ": " << out.str() << err.str();
   }
   fs::current_path(cwd);
   fs::remove_all(dir);
@@ -135,7 +135,7 @@ bool sweep(const fs::path& script, std::map<std::string, Screen>& screens) {
 
 int main(int argc, char** argv) {
   std::vector<fs::path> scripts;
-  for (int i = 1; i < argc; ++i) scripts.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i) scripts.push_back(fs::absolute(argv[i]));
   if (scripts.empty()) {
     for (const auto& e : fs::directory_iterator(VORTALIS_SCRIPTS_DIR)) {
       std::string name = e.path().filename().string();

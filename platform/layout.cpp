@@ -291,10 +291,7 @@ bool LayoutChecker::measure(const std::string& s, int px, int& w, int& h) {
   auto it = sizes_.find(key);
   if (it == sizes_.end()) {
     std::pair<int, int> size{0, 0};
-    if (SDL_Surface* surf = text_.render(s, px)) {
-      size = {surf->w, surf->h};
-      SDL_FreeSurface(surf);
-    }
+    text_.measure(s, px, size.first, size.second);
     it = sizes_.emplace(key, size).first;
   }
   w = it->second.first;

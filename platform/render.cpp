@@ -298,10 +298,22 @@ SDL_Surface* newArgb(int w, int h) {
 
 }  // namespace
 
-SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
+SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) { return shape(utf8, pixelSize, nullptr); }
+
+bool TextRenderer::measure(std::string_view utf8, int pixelSize, int& w, int& h) {
+  int size[2] = {0, 0};
+  shape(utf8, pixelSize, size);
+  w = size[0];
+  h = size[1];
+  return w > 0 && h > 0;
+}
+
+SDL_Surface* TextRenderer::shape(std::string_view utf8, int pixelSize, int* measured) {
+  const bool draw = measured == nullptr;
   struct Piece {
-    SDL_Surface* surface;
+    SDL_Surface* surface;  // nullptr when measuring
     int ascent;
+    int w;
   };
   struct Line {
     std::vector<Piece> pieces;  // visual order, left to right
@@ -326,6 +338,7 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
       line.ascent = TTF_FontAscent(latin);
       line.descent = -TTF_FontDescent(latin);
     }
+    const int latinHeight = line.ascent + line.descent;
     bool rtlLine = rightToLeftLine(text);
     std::vector<std::vector<Piece>> runPieces;
     for (const TextRun& run : splitRuns(text)) {
@@ -356,17 +369,33 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
         }
         TTF_SetFontScriptName(font, script);
         TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, part.c_str(), white);
-        if (!s) continue;
         int ascent = TTF_FontAscent(font);
-        pieces.push_back({s, ascent});
+        SDL_Surface* s = nullptr;
+        int w = 0, h = 0;
+        if (draw) {
+          if (!(s = TTF_RenderUTF8_Blended(font, part.c_str(), white))) continue;
+          w = s->w;
+          h = s->h;
+        } else {
+          // Measuring: the size the piece would be drawn at, and its ink
+          // only where it could reach beyond the Latin line (a Latin piece
+          // no taller than the line cannot).
+          if (TTF_SizeUTF8(font, part.c_str(), &w, &h) != 0 || w <= 0) continue;
+          if (latin && (face != Face::Latin || h > latinHeight) &&
+              !(s = TTF_RenderUTF8_Blended(font, part.c_str(), white)))
+            continue;
+        }
+        pieces.push_back({draw ? s : nullptr, ascent, w});
         if (!latin) {
           line.ascent = std::max(line.ascent, ascent);
           line.descent = std::max(line.descent, -TTF_FontDescent(font));
-        } else if (auto [first, last] = inkedRows(s); first >= 0) {
-          line.ascent = std::max(line.ascent, ascent - first);
-          line.descent = std::max(line.descent, last + 1 - ascent);
+        } else if (s) {
+          if (auto [first, last] = inkedRows(s); first >= 0) {
+            line.ascent = std::max(line.ascent, ascent - first);
+            line.descent = std::max(line.descent, last + 1 - ascent);
+          }
         }
+        if (!draw) SDL_FreeSurface(s);
       }
       if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
       runPieces.push_back(std::move(pieces));
@@ -374,7 +403,7 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
     if (rtlLine) std::reverse(runPieces.begin(), runPieces.end());
     for (auto& rp : runPieces)
       for (Piece& p : rp) {
-        line.width += p.surface->w;
+        line.width += p.w;
         line.pieces.push_back(p);
       }
     lines.push_back(std::move(line));
@@ -386,6 +415,11 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
     width = std::max(width, l.width);
     height += l.ascent + l.descent;
     any = any || !l.pieces.empty();
+  }
+  if (!draw) {
+    measured[0] = any ? std::max(width, 1) : 0;
+    measured[1] = any ? std::max(height, 1) : 0;
+    return nullptr;
   }
   SDL_Surface* out = any ? newArgb(width, height) : nullptr;
   int y = 0;

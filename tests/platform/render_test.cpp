@@ -292,6 +292,24 @@ TEST(TextShapingTest, EachScriptShapesWithAFontThatHasItsLetters) {
 
 // Shaping joins Arabic letters and builds Devanagari conjuncts, so the shaped
 // word is narrower than its letters set one by one.
+// Measuring gives the size drawing would, in every script, on one line or several.
+TEST(TextShapingTest, AMeasureIsTheSizeOfTheDrawnText) {
+  TextRenderer text;
+  for (const char* s : {"Play", "Ågård Ölçü", "\u0645\u0631\u062d\u0628\u0627 123", "\u05e9\u05dc\u05d5\u05dd",
+                        "\u0928\u092e\u0938\u094d\u0924\u0947", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35",
+                        "\u65e5\u672c\u8a9e \ud55c\uad6d\uc5b4", "Two\nlines", "\u2605 Star", "gjpqy \u00c9\u00c7", " ", ""})
+    for (int px : {9, 24, 61}) {
+      int w = -1, h = -1;
+      bool measured = text.measure(s, px, w, h);
+      SDL_Surface* drawn = text.render(s, px);
+      ASSERT_EQ(measured, drawn != nullptr) << s << " at " << px;
+      if (!drawn) continue;
+      EXPECT_EQ(w, drawn->w) << s << " at " << px;
+      EXPECT_EQ(h, drawn->h) << s << " at " << px;
+      SDL_FreeSurface(drawn);
+    }
+}
+
 TEST(TextShapingTest, JoinedFormsAreNarrowerThanLoneLetters) {
   TextRenderer text;
   auto widthOf = [&](const std::string& s) {

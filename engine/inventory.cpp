@@ -2,6 +2,7 @@
 // filled from slot 1 (a new item pushes the others along), compacted when an
 // item leaves, mirrored in the record as `invFrameHint`; the animated add with
 // its stack path, and the input lock of the whole level screen.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ using platform::Value;
 namespace ev = platform::ev;
 
 namespace {
+
+// The height of the strip that the scroll window shows.
+constexpr double kWindowHeight = 395;
 
 // The Back button's alpha while the scene takes no presses.
 constexpr double kLockedBackAlpha = 0.4;
@@ -710,11 +714,22 @@ void LevelEngine::update(double position) {
   if (mcGamePlayUI && hud().child("menuPanel").visible) return;
   if (!mcContent) return;
   DisplayObject& strip = mcContent->child("mcContainer");
-  double y = -std::round((strip.height() - 395) * position);
+  double y = -std::round(std::max(0.0, filledHeight() - kWindowHeight) * position);
   platform::Handle<LevelEngine> self(this);
   platform::tween(strip, 500, platform::TweenTo{.y = y}, platform::Ease::ExpoOut, [self] {
     if (LevelEngine* level = self.get()) level->OncompleteFunctionend();
   });
+}
+
+// The strip down to the foot of its last slot that holds an item: the bar
+// scrolls no further than its items go, never down to empty slots.
+double LevelEngine::filledHeight() const {
+  double foot = 0;
+  for (int k = 1; k <= 34; ++k) {
+    Clip* s = slot(k);
+    if (placed[k] && s && !s->rect.empty()) foot = std::max(foot, s->y + s->rect.bottom() * s->scaleY);
+  }
+  return foot;
 }
 
 void LevelEngine::OncompleteFunctionend() {

@@ -248,6 +248,8 @@ class LevelEngine : public LevelBase {
   virtual void hideinventary();
   virtual void ScrollbarContentExampleView();
   virtual void update(double position);
+  // The strip's height down to the foot of its last filled slot.
+  double filledHeight() const;
   virtual void OncompleteFunctionend();
   virtual void GroupObjFun();
   void nameItems();

@@ -381,23 +381,34 @@ TEST_F(PlayTest, StackItemsShareOneSlotWithTheirCount) {
   EXPECT_EQ(slotClip(1).txt("txt").text, "");
 }
 
+// The window shows 395 pixels of the strip, which scrolls as far as its
+// items go: with three items, not at all; never down to empty slots.
 TEST_F(PlayTest, TheScrollWindowShowsThreeHundredNinetyFivePixels) {
-  start();
+  start(Value::object({{"saved", "saved"}, {"labelname", "main2"}, {"invFrameHint", Value::array({7, 7, 7})}}), true);
   DisplayObject& strip = level().mcContent->child("mcContainer");
-  double height = strip.height();
   call([&] { level().update(1); });
   play("wait 600\n");
-  EXPECT_DOUBLE_EQ(strip.y, -std::round(height - 395));
+  EXPECT_DOUBLE_EQ(strip.y, 0) << "three items fill less than the window";
+  start(Value::object({{"saved", "saved"}, {"labelname", "main1"}, {"invFrameHint", Value::array({7, 7, 7, 7, 7, 7, 1})}}),
+        true);
+  DisplayObject& full = level().mcContent->child("mcContainer");
+  const DisplayObject& last = slotClip(7);
+  const double foot = last.y + last.rect.bottom() * last.scaleY;
+  ASSERT_GT(foot, 395);
+  ASSERT_LT(foot, full.height()) << "the strip goes on below its last item";
+  call([&] { level().update(1); });
+  play("wait 600\n");
+  EXPECT_DOUBLE_EQ(full.y, -std::round(foot - 395)) << "the last item at the window's foot";
   // A take scrolls the strip back before the item lands.
   play("tap @level.keyTake\n");
-  EXPECT_DOUBLE_EQ(strip.y, 0);
+  EXPECT_DOUBLE_EQ(full.y, 0);
   EXPECT_DOUBLE_EQ(level().mcScrollbar->position(), 0);
   play("wait 2700\n");
   // With the menu panel open, the bar does not move the strip.
   hud().child("menuPanel").visible = true;
   call([&] { level().update(1); });
   play("wait 600\n");
-  EXPECT_DOUBLE_EQ(strip.y, 0);
+  EXPECT_DOUBLE_EQ(full.y, 0);
 }
 
 // ---- drag and drop ----------------------------------------------------------------------
@@ -645,7 +656,7 @@ TEST_F(PlayTest, AnItemOutOfViewGlowsTheArrowOfItsSideUntilTheStripScrolls) {
   EXPECT_TRUE(level().reomvFin);
   EXPECT_EQ(level().hintGlow2->parent(), &path.mc("mcHintVis1"));
   // After the scroll the hint moves on to the item (slot 7 under the window).
-  call([&] { level().update(300.0 / (level().mcContent->child("mcContainer").height() - 395)); });
+  call([&] { level().update(300.0 / (level().filledHeight() - 395)); });
   play("wait 600\n");
   EXPECT_FALSE(level().reomvFin);
   EXPECT_EQ(level().GetFinNo, 7);

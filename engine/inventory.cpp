@@ -615,10 +615,13 @@ void LevelEngine::rearrange() {
     Clip* to = slot(k);
     Clip* from = slot(k + 1);
     int32_t item = from ? from->currentFrame() : LastFNo;
+    // An item whose own view is open stays out of the bar where it moves.
+    const bool shown = !from || from->visible;
     placed[k] = true;
     if (to) {
-      to->visible = true;
+      to->visible = shown;
       to->gotoAndStop(item);
+      if (!shown) lastobj = to->name;
     }
     placed[k + 1] = false;
     if (from) {
@@ -659,11 +662,14 @@ void LevelEngine::Goreverse() {
     if (!placed[k]) continue;
     Clip* s = slot(k);
     int32_t item = s ? s->currentFrame() : LastFNo;
+    // An item whose own view is open stays out of the bar where it moves.
+    const bool shown = !s || s->visible;
     if (k < 34) {
       placed[k + 1] = true;
       if (Clip* next = slot(k + 1)) {
-        next->visible = true;
+        next->visible = shown;
         next->gotoAndStop(item);
+        if (!shown) lastobj = next->name;
       }
     }
     emptySlot(s, placed[k], cellOf(invUI_mc, k), LastFNo);

@@ -361,6 +361,15 @@ void LevelEngine::nameItems() {
     name->text = item == LastFNo ? std::string() : slotLines(itemName(item));
   };
   for (int k = 1; k <= 34; ++k) label(slot(k));
+  // The big view shows no item that has left the bar.
+  if (Clip* big = Invbox.get(); big && big->currentFrame() != LastFNo) {
+    bool held = false;
+    for (int k = 1; k <= 34 && !held; ++k) {
+      Clip* s = slot(k);
+      held = placed[k] && s && s->currentFrame() == big->currentFrame();
+    }
+    if (!held) big->gotoAndStop(LastFNo);
+  }
   label(Invbox.get());
 }
 

@@ -413,6 +413,20 @@ TEST_F(PlayTest, TheScrollWindowShowsThreeHundredNinetyFivePixels) {
 
 // ---- drag and drop ----------------------------------------------------------------------
 
+// A level whose big view keeps the item last pressed still shows no item
+// that has left the bar.
+TEST_F(PlayTest, TheBigViewLetsGoOfAnItemUsedUp) {
+  start();
+  level().bigViewKeeps = true;
+  take("keyTake");
+  take("lensTake");
+  play("tap @level.main2\npress @level.mcContent.mcContainer.i2\n");
+  EXPECT_EQ(level().Invbox->currentFrame(), 1) << "the key pressed";
+  play("move @level.door\nrelease\n");
+  EXPECT_EQ(level().var("puzzle4"), 1);
+  EXPECT_EQ(level().Invbox->currentFrame(), vortalis::LevelEngine::LastFNo) << "the key is used up";
+}
+
 TEST_F(PlayTest, TheRightItemOnItsTargetIsUsedAndInputWaitsForTheTarget) {
   start();
   take("keyTake");

@@ -52,9 +52,9 @@ void Mgamecontainer7::main1Handler() {
   if (var("puzzle2") == 2) showNamed("zoom2", false);
   if (var("puzzle10") == 2) showNamed("zoom8", false);
   if (var("puzzle22") == 1 && var("puzzle23") == 1 && var("puzzle24") >= 1 && var("puzzle25") >= 1) showNamed("zoom1", false);
-  if (var("puzzle24") >= 1 && var("puzzle25") >= 1) {
-    showNamed("zoom9", false);
-    // The emptied crate says so.
+  if (var("puzzle24") >= 1 && var("puzzle25") >= 1) showNamed("zoom9", false);
+  // The emptied crate says so, until the door opens and the level ends.
+  if (var("puzzle24") >= 1 && var("puzzle25") >= 1 && var("puzzle50") != 1) {
     Clip& crate = play.mc("crate");
     crate.mouseEnabled = true;
     crate.addEventListener(platform::ev::click, this, &Mgamecontainer7::sceneryHit);

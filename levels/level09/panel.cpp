@@ -237,6 +237,14 @@ void Mgamecontainer9::iner2Handler() { setVar("ipuzzle2", 1); }
 
 void Mgamecontainer9::closeViewRemovals() {
   if (var("ipuzzle3") == 1) visiblefalse(3);
+  // The empty gun left while its view was open: its old slot stays empty.
+  for (int k = 1; k <= 34; ++k)
+    if (Clip* s = slot(k); s && !placed[k]) s->visible = false;
+}
+
+// The fuelled gun in the bar replaces the empty one at once.
+void Mgamecontainer9::addFollowUps() {
+  if (var("ipuzzle3") >= 1) visiblefalse(3);
 }
 
 void Mgamecontainer9::inerwindowfun() {

@@ -93,6 +93,8 @@ void Mgamecontainer9::mc13fun3() {
     panel->gotoAndStop("a4");
     return;
   }
+  // A wheel turned on an earlier visit still shows it.
+  if (auto* turned = panel->getChildByName("turned")) turned->visible = var("puzzle17") >= 1;
   if (auto* hand = panel->getChildByName("hand1")) hand->visible = var("puzzle17") < 1;
   if (auto* hand = panel->getChildByName("hand2")) hand->visible = var("puzzle17") >= 1 && var("puzzle14") < 1;
   // The start button answers only once the wheel has turned: dim until then.

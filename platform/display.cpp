@@ -202,6 +202,7 @@ TextField::TextField() {
     if (s.rect) rect = *s.rect;
     fill = s.fill;
     if (auto t = s.textOn(1)) text = std::string(*t);
+    ownPicture = s.pictureOn(1);
     size = s.textSize;
     textColor = s.textColor;
   }
@@ -274,6 +275,13 @@ std::string Clip::shownText() const {
   auto t = symbol_->textOn(frame_);
   return t ? std::string(*t) : std::string();
 }
+
+const Picture* Clip::shownPicture() const {
+  if (ownPicture || !symbol_) return ownPicture.get();
+  return symbol_->pictureOn(frame_).get();
+}
+
+Rect Clip::pictureArea() const { return symbol_ && symbol_->pictureRect ? *symbol_->pictureRect : rect; }
 
 Rect Clip::boundsIn(const Matrix& toSpace) const {
   Rect b = rect.empty() ? Rect{} : toSpace.map(rect);
@@ -701,6 +709,18 @@ void Stage::pointerLeave() {
   e.stageX = pointer_.x;
   e.stageY = pointer_.y;
   rt().broadcast(ev::mouseLeave, e);
+}
+
+void Stage::pointerWheel(double px, double py, int steps) {
+  pointer_ = {px, py};
+  onStage_ = true;
+  DisplayObject* target = hitTarget(px, py);
+  Event e;
+  e.type = ev::mouseWheel;
+  e.stageX = px;
+  e.stageY = py;
+  e.wheelSteps = steps;
+  target->dispatchEvent(e, true);
 }
 
 bool Stage::backKey() {

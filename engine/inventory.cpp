@@ -375,6 +375,8 @@ void LevelEngine::nameItems() {
     showItemPicture(c, item);
   };
   for (int k = 1; k <= 34; ++k) label(slot(k));
+  // An arrow of the scroll bar moves the strip by one slot.
+  if (mcScrollbar && scrollSlots() > 0) mcScrollbar->step = 1 / scrollSlots();
   // The big view shows no item that has left the bar.
   if (Clip* big = Invbox.get(); big && big->currentFrame() != LastFNo) {
     bool held = false;
@@ -745,10 +747,28 @@ void LevelEngine::update(double position) {
   if (!mcContent) return;
   DisplayObject& strip = mcContent->child("mcContainer");
   double y = -std::round(std::max(0.0, filledHeight() - kWindowHeight) * position);
+  // Whole slots: the strip stops with a slot at the window's top edge, and
+  // any move of the bar moves it by a slot at least.
+  const double pitch = slotPitch();
+  if (pitch > 0 && y < 0) {
+    const double most = scrollSlots();
+    y = -pitch * std::clamp(std::round(position * most), 1.0, most);
+  }
   platform::Handle<LevelEngine> self(this);
   platform::tween(strip, 500, platform::TweenTo{.y = y}, platform::Ease::ExpoOut, [self] {
     if (LevelEngine* level = self.get()) level->OncompleteFunctionend();
   });
+}
+
+double LevelEngine::slotPitch() const {
+  Clip* first = slot(1);
+  Clip* second = slot(2);
+  return first && second ? second->y - first->y : 0;
+}
+
+double LevelEngine::scrollSlots() const {
+  const double pitch = slotPitch();
+  return pitch > 0 ? std::ceil(std::max(0.0, filledHeight() - kWindowHeight) / pitch - 1e-9) : 0;
 }
 
 // The strip down to the foot of its last slot that holds an item: the bar

@@ -398,7 +398,15 @@ TEST_F(PlayTest, TheScrollWindowShowsThreeHundredNinetyFivePixels) {
   ASSERT_LT(foot, full.height()) << "the strip goes on below its last item";
   call([&] { level().update(1); });
   play("wait 600\n");
-  EXPECT_DOUBLE_EQ(full.y, -std::round(foot - 395)) << "the last item at the window's foot";
+  // A slot at the window's top edge, the last item whole at its foot.
+  const double pitch = slotClip(2).y - slotClip(1).y;
+  EXPECT_DOUBLE_EQ(std::fmod(-full.y, pitch), 0) << full.y;
+  EXPECT_LE(foot + full.y, 395);
+  EXPECT_GT(foot + full.y, 395 - pitch);
+  // One arrow's step moves it by a whole slot.
+  call([&] { level().update(0.1); });
+  play("wait 600\n");
+  EXPECT_DOUBLE_EQ(full.y, -pitch);
   // A take scrolls the strip back before the item lands.
   play("tap @level.keyTake\n");
   EXPECT_DOUBLE_EQ(full.y, 0);
@@ -670,7 +678,7 @@ TEST_F(PlayTest, AnItemOutOfViewGlowsTheArrowOfItsSideUntilTheStripScrolls) {
   EXPECT_TRUE(level().reomvFin);
   EXPECT_EQ(level().hintGlow2->parent(), &path.mc("mcHintVis1"));
   // After the scroll the hint moves on to the item (slot 7 under the window).
-  call([&] { level().update(300.0 / (level().filledHeight() - 395)); });
+  call([&] { level().update(1); });
   play("wait 600\n");
   EXPECT_FALSE(level().reomvFin);
   EXPECT_EQ(level().GetFinNo, 7);

@@ -187,6 +187,30 @@ void Mgamecontainer2::zoomFun(Event& e) {
     if (play.hasLabel(name)) play.gotoAndStop(name);
     return;
   }
+  // The door to the third room says it stays shut.
+  if (name == "door2" && play.currentLabel() == "main2") {
+    if (Clip* door = clipAt("door2"); door && door->currentLabel() == "a1") showCaption(kDoor2Caption);
+    return;
+  }
+  // The glass case seen from the room opens its close-up as its name does.
+  if (name == "mc2" && play.currentLabel() == "main1") {
+    if (DisplayObject* spot = play.getChildByName("zoom2"); spot && spot->visible) {
+      Event forwarded = e;
+      forwarded.target = spot;
+      zoomFun(forwarded);
+    }
+    return;
+  }
+  // The closed case and the terminal that still lacks a part say so when pressed.
+  if (play.currentLabel() == "zoom2" && name == "mc2") {
+    if (Clip* glass = clipAt("mc2"); glass && glass->currentLabel() == "s1") MFun546();
+    return;
+  }
+  if (play.currentLabel() == "zoom5" && (name == "mc5" || name == "mc51" || name == "screen" || name == "light1")) {
+    Clip* terminal = clipAt("mc5");
+    if (terminal && (terminal->currentLabel() == "s1" || terminal->currentLabel() == "s2")) MFun546();
+    return;
+  }
   bool zoom = name.find("zoom") != std::string::npos && !name.starts_with("f") && play.hasLabel(name);
   if (zoom) hideAt("Mtxt");
   LevelEngine::zoomFun(e);
@@ -206,11 +230,26 @@ void Mgamecontainer2::closeViewRemovals() {
   if (var("ipuzzle6") >= 1) visiblefalse(15);
   if (var("ipuzzle7") >= 1) visiblefalse(2);
   if (var("ipuzzle6") >= 1) visiblefalse(15);
+  markUsedDivider(false);
 }
 
 void Mgamecontainer2::inerwindowfun() {
   if (var("ipuzzle7") >= 1) visiblefalse(2);
   if (var("ipuzzle6") >= 1) visiblefalse(15);
+  markUsedDivider(false);
+}
+
+// The Divider that became the Divider with knife stays in the bar until its
+// close-up closes; till then its slot shows it used up.
+void Mgamecontainer2::markUsedDivider(bool used) {
+  for (int k = 1; k <= 34; ++k)
+    if (Clip* s = slot(k)) s->alpha = used && s->visible && s->currentFrame() == 2 ? kUsedAlpha : 1;
+}
+
+// Taking the Divider with knife clears its close-up's line at once.
+void Mgamecontainer2::object_takenfunfalse(Event& e) {
+  LevelEngine::object_takenfunfalse(e);
+  if (inScene("iner2")) hideAt("imc2.note");
 }
 
 // ---- item use ---------------------------------------------------------------------------------
@@ -282,7 +321,10 @@ void Mgamecontainer2::addFollowUps() {
   if (inScene("zoom3") && var("puzzle32") >= 1) MFun1();
   if (var("ipuzzle6") >= 1) visiblefalse(15);
   // The divider with knife taken, its close-up no longer offers it.
-  if (var("ipuzzle7") >= 1 && inScene("iner2")) hideAt("imc2.note");
+  if (var("ipuzzle7") >= 1 && inScene("iner2")) {
+    hideAt("imc2.note");
+    markUsedDivider(true);
+  }
 }
 
 // ---- progress -----------------------------------------------------------------------------------

@@ -96,6 +96,12 @@ Mgamecontainer2::Mgamecontainer2() {
       {.scene = "iner4", .item = 16, .vstr = "ipuzzle4", .target = "imc4", .label = "a1", .sound = "Mlocker_open"},
       {.scene = "zoom1", .item = 19, .vstr = "puzzle39", .target = "mc1.mcl", .label = "a1", .sound = "Mtool_boxopen"},
   };
+  // Things of the first room whose close-up takes what is dropped on them in
+  // the room: a drop there says to look closer.
+  lookCloser = {{.scene = "main1", .hotspot = "mc2", .items = {3}},
+                {.scene = "main1", .hotspot = "zoom2", .items = {3}},
+                {.scene = "main1", .hotspot = "zoom5", .items = {4, 5}},
+                {.scene = "main1", .hotspot = "zoom1", .items = {9, 19}}};
   // The hotspots of the rooms (hint index -> hotspot number) and the views
   // the navigation names by hint index.
   main1Arr = Value::array({"", 3, 2, 5, 1, 18, 11, 19, 22, 14, 17, 21, 23, 24, 25, 29, 26, 27, 28});

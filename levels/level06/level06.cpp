@@ -133,6 +133,17 @@ void Mgamecontainer6::removeUsedUp(const std::string& closing) {
   if (recorderEmpty) visiblefalse(10);
   if (v("ipuzzle6") >= 3) visiblefalse(5);
   if (v("ipuzzle5") >= 3) visiblefalse(2);
+  forgetGoneItem();
+}
+
+// The box at the bar's foot keeps the item last pressed, but not one that has
+// left the bar.
+void Mgamecontainer6::forgetGoneItem() {
+  if (!Invbox || Invbox->currentFrame() == LastFNo) return;
+  for (int k = 1; k <= 34; ++k)
+    if (Clip* s = slot(k); s && s->visible && s->currentFrame() == Invbox->currentFrame()) return;
+  Invbox->gotoAndStop(LastFNo);
+  nameItems();
 }
 
 // ---- drops --------------------------------------------------------------------------------------
@@ -169,6 +180,7 @@ void Mgamecontainer6::itemUseRules() {
     if (touchesHit(door)) objectHitFunction(13, "puzzle12", door, "a1", "dridoor", var("puzzle12"));
     if (touchesHit(door)) objectHitFunction(15, "puzzle12", door, "a2", "dridoor", var("puzzle12"));
   }
+  forgetGoneItem();
 }
 
 void Mgamecontainer6::landingSteps(int place, int32_t item) {

@@ -114,6 +114,10 @@ class Mgamecontainer6 : public vortalis::LevelEngine {
   void mc10fun2();
   void mc10fun3();
   void btn_funpuz323(platform::Event& e);
+  void pressBeforeClue(platform::Event& e);
+  void forgetGoneItem();
+  // Presses on the button box before its clue was read.
+  int pressesBeforeClue = 0;
   void checkfunpuz32();
   void zoom11Handler();
   void mc11fun1();

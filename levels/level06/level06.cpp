@@ -27,9 +27,9 @@ constexpr const char* kBooleanFields[] = {"Cplaced1", "Cplaced2"};
 Mgamecontainer6::Mgamecontainer6() {
   declareFields(kIntFields, kBooleanFields);
 
-  // Each step adds 3.6 to an int: 3. The bar is full once both openers are used.
+  // Each step adds 3.6 to an int: 3. The bar is full once both openers are
+  // used (progressFinal).
   progressStep = 3.6;
-  progressFinalField = "puzzle12";
   pcountFromProgress = true;
   musicName = "MsoundBg";
   OverAllTime = 600;
@@ -182,6 +182,8 @@ void Mgamecontainer6::itemUseRules() {
   }
   forgetGoneItem();
 }
+
+bool Mgamecontainer6::progressFinal() const { return var("puzzle12") >= 2; }
 
 void Mgamecontainer6::landingSteps(int place, int32_t item) {
   LevelEngine::landingSteps(place, item);

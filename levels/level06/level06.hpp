@@ -116,6 +116,7 @@ class Mgamecontainer6 : public vortalis::LevelEngine {
   void btn_funpuz323(platform::Event& e);
   void pressBeforeClue(platform::Event& e);
   void forgetGoneItem();
+  bool progressFinal() const override;
   // Presses on the button box before its clue was read.
   int pressesBeforeClue = 0;
   void checkfunpuz32();

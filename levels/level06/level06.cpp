@@ -183,6 +183,14 @@ void Mgamecontainer6::itemUseRules() {
   forgetGoneItem();
 }
 
+// The two Steel batons bear one name; their slots number them.
+std::string Mgamecontainer6::slotName(int32_t item) const {
+  std::string name = itemName(item);
+  if (item != 2 && item != 5) return name;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name + (item == 2 ? " 1" : " 2");
+}
+
 bool Mgamecontainer6::progressFinal() const { return var("puzzle12") >= 2; }
 
 void Mgamecontainer6::landingSteps(int place, int32_t item) {

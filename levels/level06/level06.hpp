@@ -117,6 +117,7 @@ class Mgamecontainer6 : public vortalis::LevelEngine {
   void pressBeforeClue(platform::Event& e);
   void forgetGoneItem();
   bool progressFinal() const override;
+  std::string slotName(int32_t item) const override;
   // Presses on the button box before its clue was read.
   int pressesBeforeClue = 0;
   void checkfunpuz32();

@@ -25,6 +25,8 @@ constexpr double kFlashAlpha = 0.55;
 constexpr double kFlashTime = 450;
 // The item's flight back to its slot.
 constexpr double kHomeFlightTime = 250;
+// The busy mark's fade.
+constexpr double kBusyTime = 500;
 // How long the look-closer caption stays.
 constexpr double kLookCloserTime = 2500;
 // A release this close to the slot's home is a press on the slot, not a drop.
@@ -32,6 +34,26 @@ constexpr double kDropDistance = 24;
 
 void removeNamed(Clip& parent, const char* name) {
   while (DisplayObject* old = parent.getChildByName(name)) parent.removeChild(old);
+}
+
+// A fresh overlay of the play clip, named `name` (replacing one shown), that
+// takes no press; added on top by the caller once placed.
+template <typename Level>
+std::shared_ptr<Clip> overlay(Level& level, Clip& play, const char* symbol, const char* name) {
+  removeNamed(play, name);
+  auto clip = level.getClip(symbol);
+  if (!clip) return nullptr;
+  clip->name = name;
+  platform::noPointer(*clip);
+  return clip;
+}
+
+// Fades the overlay out and takes it away.
+void fadeAway(Clip& clip, double ms) {
+  Handle<Clip> held(&clip);
+  platform::tween(clip, ms, platform::TweenTo{.alpha = 0}, platform::Ease::Linear, [held] {
+    if (Clip* m = held.get(); m && m->parent()) m->parent()->removeChild(m);
+  });
 }
 
 }  // namespace
@@ -142,11 +164,8 @@ void LevelEngine::markRefused(DisplayObject* place) {
   ++answers_;
   if (!gameMc) return;
   Clip& play = *gameMc.get();
-  removeNamed(play, "noMark");
-  auto mark = getClip("EngNoMark");
+  auto mark = overlay(*this, play, "EngNoMark", "noMark");
   if (!mark) return;
-  mark->name = "noMark";
-  platform::noPointer(*mark);
   // Over the place, in the play clip's space; the whole stage for the scene.
   platform::Rect r = place ? place->getBounds() : platform::Rect{0, 0, 1920, 960};
   platform::Point from = play.globalToLocal({r.x, r.y});
@@ -158,10 +177,7 @@ void LevelEngine::markRefused(DisplayObject* place) {
   mark->scaleY = (to.y - from.y) / own.h;
   mark->alpha = place ? kFlashAlpha : kFlashAlpha / 2;
   play.addChild(mark);
-  Handle<Clip> held(mark.get());
-  platform::tween(*mark, kFlashTime, platform::TweenTo{.alpha = 0}, platform::Ease::Linear, [held] {
-    if (Clip* m = held.get(); m && m->parent()) m->parent()->removeChild(m);
-  });
+  fadeAway(*mark, kFlashTime);
   if (shellEffects())
     if (auto no = platform::librarySound("feedbackNo")) no->play(0, 0, mySoundTransform1);
 }
@@ -170,11 +186,8 @@ void LevelEngine::sayLookCloser() {
   ++answers_;
   if (!gameMc) return;
   Clip& play = *gameMc.get();
-  removeNamed(play, "lookCloser");
-  auto caption = getClip("EngLookCloser");
+  auto caption = overlay(*this, play, "EngLookCloser", "lookCloser");
   if (!caption) return;
-  caption->name = "lookCloser";
-  platform::noPointer(*caption);
   // Above the drop point, kept whole on the stage.
   platform::Stage& stage = platform::rt().stage();
   platform::Rect own = caption->rect;
@@ -188,6 +201,23 @@ void LevelEngine::sayLookCloser() {
   after(kLookCloserTime, [held] {
     if (Clip* c = held.get(); c && c->parent()) c->parent()->removeChild(c);
   });
+}
+
+void LevelEngine::lostPressFun(platform::Event& e) {
+  if (!gameMc || gameMc->mouseChildren || !gameMc->stage()) return;
+  // Only a press that reached none of what is shown over the level (a
+  // panel of the shell takes its own presses).
+  auto* reached = dynamic_cast<Clip*>(e.target);
+  if (!reached || !reached->contains(gameMc.get())) return;
+  Clip& play = *gameMc.get();
+  auto mark = overlay(*this, play, "EngBusyMark", "busyMark");
+  if (!mark) return;
+  platform::Point at = play.globalToLocal({e.stageX, e.stageY});
+  mark->x = at.x;
+  mark->y = at.y;
+  mark->alpha = 0.9;
+  play.addChild(mark);
+  fadeAway(*mark, kBusyTime);
 }
 
 }  // namespace vortalis

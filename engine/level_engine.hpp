@@ -356,6 +356,9 @@ class LevelEngine : public LevelBase {
   void sayLookCloser();
   // The release being handled has answered in a way the engine cannot see.
   void dropAnswered() { ++answers_; }
+  // A press lost while the scene takes none (an item on its way to the bar,
+  // a door opening) shows a short "busy" mark where it landed.
+  void lostPressFun(platform::Event& e);
 
   // ======== interaction routines and code lock ========
   virtual void object_takenfun(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);

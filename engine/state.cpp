@@ -40,7 +40,10 @@ LevelEngine::LevelEngine() {
   init();
 }
 
-LevelEngine::~LevelEngine() = default;
+LevelEngine::~LevelEngine() {
+  if (platform::Runtime::exists())
+    platform::rt().stage().removeEventListener(platform::ev::mouseDown, this, &LevelEngine::lostPressFun);
+}
 
 void LevelEngine::init() {
   auto* play = dynamic_cast<Clip*>(getChildByName("gameMc"));

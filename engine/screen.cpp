@@ -138,6 +138,8 @@ void LevelEngine::gameHandler() {
   Invbox->gotoAndStop(LastFNo);
   pauseMc->gotoAndStop(1);
   play.child("Mtxt").visible = false;
+  // A press lost while the scene is busy is seen where it lands.
+  platform::rt().stage().addEventListener(platform::ev::mouseDown, this, &LevelEngine::lostPressFun);
   // 19.
   updateCoins();
   NProgresscheck1();

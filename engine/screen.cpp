@@ -138,6 +138,9 @@ void LevelEngine::gameHandler() {
   Invbox->gotoAndStop(LastFNo);
   pauseMc->gotoAndStop(1);
   play.child("Mtxt").visible = false;
+  // The note of a hint, a task or a puzzle's instructions takes the screen
+  // while it shows, as the task panel does.
+  play.mc("mcHintContainer").shadesStage = true;
   // A press lost while the scene is busy is seen where it lands.
   platform::rt().stage().addEventListener(platform::ev::mouseDown, this, &LevelEngine::lostPressFun);
   // 19.

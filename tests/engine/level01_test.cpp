@@ -163,7 +163,7 @@ TEST_F(Level01Test, TheRoomsHintDecision) {
       // before the character is met: nothing, nothing paid
       {{}, "", "", 0},
       // met: the scan's only index, the Opener's close-up
-      {{{"puzzle8", 2}, {"puzzle9", 1}}, "SarrShownHint", "11", 1},
+      {{{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}}, "SarrShownHint", "11", 1},
       // the Opener held: to the locker; then the Screw Driver held: to the toolbox
       {{{"puzzle1", 1}}, "ZSarrShownHint", "14", 4},
       {{{"puzzle2", 2}}, "ZSarrShownHint", "15", 5},
@@ -206,6 +206,8 @@ TEST_F(Level01Test, TheMenuButtonOpensTheSettingsPanel) {
     tap @level.S_mc.*.taskbtn
     expect visible @level.mcHintContainer
     expect frame @level.mcHintContainer 5
+    tap @level.mcHintContainer.but
+    expect hidden @level.mcHintContainer
     tap @level.gamebtn.*.Menu
     expect hidden @level.S_mc.*
     expect var pausevar false
@@ -394,6 +396,24 @@ TEST_F(Level01Test, ARefusedDropFliesHomeAndMarksThePlace) {
        "expect silent feedbackNo\n");
   EXPECT_EQ(playClip().getChildByName("noMark"), nullptr);
   EXPECT_EQ(flying(), nullptr);
+}
+
+// The task panel that opens by itself takes the screen: a press on the Back
+// visible behind it leaves the close-up open, until the panel is closed.
+TEST_F(Level01Test, TheTaskPanelTakesTheScreenUntilItCloses) {
+  toRoom();
+  enterVia({"zoom10", "main1", "zoom1"},
+           {{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}, {"tutovar", 1}, {"puzzle8", 2},
+            {"puzzle9", 1}, {"task2", 1}});
+  play("expect label @level zoom1\n");
+  call([&] { room().taskappearfun(); });
+  platform::DisplayObject& back = playClip().child("downbtn");
+  const platform::Rect b = back.visibleBounds();
+  const std::string atBack = std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2);
+  play("expect visible @level.taskcompl\nexpect layout @stage\ntap " + atBack +
+       "\nwait 500\nexpect label @level zoom1\nexpect visible @level.taskcompl\n"
+       "tap @level.taskcompl.btclose\nwait 500\nexpect hidden @level.taskcompl\ntap @level.downbtn\n"
+       "expect label @level main1\n");
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 //   drawn under it (unless it is the label of an inactive control: dimmed
 //   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
-// Texts hidden under an opaque fill are not read by anyone and are skipped.
+// Texts hidden under an opaque fill are not read by anyone and are skipped,
+// and so is whatever lies under the shade of a panel that takes the screen.
 // With `strict`, also:
 // - a text cut by a clipping rectangle, or partly covered by a fill drawn
-//   after it (a piece such as a scroll bar over it; a panel opened over it,
-//   larger than the text both ways or a good part of the screen, is not);
+//   after it anywhere on the stage (a piece such as a scroll bar or a ladder
+//   over it; a panel over a good part of the screen, or the pieces of a panel
+//   that shades the text, are not);
 // - a pressable that a fill drawn after it covers across its edge (one that
-//   lies wholly on it, as a thumb on its track, does not);
+//   lies wholly on it, as a thumb on its track, does not), that fills drawn
+//   after it cover for the most part, or that lies wholly hidden under a fill
+//   while presses still reach it;
 // - the checked object lying wholly behind an opaque fill drawn after it
 //   (a panel behind one opened earlier).
 #pragma once

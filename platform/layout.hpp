@@ -10,10 +10,10 @@
 //   drawn under it, a picture's own pixels included (unless it is the label of an inactive control: dimmed
 //   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
-// Texts hidden under an opaque fill are not read by anyone and are skipped,
-// and so is whatever lies under the shade of a panel that takes the screen. A
+// Texts hidden under an opaque fill are not read by anyone and are skipped. A
 // picture counts as a fill of what lies under it, for pressables and texts
-// alike, but hides nothing wholly (it is clear between its shapes).
+// alike, but hides nothing wholly (it is clear between its shapes). What lies under
+// the shade of a panel that takes the screen is skipped too.
 // With `strict`, also:
 // - a text cut by a clipping rectangle, or partly covered by a fill drawn
 //   after it anywhere on the stage (a piece such as a scroll bar or a ladder

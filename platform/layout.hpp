@@ -7,30 +7,42 @@
 // - a text that does not fit its box (the renderer would shrink it below
 //   kMinTextShrink of its size), or whose drawn text overlaps another text;
 // - a text whose colour has a contrast ratio below 4.5:1 against what is
-//   drawn under it (unless it is the label of an inactive control: dimmed
+//   drawn under it, a picture's own pixels included (unless it is the label of an inactive control: dimmed
 //   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
-// Texts hidden under an opaque fill are not read by anyone and are skipped.
+// Texts hidden under an opaque fill are not read by anyone and are skipped. A
+// picture counts as a fill of what lies under it, for pressables and texts
+// alike, but hides nothing wholly (it is clear between its shapes). What lies under
+// the shade of a panel that takes the screen is skipped too.
 // With `strict`, also:
 // - a text cut by a clipping rectangle, or partly covered by a fill drawn
-//   after it (a piece such as a scroll bar over it; a panel opened over it,
-//   larger than the text both ways or a good part of the screen, is not);
+//   after it anywhere on the stage (a piece such as a scroll bar or a ladder
+//   over it; a panel over a good part of the screen, or the pieces of a panel
+//   that shades the text, are not);
 // - a pressable that a fill drawn after it covers across its edge (one that
-//   lies wholly on it, as a thumb on its track, does not);
+//   lies wholly on it, as a thumb on its track, does not), that fills drawn
+//   after it cover for the most part, or that lies wholly hidden under a fill
+//   while presses still reach it;
 // - the checked object lying wholly behind an opaque fill drawn after it
 //   (a panel behind one opened earlier).
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/geometry.hpp"
 
+struct SDL_Surface;
+
 namespace platform {
 
 class DisplayObject;
+struct Picture;
 class Stage;
 class TextRenderer;
 
@@ -73,9 +85,12 @@ class LayoutChecker {
 
  private:
   bool measure(const std::string& s, int px, int& w, int& h);
+  const SDL_Surface* raster(const Picture& p, int w, int h);
 
   TextRenderer& text_;
   std::map<std::pair<std::string, int>, std::pair<int, int>> sizes_;
+  // Pictures as drawn at a size, by picture and size.
+  std::map<std::tuple<uint64_t, int, int>, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> pictures_;
 };
 
 }  // namespace platform

@@ -391,14 +391,16 @@ void click(Ctx& c) {
 // through a low pass; env(t within the note, the note's length, second?).
 template <typename Wave, typename Env>
 void twoNotes(Ctx& c, double hz, double ratio, double split, double cutoff, Wave wave, Env env) {
-  LowPass soft;
+  LowPass soft, softer;
   soft.set(cutoff, c.rate);
+  softer.set(cutoff, c.rate);
   Phase p;
   for (std::size_t i = 0; i < c.n; ++i) {
     double t = c.t(i);
     bool second = t >= split;
     double ph = p.step(second ? hz * ratio : hz, c.rate);
-    c.out[i] = static_cast<float>(soft(wave(ph)) * env(second ? t - split : t, second ? c.T - split : split, second));
+    double v = softer(soft(wave(ph)));
+    c.out[i] = static_cast<float>(v * env(second ? t - split : t, second ? c.T - split : split, second));
   }
 }
 
@@ -742,8 +744,9 @@ void refused(Ctx& c) {
 
 void coin(Ctx& c) {
   double f = 988 * c.d.pitch;
-  LowPass soft;
+  LowPass soft, softer;
   soft.set(5000, c.rate);
+  softer.set(5000, c.rate);
   auto blip = [&](double at, double len, double hz) {
     Phase ph;
     double split = len * 0.2;
@@ -760,7 +763,7 @@ void coin(Ctx& c) {
   } else {
     blip(0, c.T, f);
   }
-  for (float& s : c.out) s = static_cast<float>(soft(s));
+  for (float& s : c.out) s = static_cast<float>(softer(soft(s)));
   finish(c.out, 0.45 * c.d.gain, c.rate);
 }
 

@@ -207,33 +207,53 @@ bool rightToLeftLine(std::string_view utf8) {
 
 // ==== TextRenderer ================================================================
 
-// One open font per face, set to the size asked for: each open font holds
-// its own copy of the face's tables, large for the CJK face, so a font per
-// size would cost megabytes for what a size change does in microseconds.
+// A few open fonts per face, each at one size, the least used one set to a
+// new size when all are taken: an open font keeps the glyphs of its size,
+// and holds its own copy of the face's tables, large for the CJK face,
+// which therefore has one font set to each size in turn.
 struct TextRenderer::Impl {
   struct Open {
     TTF_Font* font = nullptr;
     int size = 0;
-    bool tried = false;  // opened, or found missing
+    uint64_t used = 0;
   };
-  std::array<Open, 8> fonts;
+  std::array<std::vector<Open>, 8> fonts;
+  std::array<bool, 8> missing{};  // no such font, or it would not open
+  uint64_t uses = 0;
   bool initialised = false;
 
+  static std::size_t sizesKept(Face face) { return face == Face::Cjk ? 1 : 12; }
+
   ~Impl() {
-    for (Open& open : fonts)
-      if (open.font) TTF_CloseFont(open.font);
+    for (auto& open : fonts)
+      for (Open& o : open) TTF_CloseFont(o.font);
     if (initialised) TTF_Quit();
   }
 
-  TTF_Font* opened(Face face, int pixelSize) {
-    Open& open = fonts[static_cast<std::size_t>(face)];
-    if (!open.tried) {
-      open.tried = true;
+  TTF_Font* at(Face face, int pixelSize, bool anySize) {
+    auto f = static_cast<std::size_t>(face);
+    std::vector<Open>& open = fonts[f];
+    if (anySize && !open.empty()) return open.front().font;
+    for (Open& o : open)
+      if (o.size == pixelSize) {
+        o.used = ++uses;
+        return o.font;
+      }
+    if (missing[f]) return nullptr;
+    if (open.size() < sizesKept(face)) {
       const FaceInfo& info = faceInfo(face);
-      if (!info.file.empty()) open.font = TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
-      open.size = pixelSize;
+      TTF_Font* font = info.file.empty() ? nullptr : TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
+      if (!font) {
+        missing[f] = open.empty();
+        return open.empty() ? nullptr : open.front().font;
+      }
+      open.push_back({font, pixelSize, ++uses});
+      return font;
     }
-    return open.font;
+    Open& oldest = *std::min_element(open.begin(), open.end(), [](const Open& a, const Open& b) { return a.used < b.used; });
+    if (TTF_SetFontSize(oldest.font, pixelSize) == 0) oldest.size = pixelSize;
+    oldest.used = ++uses;
+    return oldest.font;
   }
 };
 
@@ -243,11 +263,7 @@ TextRenderer::~TextRenderer() = default;
 
 TTF_Font* TextRenderer::font(Face face, int pixelSize) {
   if (!impl_->initialised) return nullptr;
-  pixelSize = std::clamp(pixelSize, 1, 1024);
-  TTF_Font* f = impl_->opened(face, pixelSize);
-  Impl::Open& open = impl_->fonts[static_cast<std::size_t>(face)];
-  if (f && open.size != pixelSize && TTF_SetFontSize(f, pixelSize) == 0) open.size = pixelSize;
-  return f;
+  return impl_->at(face, std::clamp(pixelSize, 1, 1024), false);
 }
 
 Face TextRenderer::faceWithGlyph(Face preferred, char32_t cp) {
@@ -255,7 +271,7 @@ Face TextRenderer::faceWithGlyph(Face preferred, char32_t cp) {
   // size the font has, so that the probe does not resize it.
   auto provides = [&](Face f) {
     if (!impl_->initialised) return false;
-    TTF_Font* font = impl_->opened(f, 16);
+    TTF_Font* font = impl_->at(f, 16, true);
     return font && TTF_GlyphIsProvided32(font, cp);
   };
   if (provides(preferred)) return preferred;

@@ -79,8 +79,8 @@ class TextRenderer {
   // be measured; false when it would draw nothing.
   bool measure(std::string_view utf8, int pixelSize, int& w, int& h);
 
-  // The open font of a face, set to a size until the face is asked for at
-  // another; nullptr when the face is not installed.
+  // An open font of a face at a size, good until the face is asked for at
+  // other sizes; nullptr when the face is not installed.
   TTF_Font* font(Face face, int pixelSize);
 
   // The face that draws a run of this face when it lacks a code point.

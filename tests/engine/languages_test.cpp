@@ -26,6 +26,8 @@ class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<La
     std::vector<std::string> found;
     TextTables::get().englishOnShow(rt().stage(), "@stage", GetParam().index, found);
     if (!GetParam().latin) latinTextsOnShow(rt().stage(), "@stage", found);
+    // The language screen's buttons name each language in its own words.
+    std::erase_if(found, [](const std::string& f) { return f.rfind("@stage.shell.Lmc.LangPanel.l", 0) == 0; });
     return found;
   }
   void expectAllTranslated(const std::string& screen) {
@@ -34,7 +36,7 @@ class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<La
     for (const auto& e : english) list += "\n  " + e;
     EXPECT_TRUE(english.empty()) << GetParam().code << ", " << screen << ":" << list;
   }
-  void alongMainLine(const char* script, bool checkLayout = false);
+  void alongMainLine(const char* script);
 };
 
 TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
@@ -76,11 +78,12 @@ TEST_P(LanguagesTest, EveryTextOnTheWayIntoLevelOneIsInThePlayersLanguage) {
   expectAllTranslated("the completion screen");
 }
 
-// A level's main line, from its playthrough script: at every screen the
-// script checks the layout of, the texts on show are in the player's language.
-// The layout itself is checked there too when asked (the layout in each
-// language is otherwise the layout tests' and the scripts' variants' concern).
-void LanguagesTest::alongMainLine(const char* script, bool checkLayout) {
+// A playthrough script in the player's language: at every screen the script
+// checks the layout of, the layout holds in this language too (a text that
+// fits in English may not fit in Greek) and the texts on show are in the
+// player's language. A screen whose layout fails is reported and the walk goes
+// on, so one run names every screen of the line that a language breaks.
+void LanguagesTest::alongMainLine(const char* script) {
   settings["language"] = GetParam().code;
   std::ifstream file(std::string(VORTALIS_SOURCE_DIR "/tests/scripts/") + script);
   ASSERT_TRUE(file) << "the playthrough script";
@@ -88,30 +91,36 @@ void LanguagesTest::alongMainLine(const char* script, bool checkLayout) {
   int n = 0, screens = 0;
   while (std::getline(file, line)) {
     ++n;
-    part += line + "\n";
-    if (line.rfind("expect layout @stage", 0) != 0) continue;
-    if (!checkLayout) part.resize(part.size() - line.size() - 1);
+    // The shell's walk ends its tour of the language screen on English; here
+    // it ends on the player's language, so the screens after it stay in it.
+    const std::string index = std::to_string(GetParam().index);
+    if (line == "tap @shell.Lmc.LangPanel.l1") line = "tap @shell.Lmc.LangPanel.l" + index;
+    if (line == "expect shell Language \"english\"") line = "expect shell Language \"" + std::string(GetParam().code) + "\"";
+    if (line == "expect shell Langstr \"1\"") line = "expect shell Langstr \"" + index + "\"";
+    if (line.rfind("expect layout ", 0) != 0) {
+      part += line + "\n";
+      continue;
+    }
     play(part);
     if (HasFatalFailure()) return;
     part.clear();
     ++screens;
-    expectAllTranslated("line " + std::to_string(n));
+    out.str("");
+    EXPECT_EQ(game().run(line + "\n"), 0) << GetParam().code << ", " << script << " line " << n << ":\n" << out.str();
+    if (line.rfind("expect layout @stage", 0) == 0) expectAllTranslated(std::string(script) + " line " + std::to_string(n));
   }
   play(part);
   EXPECT_GT(screens, 0);
 }
 
-TEST_P(LanguagesTest, EveryTextAlongLevelThreeIsInThePlayersLanguage) {
-  alongMainLine("level03_main.script", !GetParam().latin);
-}
-TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) {
-  alongMainLine("level04_main.script", !GetParam().latin);
-}
+TEST_P(LanguagesTest, TheShellsPanelsHoldTheirLayout) { alongMainLine("title_settings_panels.script"); }
+TEST_P(LanguagesTest, LevelOnesRoadHoldsItsLayout) { alongMainLine("level01_road.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelTwoIsInThePlayersLanguage) { alongMainLine("level02_road.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelThreeIsInThePlayersLanguage) { alongMainLine("level03_main.script"); }
+TEST_P(LanguagesTest, EveryTextAlongLevelFourIsInThePlayersLanguage) { alongMainLine("level04_main.script"); }
 TEST_P(LanguagesTest, EveryTextAlongLevelFiveIsInThePlayersLanguage) { alongMainLine("level05_main.script"); }
 TEST_P(LanguagesTest, EveryTextAlongLevelSixIsInThePlayersLanguage) { alongMainLine("level06_main.script"); }
-TEST_P(LanguagesTest, EveryTextAlongLevelSevenIsInThePlayersLanguage) {
-  alongMainLine("level07_main.script", !GetParam().latin);
-}
+TEST_P(LanguagesTest, EveryTextAlongLevelSevenIsInThePlayersLanguage) { alongMainLine("level07_main.script"); }
 TEST_P(LanguagesTest, EveryTextAlongLevelEightIsInThePlayersLanguage) { alongMainLine("level08_main.script"); }
 TEST_P(LanguagesTest, EveryTextAlongLevelNineIsInThePlayersLanguage) { alongMainLine("level09_main.script"); }
 TEST_P(LanguagesTest, EveryTextAlongLevelTenIsInThePlayersLanguage) { alongMainLine("level10_main.script"); }

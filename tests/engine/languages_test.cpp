@@ -5,6 +5,9 @@
 // tables that the language writes otherwise; in a language of another script
 // it also shows up as a Latin word.
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "fixture.hpp"
 #include "latin_words.hpp"
@@ -127,6 +130,70 @@ TEST_P(LanguagesTest, EveryTextAlongLevelTenIsInThePlayersLanguage) { alongMainL
 TEST_P(LanguagesTest, EveryTextAlongLevelElevenIsInThePlayersLanguage) { alongMainLine("level11_main.script"); }
 
 TEST(TextTablesTest, TheTablesAreRead) { EXPECT_GT(TextTables::get().rows(), 100); }
+
+// The words that some languages write as English does, with the languages
+// and why (tests/engine/same_words.tsv: word, languages or "all", reason).
+std::map<std::string, std::set<int>> sameWords() {
+  std::map<std::string, std::set<int>> words;
+  std::ifstream in(VORTALIS_SOURCE_DIR "/tests/engine/same_words.tsv");
+  EXPECT_TRUE(in) << "the list of words the same as in English";
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++n;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream cells(line);
+    std::string word, languages, reason;
+    std::getline(cells, word, '\t');
+    std::getline(cells, languages, '\t');
+    std::getline(cells, reason);
+    EXPECT_FALSE(word.empty() || languages.empty() || reason.empty())
+        << "same_words.tsv line " << n << ": a word, its languages and a reason";
+    std::istringstream codes(languages);
+    for (std::string code; codes >> code;) {
+      bool known = false;
+      for (int k = 2; k <= 25; ++k)
+        if (code == "all" || code == vortalis::kLanguageCodes[k]) {
+          words[word].insert(k);
+          known = true;
+        }
+      EXPECT_TRUE(known) << "same_words.tsv line " << n << ": no language " << code;
+    }
+  }
+  return words;
+}
+
+// No text or item name stays in English in another language's column: a
+// cell that writes what its English writes is a translation left out, unless
+// each of its words is one that language shares with English (a name, "OK",
+// a loanword the language uses as it stands). A cell of numbers and signs
+// alone is the same in every language.
+TEST(TextTablesTest, NoCellIsLeftInEnglish) {
+  const std::map<std::string, std::set<int>> shared = sameWords();
+  std::string faults;
+  for (const auto& cell : TextTables::get().sameAsEnglish()) {
+    std::string word;
+    bool english = false;
+    auto endWord = [&] {
+      if (word.empty()) return;
+      auto it = shared.find(word);
+      if (it == shared.end() || !it->second.count(cell.language)) english = true;
+      word.clear();
+    };
+    for (char c : cell.text) {
+      if (std::isalpha(static_cast<unsigned char>(c)))
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      else
+        endWord();
+    }
+    endWord();
+    if (english)
+      faults += "\n  " + cell.table + " " + cell.key + " " + vortalis::kLanguageCodes[cell.language] + ": \"" +
+                cell.text + "\"";
+  }
+  EXPECT_TRUE(faults.empty()) << "cells left in English (translate them, or list a word that really is the same "
+                                 "in tests/engine/same_words.tsv):"
+                              << faults;
+}
 
 // Every language but English, which the tables translate from.
 INSTANTIATE_TEST_SUITE_P(

@@ -168,6 +168,9 @@ class LevelEngine : public LevelBase {
   virtual void pauseGame(platform::Event& e);
   virtual void repausefun(platform::Event& e);
   void zoomFun(platform::Event& e) override;
+  // The presses below the play clip that zoomFun acts on, by what was pressed
+  // (the desktop cursor shows a hand over them).
+  virtual bool zoomAnswers(const platform::DisplayObject& target) const;
   virtual void inerwindowfun();
   virtual void NProgresscheck();
   virtual void NProgresscheck1();

@@ -29,6 +29,10 @@ void LevelEngine::startgame() {
   inerwindowfun();
   Clip& play = game();
   play.addEventListener(platform::ev::mouseDown, static_cast<LevelBase*>(this), &LevelBase::zoomFun);
+  play.answersPressOn = [self = platform::Handle<LevelEngine>(this)](const platform::DisplayObject& target) {
+    const LevelEngine* level = self.get();
+    return level && level->zoomAnswers(target);
+  };
   // A record that names no scene of this level resumes in the first room.
   if (!play.hasLabel(currentlabel)) currentlabel = "main1";
   play.gotoAndStop(currentlabel);
@@ -138,6 +142,13 @@ void LevelEngine::zoomFun(Event& e) {
     if (sceneMoveClicks) playsound("Marrowsnd");
     play.gotoAndStop(name);
   }
+}
+
+bool LevelEngine::zoomAnswers(const platform::DisplayObject& target) const {
+  const std::string& name = target.name;
+  if (name == "mcDownRight" || name == "mcUpLeft" || name == "downbtn" || name == "closeBtn") return true;
+  if (name == "main1" || name == "main2" || name == "main3" || name == "main4") return true;
+  return name.find("zoom") != std::string::npos && !name.starts_with("f") && gameMc && gameMc->hasLabel(name);
 }
 
 void LevelEngine::inerwindowfun() {}

@@ -703,6 +703,18 @@ void Stage::pointerLeave() {
   rt().broadcast(ev::mouseLeave, e);
 }
 
+void Stage::pointerWheel(double px, double py, int steps) {
+  pointer_ = {px, py};
+  onStage_ = true;
+  DisplayObject* target = hitTarget(px, py);
+  Event e;
+  e.type = ev::mouseWheel;
+  e.stageX = px;
+  e.stageY = py;
+  e.wheelSteps = steps;
+  target->dispatchEvent(e, true);
+}
+
 bool Stage::backKey() {
   Event e;
   e.type = ev::keyDown;

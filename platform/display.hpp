@@ -43,6 +43,10 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
   double alpha = 1;
   bool mouseEnabled = true;
   std::vector<GlowFilter> filters;
+  // For a listener that acts on what was pressed below it (it reads the
+  // event's target): which targets its press listeners answer. Unset, they
+  // answer every press that reaches them. The desktop cursor asks it.
+  std::function<bool(const DisplayObject& target)> answersPressOn;
 
   // Own rectangle in local coordinates (the graybox fill); empty for pure holders.
   Rect rect;
@@ -264,6 +268,9 @@ class Stage : public Clip {
   void pointerMove(double x, double y);
   void pointerUp();
   void pointerLeave();
+  // The wheel turned with the pointer at x, y: mouseWheel to what a press
+  // there would reach, bubbling.
+  void pointerWheel(double x, double y, int steps);
   // Returns true when the platform's default action (leaving the app) should happen.
   bool backKey();
   void activate();

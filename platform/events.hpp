@@ -19,6 +19,8 @@ inline const std::string click = "click";
 inline const std::string mouseMove = "mouseMove";
 inline const std::string rollOut = "rollOut";
 inline const std::string mouseLeave = "mouseLeave";
+// The mouse wheel turned over the target (desktop only).
+inline const std::string mouseWheel = "mouseWheel";
 inline const std::string enterFrame = "enterFrame";
 inline const std::string keyDown = "keyDown";
 inline const std::string activate = "activate";
@@ -34,6 +36,8 @@ struct Event {
   DisplayObject* currentTarget = nullptr;
   double stageX = 0, stageY = 0;
   int keyCode = 0;
+  // mouseWheel: notches turned, positive towards the end (down), negative towards the start.
+  int wheelSteps = 0;
 
   void preventDefault() { defaultPrevented_ = true; }
   bool isDefaultPrevented() const { return defaultPrevented_; }

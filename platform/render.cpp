@@ -1003,6 +1003,15 @@ bool Renderer::drawIfChanged(const DisplayObject& root, bool force) {
   Impl& d = *impl_;
   if (!d.r) return false;
   SDL_GetRendererOutputSize(d.r, &d.outW, &d.outH);
+  if (!d.surface) {
+    // A window's stage may lie in a box of its output (the bars are the window's).
+    SDL_Rect box;
+    SDL_RenderGetViewport(d.r, &box);
+    if (box.w > 0 && box.h > 0) {
+      d.outW = box.w;
+      d.outH = box.h;
+    }
+  }
   d.sx = d.outW / static_cast<double>(kStageWidth);
   d.sy = d.outH / static_cast<double>(kStageHeight);
   const Stage* st = dynamic_cast<const Stage*>(&root);

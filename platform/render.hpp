@@ -126,7 +126,8 @@ class Renderer {
   const std::string& error() const;
 
   // Clears the output and draws root (normally the stage) and everything below
-  // it, stage coordinates stretched over the output.
+  // it, stage coordinates stretched over the output (in a window, over the
+  // renderer's viewport).
   void draw(const DisplayObject& root);
   // The same, unless what it would draw is what it drew last time (and force
   // is false): then it leaves the output as it is. True when it drew.

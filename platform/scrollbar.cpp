@@ -18,7 +18,18 @@ void ScrollBar::bind(Clip& skin) {
   track_->addEventListener(ev::mouseDown, this, &ScrollBar::onTrackDown);
   upLeft_->addEventListener(ev::mouseDown, this, &ScrollBar::onUpLeftDown);
   downRight_->addEventListener(ev::mouseDown, this, &ScrollBar::onDownRightDown);
+  takeWheel(skin);
   setPosition(0);
+}
+
+void ScrollBar::takeWheel(DisplayObject& area) { area.addEventListener(ev::mouseWheel, this, &ScrollBar::onWheel); }
+
+void ScrollBar::onWheel(Event& e) {
+  if (!skin_ || !handle_ || e.wheelSteps == 0) return;
+  // One bar a turn: an area inside another that takes the wheel moves it once.
+  e.stopPropagation();
+  setPosition(position() + e.wheelSteps * step, true);
+  if (onComplete) onComplete();
 }
 
 double ScrollBar::start() const {

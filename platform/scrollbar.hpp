@@ -23,12 +23,16 @@ class ScrollBar : public Tracked {
   // Moves the handle from code; reports nothing unless asked to.
   void setPosition(double p, bool notify = false);
   void reset() { setPosition(0); }
+  // The mouse wheel over the area (the bar itself takes it from binding on)
+  // moves the bar one arrow press a notch.
+  void takeWheel(DisplayObject& area);
 
  private:
   void onHandleDown(Event& e);
   void onTrackDown(Event& e);
   void onUpLeftDown(Event& e);
   void onDownRightDown(Event& e);
+  void onWheel(Event& e);
   void onStageMove(Event& e);
   void onStageUp(Event& e);
   double pointer() const;  // pointer along the axis, in skin coordinates

@@ -67,6 +67,11 @@ const std::map<std::string, std::string>& defaults() {
       {"caFile", VORTALIS_CA_FILE},
       // The language of a first launch, until the player picks one.
       {"language", "english"},
+      // The desktop window: full screen, and its size in a window ("0": the
+      // default that fits the display). The window writes them back here.
+      {"fullscreen", "false"},
+      {"windowWidth", "0"},
+      {"windowHeight", "0"},
       // Where the shipped packages lie; "" for packages/ beside the executable.
       {"packagesFolder", ""},
   };

@@ -284,6 +284,7 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void startgame() override;
   void timerfun() override;
   void zoomFun(platform::Event& e) override;
+  bool zoomAnswers(const platform::DisplayObject& target) const override;
   void repausefun(platform::Event& e) override;
   void taskappearfun() override;
   void taskclosefun(platform::Event& e) override;

@@ -286,6 +286,10 @@ void Mgamecontainer1::zoomFun(Event& e) {
   LevelEngine::zoomFun(e);
 }
 
+bool Mgamecontainer1::zoomAnswers(const platform::DisplayObject& target) const {
+  return target.name == "puzd" || LevelEngine::zoomAnswers(target);
+}
+
 void Mgamecontainer1::repausefun(Event& e) {
   LevelEngine::repausefun(e);
   hintnewvar = true;

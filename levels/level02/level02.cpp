@@ -195,6 +195,10 @@ void Mgamecontainer2::zoomFun(Event& e) {
     stopSound();
 }
 
+bool Mgamecontainer2::zoomAnswers(const platform::DisplayObject& target) const {
+  return target.name == "zoom6" || target.name == "iner44" || LevelEngine::zoomAnswers(target);
+}
+
 void Mgamecontainer2::downFun(Event& e) {
   if (!mcGamePlayUI || hud().child("menuPanel").visible) return;
   // A slot press forgets the item of an item hint in progress.

@@ -33,6 +33,7 @@ class Mgamecontainer2 : public vortalis::LevelEngine {
   // ======== departures from the engine (level02.cpp) ========
   void gameHandler() override;
   void zoomFun(platform::Event& e) override;
+  bool zoomAnswers(const platform::DisplayObject& target) const override;
   void downFun(platform::Event& e) override;
   void itemUseRules() override;
   void dropSound(int32_t item, const std::string& name) override;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cursor.hpp"
 #include "platform/json.hpp"
 #include "platform/layout.hpp"
 #include "platform/frontend.hpp"
@@ -663,6 +664,17 @@ struct Driver::Impl {
     release();
   }
 
+  // The wheel turned STEPS notches (positive down, towards the end) with the
+  // pointer at PATH or X Y.
+  void wheel(Args& a) {
+    Aim at = aim(a);
+    std::string w = a.word("STEPS");
+    a.end();
+    auto steps = parseInt(w);
+    if (!steps || *steps == 0) fail("bad STEPS '" + w + "': expected a non-zero whole number");
+    act("wheel", [&] { rt->stage().pointerWheel(at.at.x, at.at.y, *steps); });
+  }
+
   void leave(Args& a) {
     a.end();
     act("leave", [&] { rt->stage().pointerLeave(); });
@@ -715,6 +727,20 @@ struct Driver::Impl {
   void expectText(Args& a) {
     Path p = parsePath(a.word("PATH"));
     expectOk(checkText(p, a.rest()));
+  }
+
+  // The cursor the window shows at the pointer's position.
+  void expectCursor(Args& a) {
+    std::string w = a.word("hand, drag or arrow");
+    a.end();
+    auto want = cursorNamed(w);
+    if (!want) fail("bad cursor '" + w + "': expected hand, drag or arrow");
+    Stage& s = rt->stage();
+    Cursor got = cursorAt(s);
+    if (got == *want) return;
+    std::string where = s.pointerOnStage() ? num(s.pointerX()) + " " + num(s.pointerY()) : "off the stage";
+    std::string over = s.pointerOnStage() ? ", over " + describe(s.hitTarget(s.pointerX(), s.pointerY())) : "";
+    fail("expected cursor " + w + ", found " + std::string(cursorName(got)) + " at " + where + over);
   }
 
   void expectShell(Args& a) { expectField(a, "shell field", &App::shellField); }
@@ -877,6 +903,7 @@ const std::vector<Driver::Impl::Command>& Driver::Impl::commands() {
       {"press", &Impl::pressCmd},
       {"move", &Impl::move},
       {"release", &Impl::releaseCmd},
+      {"wheel", &Impl::wheel},
       {"leave", &Impl::leave},
       {"key back", &Impl::keyBack},
       {"background", &Impl::background},
@@ -899,6 +926,7 @@ const std::vector<Driver::Impl::Command>& Driver::Impl::commands() {
       {"expect event", &Impl::expectEvent},
       {"expect cloud", &Impl::expectCloud},
       {"expect layout", &Impl::expectLayout},
+      {"expect cursor", &Impl::expectCursor},
       {"mark", &Impl::mark},
       {"seed store", &Impl::seedStore},
       {"seed record", &Impl::seedRecord},

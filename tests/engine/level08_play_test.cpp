@@ -30,6 +30,28 @@ TEST_F(Level08Play, AScrollArrowCutsTheCaptionShortForGood) {
   }
 }
 
+// The mouse wheel over the bar turns it one arrow step a notch, either way.
+TEST_F(Level08Play, TheWheelOverTheBarScrollsItAsItsArrows) {
+  enter(kRodTaken, "main2", "zoom7");
+  auto strip = [&] {
+    double y = 0;
+    call([&] { y = room().mcContent->child("mcContainer").y; });
+    return y;
+  };
+  const double top = strip();
+  play("tap @level._mcScrollbar.mcDownRight\nwait 600\n");
+  const double oneStep = strip();
+  ASSERT_LT(oneStep, top);
+  play("tap @level._mcScrollbar.mcUpLeft\nwait 600\n");
+  ASSERT_EQ(strip(), top);
+  play("wheel @level.mcContent.mbase 1\nwait 600\n");
+  EXPECT_EQ(strip(), oneStep) << "over the strip";
+  play("wheel @level._mcScrollbar.mcTrack -1\nwait 600\n");
+  EXPECT_EQ(strip(), top) << "over the scroll bar";
+  play("wheel @level.mcContent.mbase 2\nwait 600\n");
+  EXPECT_LT(strip(), oneStep) << "two notches, two steps";
+}
+
 TEST_F(Level08Play, TheBackButtonCutsTheScenesSoundButNotAClick) {
   enter(kRodTaken, "main2", "zoom7");
   std::shared_ptr<platform::SoundChannel> scene, click;

@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "platform/desktop/sound_sdl.hpp"
+#include "platform/json.hpp"
 #include "platform/quit.hpp"
+#include "platform/storage.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace platform;
 
@@ -201,6 +204,122 @@ TEST_F(DesktopTest, ClosingTheWindowOrASignalEndsTheRunThroughTheBackground) {
     EXPECT_EQ(runDesktop(factory(input), LaunchOptions{}, std::nullopt), 128 + sig);
     EXPECT_EQ(log, backgroundOnly);
   }
+}
+
+namespace {
+
+// Records how the window opened and what the wheel sent, then pushes its input.
+class WindowApp : public App {
+ public:
+  struct Seen {
+    bool fullscreen = false;
+    int w = 0, h = 0;
+    std::vector<int> wheel;
+  };
+  WindowApp(Seen& seen, std::vector<SDL_Event> input) : seen_(seen), input_(std::move(input)) {}
+
+  void launch(Runtime& rt, const LaunchOptions&) override {
+    SDL_Window* w = openWindow();
+    seen_.fullscreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_GetWindowSize(w, &seen_.w, &seen_.h);
+    rt.stage().addEventListener(ev::mouseWheel, ListenerKey::named("t"),
+                                [this](Event& e) { seen_.wheel.push_back(e.wheelSteps); });
+    for (SDL_Event e : input_) SDL_PushEvent(&e);
+  }
+
+ private:
+  Seen& seen_;
+  std::vector<SDL_Event> input_;
+};
+
+SDL_Event keyWith(SDL_Keycode k, Uint16 mod) {
+  SDL_Event e = key(k);
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+SDL_Event wheel(int y, bool flipped) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+  return e;
+}
+
+// Runs the window once on the storage folder with the command line's settings.
+WindowApp::Seen runWindow(const std::filesystem::path& data, std::vector<SDL_Event> input,
+                          std::map<std::string, std::string> settings = {}) {
+  WindowApp::Seen seen;
+  input.push_back(quit());
+  LaunchOptions options;
+  options.dataDir = data;
+  options.settings = std::move(settings);
+  AppFactory make = [&seen, input] { return std::make_unique<WindowApp>(seen, input); };
+  EXPECT_EQ(runDesktop(make, options, std::nullopt), 0);
+  return seen;
+}
+
+Value settingsFile(const std::filesystem::path& data) {
+  auto bytes = Storage(data).readBytes("settings.json");
+  if (!bytes) return Value();
+  return parseJsonText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())).value_or(Value());
+}
+
+void writeSettings(const std::filesystem::path& data, const std::string& text) {
+  ASSERT_TRUE(Storage(data).writeBytes("settings.json", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+}
+
+}  // namespace
+
+// F11 and Alt+Enter switch full screen; the choice is written to the settings
+// file beside what the player keeps there, and the next start opens in it.
+TEST_F(DesktopTest, FullScreenTogglesAndIsRememberedAcrossStarts) {
+  testing_support::TempFolder tmp("desktop");
+  const auto data = tmp.path() / "data";
+  writeSettings(data, R"({"developer": true})");
+  EXPECT_TRUE(runWindow(data, {}, {{"fullscreen", "true"}}).fullscreen) << "--set fullscreen=true starts in it";
+  EXPECT_FALSE(settingsFile(data).get("fullscreen").present()) << "the command line's choice is not kept";
+  EXPECT_FALSE(runWindow(data, {key(SDLK_F11)}).fullscreen);
+  Value file = settingsFile(data);
+  EXPECT_TRUE(file.get("fullscreen").isBoolean() && file.get("fullscreen").asBool()) << file.describe();
+  EXPECT_TRUE(file.get("developer").isBoolean() && file.get("developer").asBool()) << "the player's own keys stay";
+  EXPECT_TRUE(runWindow(data, {keyWith(SDLK_RETURN, KMOD_LALT)}).fullscreen) << "remembered";
+  EXPECT_FALSE(settingsFile(data).get("fullscreen").asBool());
+  EXPECT_FALSE(runWindow(data, {key(SDLK_RETURN)}).fullscreen) << "remembered";
+  EXPECT_FALSE(settingsFile(data).get("fullscreen").asBool()) << "Enter alone switches nothing";
+}
+
+TEST_F(DesktopTest, TheWindowSizeIsRememberedWhileTheDisplayHoldsIt) {
+  testing_support::TempFolder tmp("desktop");
+  const auto data = tmp.path() / "data";
+  WindowApp::Seen first = runWindow(data, {});
+  EXPECT_EQ(first.w, 2 * first.h) << "the default has the stage's shape";
+  EXPECT_EQ(settingsFile(data).get("windowWidth").toNumber(), first.w);
+  struct Case {
+    const char* file;
+    int w, h;  // 0: the default
+  };
+  for (const Case& c : {Case{R"({"windowWidth": 700, "windowHeight": 300})", 700, 300},
+                        Case{R"({"windowWidth": 20000, "windowHeight": 10000})", 0, 0},  // no longer fits
+                        Case{R"({"windowWidth": 100, "windowHeight": 50})", 0, 0},  // below the smallest
+                        Case{R"({"windowWidth": "wide", "windowHeight": 300})", 0, 0}}) {
+    writeSettings(data, c.file);
+    WindowApp::Seen seen = runWindow(data, {});
+    EXPECT_EQ(seen.w, c.w ? c.w : first.w) << c.file;
+    EXPECT_EQ(seen.h, c.h ? c.h : first.h) << c.file;
+  }
+  writeSettings(data, "not json");
+  runWindow(data, {key(SDLK_F11)});
+  auto bytes = Storage(data).readBytes("settings.json");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "not json") << "a file the player broke is left alone";
+}
+
+// The wheel goes to the stage as notches: towards the player is down.
+TEST_F(DesktopTest, TheWheelReachesTheStageAsSteps) {
+  testing_support::TempFolder tmp("desktop");
+  WindowApp::Seen seen = runWindow(tmp.path() / "data", {wheel(1, false), wheel(-2, false), wheel(1, true), wheel(0, false)});
+  EXPECT_EQ(seen.wheel, (std::vector<int>{-1, 2, 1}));
 }
 
 TEST_F(DesktopTest, WithoutADisplayItPointsToHeadless) {

@@ -203,6 +203,9 @@ TEST_F(DriverTest, ScriptsThatPass) {
       {"expect exists @shell.panel.inner\nexpect label @shell idle\nexpect frame @shell 1", "ok"},
       {"expect visible @shell.btn\nexpect hidden @shell.ghost", "ok"},
       {"expect layout @shell.btn\nexpect layout @shell.caption", "ok"},
+      // the window's cursor at the pointer: off the stage, over a button, over scenery
+      {"expect cursor arrow\nmove @shell.btn\nexpect cursor hand\nmove @shell.panel\nexpect cursor arrow", "ok"},
+      {"wheel @shell.btn 2\nexpect cursor hand\nwheel 1000 900 -1\nexpect cursor arrow", "ok"},
       // numbers by value whatever their kind; arrays and objects deeply; null matches undefined
       {"expect shell int 3\nexpect shell int 3.0\nexpect shell real 3\nexpect shell uint 3", "ok"},
       {"expect shell arr [1, \"a\", [true]]", "ok"},
@@ -258,6 +261,11 @@ TEST_F(DriverTest, ScriptsThatFail) {
                                        "problem:\n  @stage.scene.covered is covered at its centre (850, 150) by "
                                        "@stage.scene.cover\n"},
       {"expect layout @shell.ghost", "@shell.ghost is not visible on the stage"},
+      {"move @shell.panel.inner\nexpect cursor hand",
+       "FAIL line 2: expect cursor hand: expected cursor hand, found arrow at 500 200, over @stage.scene.panel.inner\n"},
+      {"expect cursor open", "bad cursor 'open': expected hand, drag or arrow"},
+      {"wheel @shell.btn 0", "bad STEPS '0'"},
+      {"wheel @shell.btn", "missing STEPS"},
       // logs
       {"expect event launch count=2", "expected event launch count=2 since the start, found launch {"},
       {"expect event launch count", "bad parameter 'count': expected PARAM=VALUE"},

@@ -52,3 +52,22 @@ TEST_F(ScrollBarTest, ArrowsStepTrackJumpsAndCodeResetsSilently) {
   EXPECT_EQ(reported.size(), before) << "a reset from code reports nothing";
   EXPECT_DOUBLE_EQ(skin->child("mcDrag").y, 20);
 }
+
+TEST_F(ScrollBarTest, TheWheelStepsAsTheArrowsOverTheBarAndOverAnAreaItTakes) {
+  Stage& s = rt->stage();
+  s.pointerWheel(1010, 300, 2);  // over the track: two notches down
+  EXPECT_NEAR(bar.position(), 0.2, 1e-9);
+  EXPECT_EQ(completed, 1);
+  Clip* list = place("Skin", 400, 100);  // an area beside the bar
+  s.pointerWheel(410, 300, -1);
+  EXPECT_NEAR(bar.position(), 0.2, 1e-9) << "not yet an area of this bar";
+  bar.takeWheel(*list);
+  s.pointerWheel(410, 300, -1);
+  EXPECT_NEAR(bar.position(), 0.1, 1e-9);
+  s.pointerWheel(410, 300, -5);
+  EXPECT_DOUBLE_EQ(bar.position(), 0) << "clamped at the start";
+  list->mouseEnabled = false;
+  list->mouseChildren = false;
+  s.pointerWheel(410, 300, 3);
+  EXPECT_DOUBLE_EQ(bar.position(), 0) << "an area that takes no presses takes no wheel";
+}

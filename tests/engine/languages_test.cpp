@@ -1,9 +1,11 @@
 // The game in each of its languages: along the shell's screens and into level
-// 1, and along the main lines of levels 3 to 11, every text the player can
-// see is in that language. A text left in English (a missing translation, a
-// text clip nobody sent to its language) is the English of a row of the text
-// tables that the language writes otherwise; in a language of another script
-// it also shows up as a Latin word.
+// 1, along the shell's panels, level 1's road and the main lines of levels 2
+// to 11, every screen holds its layout in that language and every text the
+// player can see is in that language. A text left in English (a missing
+// translation, a text clip nobody sent to its language) is the English of a
+// row of the text tables that the language writes otherwise; in a language of
+// another script it also shows up as a Latin word. The tables themselves hold
+// no cell left in English.
 #include <fstream>
 #include <map>
 #include <set>

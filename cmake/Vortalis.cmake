@@ -27,7 +27,10 @@ endfunction()
 # finished manifest is ${CMAKE_CURRENT_BINARY_DIR}/art/SYMBOL.json (the source
 # manifest itself when there is one and no table); what gets embedded is its
 # pre-parsed form (tools/art), checked as the runtime checks a manifest, so
-# that bad art fails the build and opening the package parses no JSON.
+# that bad art fails the build and opening the package parses no JSON. The
+# pictures its symbols name are read into it from the package's art folder:
+# the folder `art` beside the first manifest, or that manifest's own folder
+# when there is none.
 function(vortalis_embed_art target symbol)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TEXTS" "ART")
   if(NOT arg_ART)
@@ -71,12 +74,18 @@ function(vortalis_embed_art target symbol)
     set(art "${merged}")
   endif()
   file(RELATIVE_PATH art_name "${PROJECT_SOURCE_DIR}" "${art}")
+  list(GET manifests 0 first)
+  get_filename_component(art_folder "${first}" DIRECTORY)
+  if(IS_DIRECTORY "${art_folder}/art")
+    set(art_folder "${art_folder}/art")
+  endif()
+  file(GLOB_RECURSE pictures CONFIGURE_DEPENDS "${art_folder}/*.svg" "${art_folder}/*.png")
   set(preparsed "${dir}/${symbol}.art")
   add_custom_command(
     OUTPUT "${preparsed}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
-    COMMAND vortalis-art --in "${art}" --out "${preparsed}" --name "${art_name}"
-    DEPENDS "${art}" vortalis-art
+    COMMAND vortalis-art --in "${art}" --out "${preparsed}" --name "${art_name}" --pictures "${art_folder}"
+    DEPENDS "${art}" vortalis-art ${pictures}
     COMMENT "Pre-parsing the art of ${target}"
     VERBATIM)
   vortalis_embed(${target} ${symbol} "${preparsed}" "${art_name}")

@@ -275,6 +275,7 @@ void LevelEngine::GlowInventory() {
     Clip* from = slot(GetFinNo);
     auto* shown = from ? dynamic_cast<platform::TextField*>(from->getChildByName("nm")) : nullptr;
     if (carried) carried->text = shown ? shown->text : itemName(invDisNo);
+    showItemPicture(Hand_mc1.get(), from ? from->currentFrame() : invDisNo);
   }
   if (handTarget) {
     noPointer(*end);

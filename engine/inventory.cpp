@@ -85,6 +85,19 @@ void LevelEngine::setItemNames(const std::string& symbol) {
     }
     strInventoryObject[k] = list;
   }
+  itemPictures.clear();
+  for (int item = 1; item <= names->frames && !names->pictures.empty(); ++item)
+    itemPictures.push_back(names->pictureOn(item));
+}
+
+std::shared_ptr<const platform::Picture> LevelEngine::itemPicture(int32_t item) const {
+  if (item < 1 || item > static_cast<int32_t>(itemPictures.size())) return nullptr;
+  return itemPictures[static_cast<std::size_t>(item - 1)];
+}
+
+void LevelEngine::showItemPicture(Clip* c, int32_t item) const {
+  DisplayObject* pic = c ? c->getChildByName("pic") : nullptr;
+  if (pic) pic->ownPicture = item == LastFNo ? nullptr : itemPicture(item);
 }
 
 std::string LevelEngine::itemName(int32_t item) const {
@@ -355,6 +368,7 @@ void LevelEngine::nameItems() {
     if (!name) return;
     int32_t item = c->currentFrame();
     name->text = item == LastFNo ? std::string() : slotLines(itemName(item));
+    showItemPicture(c, item);
   };
   for (int k = 1; k <= 34; ++k) label(slot(k));
   label(Invbox.get());
@@ -394,6 +408,7 @@ void LevelEngine::clickFunction(int32_t Num, const std::string& namestring, int3
   mc.gotoAndStop(Num);
   // The picked item looks as its slot will show it.
   if (auto* face = dynamic_cast<platform::TextField*>(mc.getChildByName("nm"))) face->text = slotLines(itemName(Num));
+  showItemPicture(&mc, Num);
   DisplayObject& from = play.child("p_mc");
   mc.x = from.x;
   mc.y = from.y;

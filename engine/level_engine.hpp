@@ -303,8 +303,14 @@ class LevelEngine : public LevelBase {
   // Fills the item names of the 25 languages: name(language, item) for items 1
   // to count, languages counted from 0 as the levels' tables are.
   // The item names from the package's symbol of that name: its frame k holds
-  // item k's name, in every language (the package's text table).
+  // item k's name, in every language (the package's text table), and its
+  // picture, which the slots, the big view, the pick-up and the hint's hand
+  // show above the name.
   void setItemNames(const std::string& symbol);
+  // The picture of an item; nullptr for none.
+  std::shared_ptr<const platform::Picture> itemPicture(int32_t item) const;
+  // Shows the item's picture in the child "pic" of a clip that shows an item.
+  void showItemPicture(platform::Clip* c, int32_t item) const;
   // 1 or 2 for an item of the first or second stack kind, else 0.
   int stackKind(int32_t item) const;
 
@@ -510,6 +516,8 @@ class LevelEngine : public LevelBase {
   double levelEndDelay = 1500;        // from the last frame of the level-complete animation to "cong"
   // item names per language: strInventoryObject[str3][id] ("" at index 0)
   std::array<platform::Value, 26> strInventoryObject;
+  // item pictures: itemPictures[id - 1]
+  std::vector<std::shared_ptr<const platform::Picture>> itemPictures;
   std::array<int32_t, 3> stackItems{};  // the item ids of the first and second stack kinds (0: none)
   std::map<int32_t, std::string> closeupItems;  // item id -> label of its inner view
   // An item-use rule: in `scene`, `item` released over the play clip's child

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 namespace platform {
 
@@ -55,6 +60,56 @@ std::optional<std::string_view> Symbol::textOn(int frame) const {
   if (i < languageTexts.size() && !languageTexts[i].empty())
     if (auto t = languageTexts[i].find(textLanguage())) return t;
   return texts[i];
+}
+
+const std::shared_ptr<const Picture>& Symbol::pictureOn(int frame) const {
+  static const std::shared_ptr<const Picture> none;
+  if (pictures.empty()) return none;
+  return pictures[static_cast<std::size_t>(std::clamp(frame, 1, static_cast<int>(pictures.size())) - 1)];
+}
+
+bool pictureReadable(std::string_view bytes) {
+  static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.starts_with(kPng)) return bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR";
+  pugi::xml_document doc;
+  if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
+  std::string_view root = doc.document_element().name();
+  return root == "svg" || root.ends_with(":svg");
+}
+
+void setPictureBytes(Picture& picture, std::string bytes) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  picture.id = h;
+  picture.bytes = std::move(bytes);
+}
+
+void loadPictures(ArtManifest& manifest, const std::string& folder) {
+  std::map<std::string, std::shared_ptr<const Picture>> loaded;
+  for (Symbol& s : manifest.symbols)
+    for (auto& frame : s.pictures) {
+      if (!frame) continue;
+      const std::string& file = frame->file;
+      auto it = loaded.find(file);
+      if (it == loaded.end()) {
+        std::string where = manifest.file + ": symbol '" + s.name + "': picture '" + file + "'";
+        std::string path = (folder.empty() ? std::string() : folder + "/") + file;
+        if (file.starts_with("/") || file.find("..") != std::string::npos)
+          throw ArtError(where + ": must lie inside the art folder");
+        std::error_code ec;
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+        if (!in.is_open()) throw ArtError(where + ": cannot read " + path);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) throw ArtError(where + ": cannot read " + path);
+        if (!pictureReadable(bytes)) throw ArtError(where + ": " + path + " is neither an SVG document nor a PNG image");
+        auto p = std::make_shared<Picture>();
+        p->file = file;
+        setPictureBytes(*p, std::move(bytes));
+        it = loaded.emplace(file, std::move(p)).first;
+      }
+      frame = it->second;
+    }
 }
 
 namespace {
@@ -164,7 +219,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
     where = file + ": symbol '" + j["name"].get<std::string>() + "'";
   Reader r(j, where);
   r.allow({"name", "class", "type", "frames", "labels", "rect", "fill", "text", "textSize", "textColor", "clip",
-           "shadesStage", "stops", "children"});
+           "shadesStage", "stops", "children", "picture", "pictureRect"});
   Symbol s;
   s.name = r.text("name", "", true);
   if (s.name.empty()) r.fail("name", "must not be empty");
@@ -216,6 +271,22 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
     if (!st.is_array()) r.fail("stops", "expected a list of frame numbers");
     for (const auto& f : st) s.stops.insert(r.integerOf(f, "stops", 1, s.frames));
   }
+  if (r.has("picture")) {
+    const json& p = r.at("picture");
+    bool listed = p.is_array() && !p.empty() && std::all_of(p.begin(), p.end(), [](const json& e) { return e.is_string(); });
+    if (!p.is_string() && !listed)
+      r.fail("picture", "expected a file in the art folder, or a list of them, one a frame (\"\" for none)");
+    if (p.is_array() && p.size() > static_cast<std::size_t>(s.frames)) r.fail("picture", "more pictures than frames");
+    // One picture object for every frame that names the same file.
+    std::map<std::string, std::shared_ptr<const Picture>> named;
+    for (const json& e : p.is_string() ? json::array({p}) : p) {
+      const std::string& file = e.get_ref<const std::string&>();
+      auto& one = named[file];
+      if (!one && !file.empty()) one = std::make_shared<Picture>(Picture{file, {}, 0});
+      s.pictures.push_back(file.empty() ? nullptr : one);
+    }
+  }
+  s.pictureRect = r.rect("pictureRect");
   if (r.has("children")) {
     const json& cs = r.at("children");
     if (!cs.is_array()) r.fail("children", "expected a list");
@@ -312,7 +383,7 @@ ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
 namespace {
 
 constexpr std::string_view kPreparsedMagic("\0VART", 5);
-constexpr uint8_t kPreparsedVersion = 3;
+constexpr uint8_t kPreparsedVersion = 4;
 
 class PreparsedWriter {
  public:
@@ -452,6 +523,19 @@ std::string writeSymbolBody(const Symbol& s) {
     for (double d : {c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha}) w.number(d);
     w.count((c.visible ? 1u : 0u) | (c.mouseEnabled ? 2u : 0u) | (c.mouseChildren ? 4u : 0u) | (c.stopped ? 8u : 0u));
   }
+  // The symbol's pictures once each, then each frame's: 0 for none, else 1 + its place.
+  std::vector<const Picture*> own;
+  for (const auto& p : s.pictures)
+    if (p && std::find(own.begin(), own.end(), p.get()) == own.end()) own.push_back(p.get());
+  w.count(own.size());
+  for (const Picture* p : own) {
+    w.text(p->file);
+    w.text(p->bytes);
+  }
+  w.count(s.pictures.size());
+  for (const auto& p : s.pictures)
+    w.count(p ? static_cast<uint64_t>(std::find(own.begin(), own.end(), p.get()) - own.begin()) + 1 : 0);
+  w.rect(s.pictureRect);
   return std::move(w.out);
 }
 
@@ -563,6 +647,18 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
     c.mouseChildren = flags & 4;
     c.stopped = flags & 8;
   }
+  std::vector<std::shared_ptr<const Picture>> own(r.items());
+  for (auto& p : own) {
+    auto picture = std::make_shared<Picture>();
+    picture->file = r.text();
+    std::string_view bytes = r.text();
+    setPictureBytes(*picture, std::string(bytes));
+    p = std::move(picture);
+  }
+  s.pictures.resize(r.items());
+  for (auto& p : s.pictures)
+    if (int at = r.integer(0, static_cast<long long>(own.size())); at > 0) p = own[static_cast<std::size_t>(at - 1)];
+  s.pictureRect = r.rect();
   if (!r.done()) r.fail();
   return s;
 }

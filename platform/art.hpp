@@ -10,6 +10,8 @@
 //               | ["frame 1", { "english": "Open", "french": "Ouvert", ... }],
 //       "textSize": 24, "textColor": "#000000",
 //       "clip": [0, 0, 200, 400], "stops": [1, 10],
+//       "picture": "pictures/door.svg" | ["pictures/shut.svg", "", "pictures/open.svg"],
+//       "pictureRect": [40, 20, 120, 120],
 //       "shadesStage": false,
 //       "type": "clip" | "text",
 //       "children": [
@@ -22,6 +24,13 @@
 // A clip with "shadesStage" is a panel that takes the screen: the whole stage
 // is shaded below it and every press that misses it comes to it.
 //
+// A picture (an SVG file, or a PNG for what has no vector form) lies in the
+// package's art folder and is named by its path there; a list gives one a
+// frame (the last one repeats, "" for none). The renderer draws it into the
+// symbol's rectangle with its aspect kept, or into "pictureRect" (in the same
+// coordinates) where the symbol's label takes the rest of the rectangle. The build reads the files into the
+// pre-parsed art (loadPictures), so the running game reads no picture file.
+//
 // A frame's text given as an object of language code to text is shown in the
 // player's language (textLanguage()), in English when the object lacks it.
 // The build writes such objects from the package's text table (tools/texts).
@@ -30,6 +39,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -86,6 +96,19 @@ class LanguageTexts {
   std::vector<Entry> entries_;  // sorted by code
 };
 
+// A picture's file, as it lies in the package's art folder.
+struct Picture {
+  std::string file;   // its path in the art folder, as the manifest names it
+  std::string bytes;  // the file's contents; empty until the build reads them
+  uint64_t id = 0;    // a hash of the bytes: the same picture has the same id
+  bool svg() const { return !bytes.starts_with("\x89PNG"); }
+};
+
+// Sets bytes and id.
+void setPictureBytes(Picture& picture, std::string bytes);
+// Whether bytes are an SVG document or a PNG image.
+bool pictureReadable(std::string_view bytes);
+
 struct Symbol {
   std::string name;       // linkage name
   std::string className;  // registered C++ class, "" for a plain clip
@@ -106,9 +129,15 @@ struct Symbol {
   std::set<int> stops;
   std::vector<ArtChild> children;
   std::string package;
+  // Per frame, the picture drawn into the rectangle (the last one repeats); a
+  // frame without one holds nullptr.
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  std::optional<Rect> pictureRect;  // where the pictures go, when not the rect
 
   // The frame's text in the text language; nullopt for a symbol without texts.
   std::optional<std::string_view> textOn(int frame) const;
+  // The frame's picture; nullptr for none.
+  const std::shared_ptr<const Picture>& pictureOn(int frame) const;
 };
 
 struct SoundDef {
@@ -130,6 +159,11 @@ std::string textLanguage();
 
 // Parses a manifest; errors name the file, the symbol and the field.
 ArtManifest parseArtManifest(std::string_view json, const std::string& file);
+
+// Reads every picture the manifest names from the art folder `folder`; a
+// picture that is missing, unreadable or neither SVG nor PNG raises an
+// ArtError naming the symbol and the file.
+void loadPictures(ArtManifest& manifest, const std::string& folder);
 
 // The pre-parsed form of a manifest that the build embeds (tools/art): the
 // same manifest, read without parsing JSON. It begins with a zero byte, which

@@ -202,6 +202,7 @@ TextField::TextField() {
     if (s.rect) rect = *s.rect;
     fill = s.fill;
     if (auto t = s.textOn(1)) text = std::string(*t);
+    ownPicture = s.pictureOn(1);
     size = s.textSize;
     textColor = s.textColor;
   }
@@ -274,6 +275,13 @@ std::string Clip::shownText() const {
   auto t = symbol_->textOn(frame_);
   return t ? std::string(*t) : std::string();
 }
+
+const Picture* Clip::shownPicture() const {
+  if (ownPicture || !symbol_) return ownPicture.get();
+  return symbol_->pictureOn(frame_).get();
+}
+
+Rect Clip::pictureArea() const { return symbol_ && symbol_->pictureRect ? *symbol_->pictureRect : rect; }
 
 Rect Clip::boundsIn(const Matrix& toSpace) const {
   Rect b = rect.empty() ? Rect{} : toSpace.map(rect);

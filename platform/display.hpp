@@ -18,6 +18,7 @@ namespace platform {
 
 class Clip;
 class Stage;
+struct Picture;
 struct Symbol;
 struct ArtChild;
 
@@ -102,6 +103,14 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
 
   // The text this object shows, if any (text fields and clips with text art).
   virtual std::string shownText() const { return {}; }
+
+  // A picture drawn into the own rectangle, aspect kept, set by code; a clip
+  // without one shows its symbol's picture of the current frame.
+  std::shared_ptr<const Picture> ownPicture;
+  virtual const Picture* shownPicture() const { return ownPicture.get(); }
+  // Where the picture goes, in local coordinates: the own rectangle, or the
+  // symbol's picture rectangle.
+  virtual Rect pictureArea() const { return rect; }
 
   // Ends the object: art children go with it, children added by code are
   // detached and live on while code holds them.
@@ -205,6 +214,8 @@ class Clip : public DisplayObject {
 
   const Symbol* symbol() const { return symbol_.get(); }
   std::string shownText() const override;
+  const Picture* shownPicture() const override;
+  Rect pictureArea() const override;
   Rect boundsIn(const Matrix& toSpace) const override;
   void destroy() override;
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/art.hpp"
 #include "platform/display.hpp"
 #include "platform/events.hpp"
 #include "platform/frontend.hpp"
@@ -26,6 +27,9 @@ constexpr double kPanelArea = Stage::kWidth * Stage::kHeight / 16.0;  // a fill 
 // Glyph boxes carry the font's line gap above and below; overlaps within it
 // are the normal spacing of lines, not text over text.
 constexpr double kLineGap = 0.12;
+// The points a side where a text's contrast is read against a picture under it.
+constexpr int kPictureGrid = 8;
+constexpr std::size_t kMaxPictures = 256;
 
 double linear(double c) {
   c /= 255.0;
@@ -109,7 +113,9 @@ bool listensForPresses(const DisplayObject& o) {
   return o.hasEventListener(ev::click) || o.hasEventListener(ev::mouseDown) || o.hasEventListener(ev::mouseUp);
 }
 
-// One thing the renderer draws: a fill or a text, in drawing order.
+// One thing the renderer draws: a fill, a picture or a text, in drawing order.
+// A picture covers what lies under it as a fill does, but hides nothing
+// wholly: its pixels are seen through where it is clear.
 struct Paint {
   const DisplayObject* o;
   Rect box;  // stage space, cut by the clipping rectangles above it
@@ -119,7 +125,19 @@ struct Paint {
   bool text;
   bool inRoot;
   TextPlacement place;
+  const SDL_Surface* picture = nullptr;  // as the renderer draws it over `whole` (ARGB8888)
 };
+
+// A picture's pixel at a stage point in the box it is drawn over: its colour
+// and opacity.
+bool pictureAt(const SDL_Surface& s, const Rect& whole, Point pt, uint32_t& rgb, double& alpha) {
+  int x = static_cast<int>((pt.x - whole.x) / whole.w * s.w), y = static_cast<int>((pt.y - whole.y) / whole.h * s.h);
+  if (whole.w <= 0 || whole.h <= 0 || x < 0 || y < 0 || x >= s.w || y >= s.h) return false;
+  uint32_t px = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch + x * 4);
+  rgb = px & 0xFFFFFF;
+  alpha = (px >> 24) / 255.0;
+  return true;
+}
 
 // An object the renderer visits, with the paints of its subtree.
 struct Visit {
@@ -132,6 +150,8 @@ struct Visit {
 
 struct Walk {
   std::function<bool(const std::string&, int, int&, int&)> measure;
+  // The picture rasterised for a box of w x h stage pixels, as the renderer does; nullptr when it draws nothing.
+  std::function<const SDL_Surface*(const Picture&, int w, int h)> raster;
   const DisplayObject* root;
   const DisplayObject* dragged = nullptr;  // drawn last and unclipped, as the renderer does
   struct Deferred {
@@ -172,6 +192,16 @@ struct Walk {
       Rect b = whole.intersected(here);
       if (!b.empty()) paints.push_back({&o, b, whole, o.fill, a, false, inRoot, {}});
     }
+    if (const Picture* p = o.shownPicture(); p && !o.pictureArea().empty() && raster) {
+      // Where the renderer puts it: as large as fits its area, aspect kept.
+      Rect box = m.map(o.pictureArea());
+      int w = static_cast<int>(std::lround(box.w)), h = static_cast<int>(std::lround(box.h));
+      if (const SDL_Surface* surf = w > 0 && h > 0 ? raster(*p, w, h) : nullptr) {
+        Rect drawn = pictureIn(box, surf->w, surf->h);
+        Rect b = drawn.intersected(here);
+        if (!b.empty()) paints.push_back({&o, b, drawn, 0x000000, a, false, inRoot, {}, surf});
+      }
+    }
     if (std::string s = o.shownText(); !s.empty()) {
       TextPlacement at;
       double scaleY = std::hypot(m.c, m.d);
@@ -192,7 +222,7 @@ struct Walk {
   bool hidden(std::size_t after, std::size_t before, const Rect& r) const {
     for (std::size_t k = after + 1; k < before && k < paints.size(); ++k) {
       const Paint& p = paints[k];
-      if (!p.text && p.alpha >= kOpaque && inside(r, p.box)) return true;
+      if (!p.text && !p.picture && p.alpha >= kOpaque && inside(r, p.box)) return true;
     }
     return false;
   }
@@ -201,17 +231,22 @@ struct Walk {
   bool hiddenFrom(std::size_t from, const Rect& r) const {
     for (std::size_t k = from; k < paints.size(); ++k) {
       const Paint& p = paints[k];
-      if (!p.text && p.alpha >= kOpaque && inside(r, p.box)) return true;
+      if (!p.text && !p.picture && p.alpha >= kOpaque && inside(r, p.box)) return true;
     }
     return false;
   }
 
-  // The colour drawn at a point before paint `upTo`: fills composited over the black clear.
+  // The colour drawn at a point before paint `upTo`: fills and pictures
+  // composited over the black clear.
   uint32_t under(std::size_t upTo, Point pt) const {
     uint32_t c = 0x000000;
     for (std::size_t k = 0; k < upTo; ++k) {
       const Paint& p = paints[k];
-      if (!p.text && p.box.contains(pt)) c = blend(c, p.rgb, std::min(1.0, p.alpha));
+      if (p.text || !p.box.contains(pt)) continue;
+      uint32_t rgb = p.rgb;
+      double alpha = 1;
+      if (p.picture && !pictureAt(*p.picture, p.whole, pt, rgb, alpha)) continue;
+      c = blend(c, rgb, std::min(1.0, p.alpha * alpha));
     }
     return c;
   }
@@ -239,6 +274,16 @@ bool LayoutChecker::textFits(const DisplayObject& o, double scaleY) {
   TextPlacement at;
   if (s.empty() || !placeText(o, scaleY, [&](int px, int& w, int& h) { return measure(s, px, w, h); }, at)) return true;
   return !shrunkTooFar(o, at);
+}
+
+const SDL_Surface* LayoutChecker::raster(const Picture& p, int w, int h) {
+  auto key = std::make_tuple(p.id, w, h);
+  auto it = pictures_.find(key);
+  if (it == pictures_.end() && pictures_.size() >= kMaxPictures) pictures_.clear();  // a picture tweened through many sizes
+  if (it == pictures_.end())
+    it = pictures_.emplace(key, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(rasterisePicture(p, w, h), SDL_FreeSurface))
+             .first;
+  return it->second.get();
 }
 
 bool LayoutChecker::measure(const std::string& s, int px, int& w, int& h) {
@@ -282,6 +327,7 @@ void walkStage(Walk& walk, Stage& stage, std::size_t& carried) {
 std::vector<ReadableText> LayoutChecker::readableTexts(Stage& stage, const DisplayObject& root) {
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
+  walk.raster = [this](const Picture& p, int w, int h) { return raster(p, w, h); };
   walk.root = &root;
   std::size_t carried = 0;
   walkStage(walk, stage, carried);
@@ -297,6 +343,7 @@ std::vector<ReadableText> LayoutChecker::readableTexts(Stage& stage, const Displ
 std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObject& root) {
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
+  walk.raster = [this](const Picture& p, int w, int h) { return raster(p, w, h); };
   walk.root = &root;
   const Rect stageBox{0, 0, Stage::kWidth, Stage::kHeight};
   // What a drag carries passes over everything for a moment: it covers no
@@ -365,7 +412,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     Rect area = root.visibleBounds().intersected(stageBox);
     for (std::size_t k = v.endPaint; !area.empty() && k < carried; ++k) {
       const Paint& p = paints[k];
-      if (!p.text && p.alpha >= kOpaque && inside(area, p.box)) {
+      if (!p.text && !p.picture && p.alpha >= kOpaque && inside(area, p.box)) {
         report(&root, "lies wholly behind " + nameOf(p.o));
         break;
       }
@@ -403,8 +450,18 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     if (t.alpha < kDimmed && !listensForPresses(*t.o)) continue;
     double worst = 99;
     uint32_t worstFg = 0, worstBg = 0;
-    for (double fx : {0.2, 0.5, 0.8}) {
-      Point pt{t.box.x + t.box.w * fx, t.box.y + t.box.h / 2};
+    std::vector<Point> points;
+    for (double fx : {0.2, 0.5, 0.8}) points.push_back({t.box.x + t.box.w * fx, t.box.y + t.box.h / 2});
+    // On a picture, its pixels under the text's letters count, on a grid over the part it lies on.
+    for (std::size_t k = 0; k < i; ++k) {
+      if (!paints[k].picture) continue;
+      Rect on = inner(t.box).intersected(paints[k].box);
+      if (on.w <= 1 || on.h <= 1) continue;
+      for (int gy = 0; gy < kPictureGrid; ++gy)
+        for (int gx = 0; gx < kPictureGrid; ++gx)
+          points.push_back({on.x + on.w * (gx + 0.5) / kPictureGrid, on.y + on.h * (gy + 0.5) / kPictureGrid});
+    }
+    for (Point pt : points) {
       uint32_t bg = walk.under(i, pt);
       uint32_t fg = blend(bg, t.rgb, std::min(1.0, t.alpha));
       double r = contrastRatio(fg, bg);

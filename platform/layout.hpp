@@ -7,10 +7,12 @@
 // - a text that does not fit its box (the renderer would shrink it below
 //   kMinTextShrink of its size), or whose drawn text overlaps another text;
 // - a text whose colour has a contrast ratio below 4.5:1 against what is
-//   drawn under it (unless it is the label of an inactive control: dimmed
+//   drawn under it, a picture's own pixels included (unless it is the label of an inactive control: dimmed
 //   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
-// Texts hidden under an opaque fill are not read by anyone and are skipped.
+// Texts hidden under an opaque fill are not read by anyone and are skipped. A
+// picture counts as a fill of what lies under it, for pressables and texts
+// alike, but hides nothing wholly (it is clear between its shapes).
 // With `strict`, also:
 // - a text cut by a clipping rectangle, or partly covered by a fill drawn
 //   after it (a piece such as a scroll bar over it; a panel opened over it,
@@ -21,16 +23,22 @@
 //   (a panel behind one opened earlier).
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/geometry.hpp"
 
+struct SDL_Surface;
+
 namespace platform {
 
 class DisplayObject;
+struct Picture;
 class Stage;
 class TextRenderer;
 
@@ -73,9 +81,12 @@ class LayoutChecker {
 
  private:
   bool measure(const std::string& s, int px, int& w, int& h);
+  const SDL_Surface* raster(const Picture& p, int w, int h);
 
   TextRenderer& text_;
   std::map<std::pair<std::string, int>, std::pair<int, int>> sizes_;
+  // Pictures as drawn at a size, by picture and size.
+  std::map<std::tuple<uint64_t, int, int>, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> pictures_;
 };
 
 }  // namespace platform

@@ -471,6 +471,48 @@ SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+Rect pictureIn(const Rect& box, double w, double h) {
+  if (w <= 0 || h <= 0 || box.empty()) return {box.x, box.y, 0, 0};
+  double scale = std::min(box.w / w, box.h / h);
+  double pw = w * scale, ph = h * scale;
+  return {box.x + (box.w - pw) / 2, box.y + (box.h - ph) / 2, pw, ph};
+}
+
+SDL_Surface* rasterisePicture(const Picture& picture, int w, int h) {
+  if (picture.bytes.empty() || w <= 0 || h <= 0) return nullptr;
+  auto open = [&] { return SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size())); };
+  SDL_Surface* raw = nullptr;
+  if (picture.svg()) {
+    // As wide as the box; as high as the box when that is too tall.
+    raw = IMG_LoadSizedSVG_RW(open(), w, 0);
+    if (raw && raw->h > h) {
+      SDL_FreeSurface(raw);
+      raw = IMG_LoadSizedSVG_RW(open(), 0, h);
+    }
+  } else {
+    raw = IMG_Load_RW(open(), 1);
+  }
+  if (!raw) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!argb || picture.svg()) return argb;
+  // A bitmap scaled to the size it is drawn at.
+  Rect fit = pictureIn(Rect{0, 0, static_cast<double>(w), static_cast<double>(h)}, argb->w, argb->h);
+  int fw = std::max(1, static_cast<int>(std::lround(fit.w))), fh = std::max(1, static_cast<int>(std::lround(fit.h)));
+  if (fw == argb->w && fh == argb->h) return argb;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (scaled) {
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    SDL_Rect to{0, 0, fw, fh};
+    if (SDL_BlitScaled(argb, nullptr, scaled, &to) != 0) {
+      SDL_FreeSurface(scaled);
+      scaled = nullptr;
+    }
+  }
+  SDL_FreeSurface(argb);
+  return scaled;
+}
+
 struct Renderer::Impl {
   SDL_Renderer* r = nullptr;
   SDL_Surface* surface = nullptr;  // owned, offscreen only
@@ -783,21 +825,27 @@ struct Renderer::Impl {
     }
   }
 
-  // A texture of white text, made on first use and kept while it is drawn.
-  const Cached* textTexture(const std::string& s, int px) {
-    auto key = std::make_pair(s, px);
+  // A texture of the cache, made from what `make` draws on first use and kept
+  // while it is drawn.
+  template <typename Make>
+  const Cached* cachedTexture(std::pair<std::string, int> key, Make&& make) {
     if (auto it = textures.find(key); it != textures.end()) {
       it->second.used = frame;
       return &it->second;
     }
-    SDL_Surface* surf = text.render(s, px);
+    SDL_Surface* surf = make();
     if (!surf) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
     Cached c{t, surf->w, surf->h, frame};
     SDL_FreeSurface(surf);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return &textures.emplace(key, c).first->second;
+    return &textures.emplace(std::move(key), c).first->second;
+  }
+
+  // White text.
+  const Cached* textTexture(const std::string& s, int px) {
+    return cachedTexture(std::make_pair(s, px), [&] { return text.render(s, px); });
   }
 
   void evict() {
@@ -815,6 +863,39 @@ struct Renderer::Impl {
       SDL_DestroyTexture(oldest->second.texture);
       textures.erase(oldest);
     }
+  }
+
+  // A picture rasterised for a box of w x h output pixels, under a key no text has.
+  const Cached* pictureTexture(const Picture& p, int w, int h) {
+    std::string key = "\x01picture ";
+    key += std::to_string(p.id);
+    key += ' ';
+    key += std::to_string(w);
+    return cachedTexture(std::make_pair(std::move(key), h), [&] { return rasterisePicture(p, w, h); });
+  }
+
+  // The object's picture in its own rectangle, as large as fits, aspect kept.
+  void drawPicture(const DisplayObject& o, const Picture& p, const Matrix& m, double a) {
+    int at = ++step;
+    Rect area = o.pictureArea();
+    if (area.empty()) return;
+    SDL_Rect box = pixels(m.map(area));
+    if (probing) {
+      mix(at, p.id, box, alphaByte(a));
+      mixClip();
+      return;
+    }
+    if (box.w <= 0 || box.h <= 0 || a <= 0) return;
+    const Cached* t = pictureTexture(p, box.w, box.h);
+    if (!t) return;
+    Rect fit = pictureIn(Rect{static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.w),
+                              static_cast<double>(box.h)},
+                         t->w, t->h);
+    SDL_Rect dst{static_cast<int>(std::lround(fit.x)), static_cast<int>(std::lround(fit.y)), t->w, t->h};
+    if (!drawing(at, within(dst))) return;
+    setBlend(SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(t->texture, alphaByte(a));
+    SDL_RenderCopy(r, t->texture, nullptr, &dst);
   }
 
   // The object's text where placeText puts it, turned with the object.
@@ -945,6 +1026,7 @@ struct Renderer::Impl {
       fillRect(Rect{0, 0, static_cast<double>(kStageWidth), static_cast<double>(kStageHeight)}, Matrix{sx, 0, 0, sy, 0, 0},
                0x000000, a * Clip::kShadeAlpha);
     if (o.fill != kNoFill) fillRect(o.rect, m, o.fill, a);
+    if (const Picture* p = o.shownPicture()) drawPicture(o, *p, m, a);
     std::string shown = o.shownText();
     if (!shown.empty()) drawText(o, shown, m, a);
     if (clipObj)

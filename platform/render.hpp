@@ -5,7 +5,9 @@
 // Each visible object's own rectangle is filled with its fill colour at its
 // concatenated alpha, through its concatenated matrix (rotated objects as real
 // quads); clipping rectangles cut what lies below them; glow filters are a soft
-// coloured outline around the object's bounds; shown text goes through
+// coloured outline around the object's bounds; a picture is drawn into the
+// own rectangle above its fill, aspect kept, rasterised once per size and kept
+// while it is drawn; shown text goes through
 // SDL2_ttf with HarfBuzz shaping and a Noto face per script. With captions on
 // (the stage's debug drawing, for developers), clips with an own rectangle and
 // no text carry a small caption of their instance name and current label.
@@ -26,6 +28,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 class DisplayObject;
+struct Picture;
 struct Rect;
 
 // ---- text ----------------------------------------------------------------------
@@ -105,6 +108,16 @@ struct TextPlacement {
 // per local unit, upward. False when the text draws nothing.
 using TextMeasure = std::function<bool(int px, int& w, int& h)>;
 bool placeText(const DisplayObject& o, double scaleY, const TextMeasure& measure, TextPlacement& out);
+
+// ---- pictures ------------------------------------------------------------------------
+
+// Where a picture of w x h pixels goes in a box: as large as fits, aspect
+// kept, centred. Box and result in the same units.
+Rect pictureIn(const Rect& box, double w, double h);
+
+// The picture rasterised as large as fits a box of w x h pixels, aspect kept
+// (ARGB8888, straight alpha); nullptr when it cannot be drawn. The caller frees it.
+SDL_Surface* rasterisePicture(const Picture& picture, int w, int h);
 
 // ---- the renderer ------------------------------------------------------------------
 

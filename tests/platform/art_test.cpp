@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <tuple>
 
 #include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 using namespace platform;
 using testing_support::RuntimeTest;
@@ -33,6 +35,9 @@ TEST(ArtTest, ManifestErrorsNameTheFileTheSymbolAndTheField) {
            Case{R"({"symbols": [{"name": "A", "children": [{"name": "k"}]}]})",
                 "symbol 'A': field 'children[0]': field 'symbol': missing"},
            Case{R"({"symbols": [{"name": "A"}, {"name": "A"}]})", "symbol 'A': defined twice"},
+           Case{R"({"symbols": [{"name": "A", "picture": 3}]})", "symbol 'A': field 'picture': expected a file"},
+           Case{R"({"symbols": [{"name": "A", "picture": ["a.svg", "b.svg"]}]})",
+                "symbol 'A': field 'picture': more pictures than frames"},
        }) {
     try {
       parseArtManifest(c.json, "a.json");
@@ -200,5 +205,41 @@ TEST(ArtTest, PreparsedArtReadsBackAsItsManifest) {
     ADD_FAILURE() << "another version reads";
   } catch (const ArtError& e) {
     EXPECT_EQ(std::string(e.what()), "p.json: pre-parsed art of another version");
+  }
+}
+
+// A symbol names a picture a frame (the last one repeats, "" for none); the
+// build reads them from the art folder into the pre-parsed art, where a
+// picture named by several frames is one picture.
+TEST(ArtTest, PicturesAreNamedPerFrameAndTravelInThePreparsedArt) {
+  testing_support::TempFolder tmp("pictures");
+  const std::string shut = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2 4\"/>";
+  const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\"/>";
+  std::ofstream(tmp.path() / "shut.svg") << shut;
+  std::ofstream(tmp.path() / "open.svg") << open;
+  ArtManifest m = parseArtManifest(R"({"symbols": [
+      {"name": "Door", "frames": 4, "rect": [0, 0, 10, 10], "picture": ["shut.svg", "", "open.svg", "shut.svg"],
+       "pictureRect": [2, 1, 6, 5]},
+      {"name": "Lamp", "frames": 2, "picture": "open.svg"},
+      {"name": "Wall"}]})",
+                                   "p.json");
+  loadPictures(m, tmp.path().string());
+  ArtManifest back = readArt(writePreparsedArt(m), "p.json");
+  for (const ArtManifest* art : {&m, &back}) {
+    const Symbol& door = art->symbols[0];
+    ASSERT_NE(door.pictureOn(1), nullptr);
+    EXPECT_EQ(door.pictureOn(1)->file, "shut.svg");
+    EXPECT_EQ(door.pictureOn(1)->bytes, shut);
+    EXPECT_EQ(door.pictureOn(2), nullptr) << "a frame without a picture";
+    EXPECT_EQ(door.pictureOn(3)->bytes, open);
+    EXPECT_EQ(door.pictureOn(4), door.pictureOn(1)) << "one picture for the frames that name it";
+    EXPECT_EQ(door.pictureOn(9), door.pictureOn(4)) << "the last one repeats";
+    EXPECT_EQ(art->symbols[1].pictureOn(2)->bytes, open) << "one picture for every frame";
+    EXPECT_EQ(art->symbols[1].pictureOn(2)->id, door.pictureOn(3)->id) << "the same bytes, the same id";
+    EXPECT_NE(door.pictureOn(1)->id, door.pictureOn(3)->id);
+    EXPECT_EQ(art->symbols[2].pictureOn(1), nullptr);
+    ASSERT_TRUE(door.pictureRect.has_value());
+    EXPECT_EQ(std::make_tuple(door.pictureRect->x, door.pictureRect->w), std::make_tuple(2.0, 6.0));
+    EXPECT_FALSE(art->symbols[1].pictureRect.has_value());
   }
 }

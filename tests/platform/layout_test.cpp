@@ -88,6 +88,15 @@ const char* const kLayoutArt = R"({"symbols": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
     {"name": "panel", "symbol": "LShadePanel", "x": 250, "y": 50}
   ]},
+  {"name": "LOnPicture", "children": [
+    {"name": "card", "symbol": "LLight"},
+    {"name": "pic", "symbol": "LHolder", "x": 100, "y": 100},
+    {"name": "label", "symbol": "LBare", "x": 100, "y": 100}
+  ]},
+  {"name": "LPictureOverButton", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "pic", "symbol": "LHolder", "x": 150, "y": 110}
+  ]},
   {"name": "LEdges", "children": [
     {"name": "half", "symbol": "LPlate", "x": -50, "y": 100},
     {"name": "parked", "symbol": "LPlate", "x": -500, "y": 100},
@@ -313,3 +322,44 @@ TEST(ContrastTest, RatiosFollowTheRelativeLuminanceOfBothColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 100 x 60 picture: black where the rectangles given lie (in its own units), clear elsewhere.
+std::shared_ptr<const Picture> blackPicture(const std::string& rects) {
+  auto p = std::make_shared<Picture>();
+  setPictureBytes(*p, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 60\">" + rects + "</svg>");
+  return p;
+}
+
+}  // namespace
+
+// A text on a picture is read against the picture's own pixels under it: dark
+// on its dark shapes fails, dark beside them on the light card passes; and a
+// picture drawn over a pressable's centre covers it as a fill would.
+TEST_F(LayoutTest, APictureIsDrawnContentForContrastAndCover) {
+  Clip* s = place("LOnPicture");
+  DisplayObject& pic = s->child("pic");
+  pic.ownPicture = blackPicture("<rect width=\"100\" height=\"60\"/>");
+  auto found = problems(*s);
+  EXPECT_TRUE(mentions(found, "@stage.screen.label", "has a text of contrast 1.0:1")) << ::testing::PrintToString(found);
+
+  // Black only in a thin band at its foot, below the letters.
+  pic.ownPicture = blackPicture("<rect y=\"56\" width=\"100\" height=\"4\"/>");
+  EXPECT_EQ(problems(*s), std::vector<std::string>{});
+
+  // Only a small dark shape inside the letters' box is still caught.
+  pic.ownPicture = blackPicture("<rect x=\"40\" y=\"15\" width=\"12\" height=\"12\"/>");
+  found = problems(*s);
+  EXPECT_TRUE(mentions(found, "@stage.screen.label", "has a text of contrast")) << ::testing::PrintToString(found);
+
+  rt->stage().removeChild(s);
+  Clip* b = place("LPictureOverButton");
+  pressable(b->child("button"));
+  noPointer(b->child("pic"));
+  EXPECT_EQ(problems(*b), std::vector<std::string>{}) << "a holder without a picture draws nothing";
+  b->child("pic").ownPicture = blackPicture("<rect width=\"100\" height=\"60\"/>");
+  found = problems(*b);
+  EXPECT_TRUE(mentions(found, "@stage.screen.button", "is drawn over at its centre (200, 140) by @stage.screen.pic"))
+      << ::testing::PrintToString(found);
+}

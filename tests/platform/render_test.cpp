@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -342,4 +345,71 @@ TEST(TextShapingTest, AFaceWithATallLineKeepsTheLatinLineHeight) {
   EXPECT_EQ(inkedPixels(two), 2 * inkedPixels(one));
   SDL_FreeSurface(one);
   SDL_FreeSurface(two);
+}
+
+namespace {
+
+// A picture of a solid square in one colour, as the art compiler embeds it.
+std::shared_ptr<const Picture> squarePicture(const char* colour) {
+  auto p = std::make_shared<Picture>();
+  p->file = "pictures/square.svg";
+  setPictureBytes(*p, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+                                  "height=\"10\" fill=\"") + colour + "\"/></svg>");
+  return p;
+}
+
+}  // namespace
+
+// A picture goes into its object's rectangle as large as fits with its aspect
+// kept, centred over the fill; the same picture drawn again at another size is
+// drawn anew at that size, and taken away it leaves the fill.
+TEST_F(RenderTest, APictureFillsItsRectangleWithItsAspectKept) {
+  DisplayObject& box = scene->child("box");  // 200 x 100 at 100, 100
+  box.ownPicture = squarePicture("#10e010");
+  Renderer r;
+  ASSERT_TRUE(r.ok()) << r.error();
+  r.draw(rt->stage());
+  struct Case {
+    const char* what;
+    int x, y;
+    uint32_t want;
+  };
+  auto check = [&](std::initializer_list<Case> cases) {
+    for (Case c : cases) EXPECT_TRUE(near(pixelAt(r.surface(), c.x, c.y), c.want, 2)) << c.what << " at " << c.x << "," << c.y;
+  };
+  check({{"the square's middle", 200, 150, 0x10e010},
+         {"inside its left edge", 152, 102, 0x10e010},
+         {"the fill left of it", 140, 150, 0xc04020},
+         {"the fill right of it", 260, 150, 0xc04020}});
+  box.scaleX = 2;  // 400 x 100: still a 100 x 100 square, now in the middle of 100..500
+  r.draw(rt->stage());
+  check({{"the square's middle", 300, 150, 0x10e010}, {"the fill left of it", 240, 150, 0xc04020}});
+  box.ownPicture = nullptr;
+  r.draw(rt->stage());
+  check({{"no picture: the fill", 300, 150, 0xc04020}});
+}
+
+TEST(PictureTest, ABitmapIsScaledToFitAndABrokenPictureDrawsNothing) {
+  SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(one, nullptr);
+  SDL_FillRect(one, nullptr, 0xFF3366CCu);
+  testing_support::TempFolder tmp("picture");
+  std::filesystem::path file = tmp.path() / "p.png";
+  ASSERT_EQ(IMG_SavePNG(one, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(one);
+  Picture png;
+  std::ifstream in(file, std::ios::binary);
+  setPictureBytes(png, std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_FALSE(png.svg());
+  SDL_Surface* drawn = rasterisePicture(png, 100, 100);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->w, 100);
+  EXPECT_EQ(drawn->h, 50);
+  EXPECT_TRUE(near(pixelAt(drawn, 50, 25), 0x3366CC));
+  SDL_FreeSurface(drawn);
+
+  Picture broken;
+  setPictureBytes(broken, "<svg");
+  EXPECT_EQ(rasterisePicture(broken, 100, 100), nullptr);
+  EXPECT_EQ(rasterisePicture(Picture{}, 100, 100), nullptr) << "no bytes";
 }

@@ -31,8 +31,12 @@ class LanguagesTest : public EngineTest, public ::testing::WithParamInterface<La
     std::vector<std::string> found;
     TextTables::get().englishOnShow(rt().stage(), "@stage", GetParam().index, found);
     if (!GetParam().latin) latinTextsOnShow(rt().stage(), "@stage", found);
-    // The language screen's buttons name each language in its own words.
-    std::erase_if(found, [](const std::string& f) { return f.rfind("@stage.shell.Lmc.LangPanel.l", 0) == 0; });
+    // The language screen's buttons name each language in its own words; the
+    // contact popup's credit names the pictures' makers and licence as they
+    // write them.
+    std::erase_if(found, [](const std::string& f) {
+      return f.rfind("@stage.shell.Lmc.LangPanel.l", 0) == 0 || f.rfind("@stage.shell.mailpop.credit:", 0) == 0;
+    });
     return found;
   }
   void expectAllTranslated(const std::string& screen) {

@@ -88,8 +88,9 @@ void LevelEngine::downFun(Event& e) {
       play.gotoAndStop(closeup->second);
     }
   } else {
-    // 3.5 any other item follows the pointer
+    // 3.5 any other item follows the pointer (caught on its way home, too)
     if (GetFinNo != 0 && reomvFin1) TYROncompleteFunction();
+    endFlightHome();
     s->startDrag();
     GlowVisFalseFun();
     s->child("txtbox").visible = false;
@@ -132,9 +133,14 @@ void LevelEngine::upFun(Event&) {
   armHudHint(true);
   showStackCount(hmc.get());
   // 3.
+  const DropWatch before = watchDrop();
   itemUseRules();
-  // 4.
-  goHome(hmc.get(), posXarray, posYarray, numk);
+  // 4. (a refused drop flies home from where it was let go)
+  Clip* released = hmc.get();
+  const bool refused = released && !dropDidSomething(before);
+  const platform::Point letGo = released ? released->localToGlobal({0, 0}) : platform::Point{};
+  goHome(released, posXarray, posYarray, numk);
+  if (refused) answerRefusedDrop(*released, letGo);
 }
 
 void LevelEngine::upFun1(Event&) {

@@ -741,6 +741,7 @@ void LevelEngine::OncompleteFunctionend() {
 // While the scene takes no presses its Back button is dimmed, so that a player
 // sees the press would be lost and waits for it to light up again.
 void LevelEngine::enablefalse() {
+  ++answers_;
   if (!gameMc) return;
   gameMc->mouseEnabled = false;
   gameMc->mouseChildren = false;

@@ -339,6 +339,33 @@ class LevelEngine : public LevelBase {
   // by default the rows of useRules.
   virtual void itemUseRules();
 
+  // ======== refused drops ========
+  // A drop on the scene that did nothing (no field changed, no sound, no
+  // caption, no scene change, input still on, the play clip's things as they
+  // were): the item flies back to its slot and the place under the drop point
+  // is marked (markRefused), with the look-closer caption where lookCloser
+  // names it. A level's own answer that none of those shows calls dropAnswered.
+  //
+  // Where a thing of a room has a close-up that takes an item: in `scene`, a
+  // drop on the play clip's child `hotspot` (or anything inside it) of one of
+  // `items` (none: any item) says to look closer.
+  struct LookCloser {
+    std::string scene{}, hotspot{};
+    std::vector<int32_t> items{};
+  };
+  std::vector<LookCloser> lookCloser;
+  // The engine's one mark of a refusal: the place (nullptr: the whole scene)
+  // flashes red and the sound "feedbackNo" plays. Levels call it for their
+  // own refusals (a thing that is not ready yet).
+  void markRefused(platform::DisplayObject* place);
+  // The caption "Look closer: tap it first" over the pointer for a moment.
+  void sayLookCloser();
+  // The release being handled has answered in a way the engine cannot see.
+  void dropAnswered() { ++answers_; }
+  // A press lost while the scene takes none (an item on its way to the bar,
+  // a door opening) shows a short "busy" mark where it landed.
+  void lostPressFun(platform::Event& e);
+
   // ======== interaction routines and code lock ========
   virtual void object_takenfun(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
   virtual void object_takenfun2(platform::Clip* mc, int32_t item, const std::string& vstr, int32_t value);
@@ -637,6 +664,30 @@ class LevelEngine : public LevelBase {
   void skipResult(int slot, bool granted);
   void openVideoPage(int slot);
 
+  // What a release could change, to tell a refused drop.
+  struct DropWatch {
+    struct Child {
+      const platform::DisplayObject* object;
+      bool visible;
+      int frame;
+    };
+    uint64_t answers = 0;
+    std::string label;
+    bool inputOn = true;
+    std::vector<Child> children;
+  };
+  DropWatch watchDrop() const;
+  bool dropDidSomething(const DropWatch& before) const;
+  // Marks a refused drop of the slot, back home now, let go at `letGo` (stage
+  // space); nothing when it was let go in the bar (a press, not a drop).
+  void answerRefusedDrop(platform::Clip& slot, platform::Point letGo);
+  // A copy of the item flies from where it was let go to its slot, which
+  // shows it once it lands; a press on the slot meanwhile lands it at once.
+  void flyHome(platform::Clip& slot, platform::Point letGo);
+  void endFlightHome();
+  platform::Handle<platform::Clip> flyingSlot_;
+  bool looksCloser(const platform::DisplayObject& place, int32_t item) const;
+  uint64_t answers_ = 0;
   std::map<std::string, std::function<void()>> scenes_;
   platform::TimerId captionTimer_ = 0;
   bool cutsceneKept_ = false;

@@ -191,6 +191,7 @@ void LevelEngine::gamesound() {
 
 // A name that no package holds is reported whether or not effects are on.
 void LevelEngine::playsound(const std::string& name) {
+  ++answers_;
   auto s = platform::librarySound(name);
   if (!shellEffects()) return;
   // A name with no library sound stops the channel.
@@ -202,6 +203,7 @@ void LevelEngine::playsound(const std::string& name) {
 }
 
 void LevelEngine::playsoundk(const std::string& name) {
+  ++answers_;
   auto s = platform::librarySound(name);
   if (shellEffects() && s) mySoundChanelk = s->play(0, 0, mySoundTransformk);
 }

@@ -10,6 +10,13 @@ using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
 
+namespace {
+
+// Developers' markers show what lies under them.
+constexpr double kMarkerAlpha = 0.5;
+
+}  // namespace
+
 void LevelEngine::gameHandler() {
   Clip& play = game();
   // 1. the pick-up name boxes
@@ -40,8 +47,9 @@ void LevelEngine::gameHandler() {
   noPointer(play.child("fade_mc"));
   noPointer(play.child("Mtxt"));
   noPointer(play.child("p_mc"));
-  // The pick-up's start point is a marker for developers only.
+  // The pick-up's start point is a marker for developers only, drawn see-through.
   play.child("p_mc").visible = platform::rt().stage().debugDrawing;
+  play.child("p_mc").alpha = kMarkerAlpha;
   // 4. the settings panel of the interface package
   auto settings = getClip("setting_mc");
   play.mc("S_mc").addChild(settings);
@@ -130,6 +138,7 @@ void LevelEngine::gameHandler() {
   noPointer(play.child("pobjMc"));
   // So is the pick-up's end point.
   play.child("pobjMc").visible = platform::rt().stage().debugDrawing;
+  play.child("pobjMc").alpha = kMarkerAlpha;
   Invbox = &play.mc("Invbox");
   mcContent = &play.mc("mcContent");
   for (int k = 1; k <= 4; ++k) noPointer(mcContent->child("Hhit" + std::to_string(k)));
@@ -138,6 +147,11 @@ void LevelEngine::gameHandler() {
   Invbox->gotoAndStop(LastFNo);
   pauseMc->gotoAndStop(1);
   play.child("Mtxt").visible = false;
+  // The note of a hint, a task or a puzzle's instructions takes the screen
+  // while it shows, as the task panel does.
+  play.mc("mcHintContainer").shadesStage = true;
+  // A press lost while the scene is busy is seen where it lands.
+  platform::rt().stage().addEventListener(platform::ev::mouseDown, this, &LevelEngine::lostPressFun);
   // 19.
   updateCoins();
   NProgresscheck1();

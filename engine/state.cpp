@@ -40,7 +40,10 @@ LevelEngine::LevelEngine() {
   init();
 }
 
-LevelEngine::~LevelEngine() = default;
+LevelEngine::~LevelEngine() {
+  if (platform::Runtime::exists())
+    platform::rt().stage().removeEventListener(platform::ev::mouseDown, this, &LevelEngine::lostPressFun);
+}
 
 void LevelEngine::init() {
   auto* play = dynamic_cast<Clip*>(getChildByName("gameMc"));
@@ -106,7 +109,9 @@ void LevelEngine::store(const std::string& key, const Value& v) {
 }
 
 void LevelEngine::setVar(const std::string& name, const Value& v) {
+  const Value was = vars.get(name);
   vars.set(name, v);
+  if (!(vars.get(name) == was)) ++answers_;
   store(name, vars.get(name));
 }
 
@@ -276,6 +281,7 @@ void LevelEngine::showCaption(int frame) { showCaption(frame, captionTime); }
 void LevelEngine::showCaption(int frame, double ms) {
   auto* caption = gameMc ? dynamic_cast<Clip*>(gameMc->getChildByName("Mtxt")) : nullptr;
   if (!caption) return;
+  ++answers_;
   caption->visible = true;
   caption->gotoAndStop(frame);
   if (Clip* text = childClip(caption, "txt")) showLanguage(*text);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -24,6 +25,7 @@ constexpr double kCovering = 0.5;   // a fill at least this opaque hides a press
 constexpr double kDimmed = 0.5;   // drawn at under this opacity, an object looks inactive
 constexpr double kEdge = 0.5;       // stage pixels of slack at the stage's edges
 constexpr double kPanelArea = Stage::kWidth * Stage::kHeight / 16.0;  // a fill this large is a panel
+constexpr double kMostly = 0.5;     // a pressable this much covered is mostly hidden
 // Glyph boxes carry the font's line gap above and below; overlaps within it
 // are the normal spacing of lines, not text over text.
 constexpr double kLineGap = 0.12;
@@ -109,6 +111,22 @@ bool shadedBy(const DisplayObject* hit, const DisplayObject* o) {
   return false;
 }
 
+// The panel that takes the screen which o lies on, or nullptr.
+const Clip* shadingPanelOf(const DisplayObject* o) {
+  for (; o; o = o->parent()) {
+    auto* c = dynamic_cast<const Clip*>(o);
+    if (c && c->shadesStage) return c;
+  }
+  return nullptr;
+}
+
+// Whether what paint-owner `cover` draws lies on a panel that takes the
+// screen and o does not: o is then under the panel's shade, out of action.
+bool underShadeOf(const DisplayObject* cover, const DisplayObject* o) {
+  const Clip* panel = shadingPanelOf(cover);
+  return panel && !within(o, panel);
+}
+
 bool listensForPresses(const DisplayObject& o) {
   return o.hasEventListener(ev::click) || o.hasEventListener(ev::mouseDown) || o.hasEventListener(ev::mouseUp);
 }
@@ -125,6 +143,7 @@ struct Paint {
   bool text;
   bool inRoot;
   TextPlacement place;
+  bool shade = false;  // the shade of a panel that takes the screen
   const SDL_Surface* picture = nullptr;  // as the renderer draws it over `whole` (ARGB8888)
 };
 
@@ -185,7 +204,7 @@ struct Walk {
     if (clip && clip->shadesStage) {
       Rect whole{0, 0, Stage::kWidth, Stage::kHeight};
       Rect b = whole.intersected(here);
-      if (!b.empty()) paints.push_back({&o, b, whole, 0x000000, a * Clip::kShadeAlpha, false, inRoot, {}});
+      if (!b.empty()) paints.push_back({&o, b, whole, 0x000000, a * Clip::kShadeAlpha, false, inRoot, {}, true});
     }
     if (!o.rect.empty() && o.fill != kNoFill) {
       Rect whole = m.map(o.rect);
@@ -199,7 +218,7 @@ struct Walk {
       if (const SDL_Surface* surf = w > 0 && h > 0 ? raster(*p, w, h) : nullptr) {
         Rect drawn = pictureIn(box, surf->w, surf->h);
         Rect b = drawn.intersected(here);
-        if (!b.empty()) paints.push_back({&o, b, drawn, 0x000000, a, false, inRoot, {}, surf});
+        if (!b.empty()) paints.push_back({&o, b, drawn, 0x000000, a, false, inRoot, {}, false, surf});
       }
     }
     if (std::string s = o.shownText(); !s.empty()) {
@@ -224,6 +243,42 @@ struct Walk {
       const Paint& p = paints[k];
       if (!p.text && !p.picture && p.alpha >= kOpaque && inside(r, p.box)) return true;
     }
+    return false;
+  }
+
+  // How much of r (0 to 1) the fills from paint `from` up to `before` that
+  // `counts` takes cover, sampled on a grid; `most` the one covering most.
+  double coverage(std::size_t from, std::size_t before, const Rect& r, const std::function<bool(const Paint&)>& counts,
+                  const DisplayObject*& most) const {
+    constexpr int kGrid = 12;
+    std::map<const DisplayObject*, int> by;
+    int covered = 0;
+    for (int gy = 0; gy < kGrid; ++gy)
+      for (int gx = 0; gx < kGrid; ++gx) {
+        Point pt{r.x + r.w * (gx + 0.5) / kGrid, r.y + r.h * (gy + 0.5) / kGrid};
+        for (std::size_t k = from; k < before && k < paints.size(); ++k) {
+          const Paint& p = paints[k];
+          if (p.text || !p.box.contains(pt) || !counts(p)) continue;
+          ++covered;
+          ++by[p.o];
+          break;
+        }
+      }
+    most = nullptr;
+    int best = 0;
+    for (const auto& [o, n] : by)
+      if (n > best) best = n, most = o;
+    return covered / double(kGrid * kGrid);
+  }
+
+  // Whether o, drawn at paint `at`, lies under the shade of a panel that
+  // takes the screen drawn after it (up to `before`).
+  bool shadedAfter(std::size_t at, std::size_t before, const DisplayObject* o) const {
+    return shadedFrom(at + 1, before, o);
+  }
+  bool shadedFrom(std::size_t from, std::size_t before, const DisplayObject* o) const {
+    for (std::size_t k = from; k < before && k < paints.size(); ++k)
+      if (paints[k].shade && !within(o, paints[k].o)) return true;
     return false;
   }
 
@@ -375,6 +430,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     if (draggedObj && within(hit, draggedObj)) continue;
     // Under the shade of a panel that takes the screen: out of action, and seen so.
     if (!mine && shadedBy(hit, o)) continue;
+    if (walk.shadedFrom(v.endPaint, carried, o)) continue;
     // Wholly under an opaque fill drawn after it: behind a panel, out of sight.
     if (!mine && walk.hiddenFrom(v.endPaint, area)) continue;
     if (!mine && hit && hit != &stage && !inside(area, hit->visibleBounds())) {
@@ -393,7 +449,20 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
       centre = true;
       break;
     }
-    if (!strict || centre || walk.hiddenFrom(v.endPaint, area)) continue;
+    if (!strict || centre) continue;
+    // Most of it under fills drawn later (a piece lying on it, a panel over
+    // part of it), or all of it while presses still reach it: the player
+    // cannot see what takes the press.
+    const DisplayObject* most = nullptr;
+    double covered = walk.coverage(v.endPaint, carried, area, [&](const Paint& p) {
+      return p.alpha >= kCovering && !within(p.o, o) && !underShadeOf(p.o, o);
+    }, most);
+    if (covered >= kMostly && most) {
+      report(o, covered >= 1 ? "takes presses but lies hidden under " + nameOf(most)
+                             : "is mostly covered by " + nameOf(most) + " (" + num(covered * 100) + " %)");
+      continue;
+    }
+    if (walk.hiddenFrom(v.endPaint, area)) continue;
     // A fill drawn later across its edge hides part of what the player
     // presses (one lying wholly on it, as a thumb on its track, does not).
     for (std::size_t k = v.endPaint; k < carried; ++k) {
@@ -436,7 +505,8 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
     for (std::size_t k = i + 1; strict && k < carried; ++k) {
       const Paint& p = paints[k];
       if (p.text || p.alpha < kOpaque || p.o == t.o || !meets(inner(t.box), p.box)) continue;
-      if ((p.box.w >= t.whole.w && p.box.h >= t.whole.h) || p.box.w * p.box.h >= kPanelArea) continue;
+      // A panel that takes the screen shades the text; what lies on it is its own.
+      if (underShadeOf(p.o, t.o) || walk.shadedAfter(i, k, t.o) || p.box.w * p.box.h >= kPanelArea) continue;
       if (walk.hidden(i, k, inner(t.box).intersected(p.box))) continue;
       report(t.o, "has a text partly covered by " + nameOf(p.o) + " (" + quoted(t.o->shownText()) + ")");
       break;

@@ -12,13 +12,17 @@
 // - a drawn object that lies partly off the stage.
 // Texts hidden under an opaque fill are not read by anyone and are skipped. A
 // picture counts as a fill of what lies under it, for pressables and texts
-// alike, but hides nothing wholly (it is clear between its shapes).
+// alike, but hides nothing wholly (it is clear between its shapes). What lies under
+// the shade of a panel that takes the screen is skipped too.
 // With `strict`, also:
 // - a text cut by a clipping rectangle, or partly covered by a fill drawn
-//   after it (a piece such as a scroll bar over it; a panel opened over it,
-//   larger than the text both ways or a good part of the screen, is not);
+//   after it anywhere on the stage (a piece such as a scroll bar or a ladder
+//   over it; a panel over a good part of the screen, or the pieces of a panel
+//   that shades the text, are not);
 // - a pressable that a fill drawn after it covers across its edge (one that
-//   lies wholly on it, as a thumb on its track, does not);
+//   lies wholly on it, as a thumb on its track, does not), that fills drawn
+//   after it cover for the most part, or that lies wholly hidden under a fill
+//   while presses still reach it;
 // - the checked object lying wholly behind an opaque fill drawn after it
 //   (a panel behind one opened earlier).
 #pragma once

@@ -974,6 +974,17 @@ struct Renderer::Impl {
     SDL_RenderCopy(r, t->texture, nullptr, &dst);
   }
 
+  // What a glow outlines: the object's drawing, leaving out hidden children (a
+  // hidden hit area still counts in its bounds, but a glow follows the picture).
+  static Rect drawnBounds(const DisplayObject& o, const Matrix& m) {
+    auto* c = dynamic_cast<const Clip*>(&o);
+    if (!c) return o.boundsIn(m);
+    Rect b = o.rect.empty() ? Rect{} : m.map(o.rect);
+    for (const auto& child : c->children())
+      if (child->visible) b = b.united(drawnBounds(*child, m * child->localMatrix()));
+    return b.empty() ? o.boundsIn(m) : b;
+  }
+
   // A soft outline: rings around the box, fading outward (inward for an inner glow).
   void drawGlow(const GlowFilter& g, const SDL_Rect& box, double a) {
     int at = ++step;
@@ -1034,7 +1045,7 @@ struct Renderer::Impl {
     if (captionsOn && clipObj && shown.empty() && !o.rect.empty()) drawCaption(*clipObj, m, a);
 
     if (!o.filters.empty()) {
-      SDL_Rect box = pixels(o.boundsIn(m));
+      SDL_Rect box = pixels(drawnBounds(o, m));
       if (clip) box = meet(box, *clip);
       setClip(outer);
       for (const GlowFilter& g : o.filters) drawGlow(g, box, a);

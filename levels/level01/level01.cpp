@@ -38,6 +38,8 @@ Mgamecontainer1::Mgamecontainer1() {
                       .sound = "Mlocker_open"});
   useRules.push_back({.scene = "zoom3", .item = 2, .vstr = "puzzle3", .target = "mc3", .label = "a1",
                       .sound = "Mtool_boxopen"});
+  // The locker and the toolbox take their items in their close-ups.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom2", .items = {1}}, {.scene = "main1", .hotspot = "zoom3", .items = {2}}};
   // The room's hint scan: hotspot numbers for hint indexes 1..7, no marks yet.
   main1Arr = Value::array({"", 1, 6, 5, 2, 3, 4, 7});
   main2Arr = Value::array({"", "zoom1", "zoom6", "zoom5", "zoom2", "zoom3", "zoom4", "zoom7"});

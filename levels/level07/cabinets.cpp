@@ -54,7 +54,10 @@ void Mgamecontainer7::main2Handler() {
     showNamed("mcm22.lockpic", false);
     showNamed("mcm22.lockopen", true);
   }
-  if (var("puzzle15") == 1) showNamed("mcm23.zoom15", false);
+  if (var("puzzle15") == 1) {
+    showNamed("mcm23.zoom15", false);
+    showNamed("mcm23.board.done", true);
+  }
   if (var("puzzle16") == 1) showNamed("mcm24.zoom16", false);
   // The items lie under the water until the pump has run.
   showNamed("zoom17", var("puzzle16") == 1 && var("puzzle17") < 1);
@@ -148,6 +151,9 @@ void Mgamecontainer7::mcm24hit(Event&) {
   setVar("puzzle34", 1);
   GlowVisFalseFun();
   NProgresscheck();
+  // The task of the cabinets is ticked at the next entry of a room: say now
+  // that it is done.
+  if (task2Done() && var("tasvar2") < 1) MFun(15);
 }
 
 void Mgamecontainer7::mcm24fun2() {
@@ -159,6 +165,9 @@ void Mgamecontainer7::mcm24fun2() {
     pump->stop();
     for (const char* name : {"w1", "w2"})
       if (Clip* wheel = part(pump, name)) wheel->stop();
+    // The copy stands still, showing the Pistons that are in.
+    if (DisplayObject* p = pump->getChildByName("p1")) p->visible = var("puzzle55") >= 1;
+    if (DisplayObject* p = pump->getChildByName("p2")) p->visible = var("puzzle51") >= 1;
   }
 }
 

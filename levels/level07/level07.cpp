@@ -52,6 +52,11 @@ Mgamecontainer7::Mgamecontainer7() {
   setItemNames("L7ItemNames");
   // Pistons and Gears pile up in one slot each.
   stackItems = {0, 2, 3};
+  // The things of the rooms take their items in their close-ups.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom2", .items = {1}},
+                {.scene = "main1", .hotspot = "zoom3", .items = {4}},
+                {.scene = "main1", .hotspot = "zoom8", .items = {3, 5}},
+                {.scene = "main2", .hotspot = "mcm24", .items = {2}}};
   pickupSounds = {"", "Minventory", "Minventory", "Minventory", "Minventory", "Minventory"};
   // Each puzzle's granted skip counts one step.
   skipSteps = {false, true, true, true};

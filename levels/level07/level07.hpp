@@ -46,6 +46,7 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   void zoom10Handler();
   void task1Test();
   void task2Test();
+  bool task2Done() const;
   void mcm1fun1();
   void mcm1fun2();
   void tomcfun(platform::Event& e);
@@ -56,6 +57,8 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   void mc8fun1();
   void mc8fun2();
   void mc8hit(platform::Event& e);
+  void showGearBox(platform::Clip* holder);
+  void sceneryHit(platform::Event& e);
   void mc10fun1();
   void mc10funs1();
   void mc10funs2();

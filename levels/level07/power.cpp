@@ -43,13 +43,35 @@ void Mgamecontainer7::main1Handler() {
     showNamed("zoom4", false);
   }
   if (var("puzzle3") >= 1) play.mc("mcm2").gotoAndStop(var("puzzle3") >= 2 ? "a3" : "a2");
-  if (var("puzzle8") >= 1) play.mc("mcm4").gotoAndStop("a2");
+  if (var("puzzle8") >= 1) {
+    play.mc("mcm4").gotoAndStop("a2");
+    showGearBox(childClip(&play.mc("mcm4"), "gears"));
+  }
   if (var("puzzle6") >= 1) play.mc("mcm3").gotoAndStop(var("puzzle7") == 1 ? "a3" : "a2");
   if (var("puzzle3") == 0) showNamed("zoom4", false);
   if (var("puzzle2") == 2) showNamed("zoom2", false);
   if (var("puzzle10") == 2) showNamed("zoom8", false);
   if (var("puzzle22") == 1 && var("puzzle23") == 1 && var("puzzle24") >= 1 && var("puzzle25") >= 1) showNamed("zoom1", false);
   if (var("puzzle24") >= 1 && var("puzzle25") >= 1) showNamed("zoom9", false);
+  // The emptied crate says so, until the door opens and the level ends.
+  if (var("puzzle24") >= 1 && var("puzzle25") >= 1 && var("puzzle50") != 1) {
+    Clip& crate = play.mc("crate");
+    crate.mouseEnabled = true;
+    crate.addEventListener(platform::ev::click, this, &Mgamecontainer7::sceneryHit);
+  }
+  // The shut exit door says what opens it.
+  if (var("puzzle50") != 1) {
+    Clip& door = play.mc("door");
+    door.mouseEnabled = true;
+    door.addEventListener(platform::ev::click, this, &Mgamecontainer7::sceneryHit);
+  }
+}
+
+void Mgamecontainer7::sceneryHit(Event& e) {
+  if (!e.currentTarget || !inScene("main1")) return;
+  const std::string& name = e.currentTarget->name;
+  if (name == "door" && var("puzzle50") != 1) MFun(13);
+  if (name == "crate") MFun(14);
 }
 
 // ---- tasks ---------------------------------------------------------------------------------
@@ -63,9 +85,13 @@ void Mgamecontainer7::task1Test() {
   }
 }
 
+bool Mgamecontainer7::task2Done() const {
+  return var("puzzle2") >= 2 && var("puzzle5") >= 1 && var("puzzle7") >= 1 && var("puzzle14") >= 1 &&
+         var("puzzle15") >= 1 && var("puzzle34") >= 1;
+}
+
 void Mgamecontainer7::task2Test() {
-  if (var("puzzle2") >= 2 && var("puzzle5") >= 1 && var("puzzle7") >= 1 && var("puzzle14") >= 1 &&
-      var("puzzle15") >= 1 && var("puzzle34") >= 1 && var("tasvar2") < 1) {
+  if (task2Done() && var("tasvar2") < 1) {
     setVar("tasvar2", 1);
     taskappearfun();
   }
@@ -119,6 +145,8 @@ void Mgamecontainer7::mcm3fun3() {
   if (!cabinet) return;
   cabinet->stop();
   if (Clip* power = childClip(cabinet, "power2")) power->play();
+  // The cabinet's view of the pipes shows them joined.
+  if (Clip* pipes = childClip(cabinet, "puzz2")) pipes->gotoAndStop("a2");
   if (inScene("main1")) showNamed("zoom6", false);
 }
 
@@ -216,6 +244,16 @@ void Mgamecontainer7::mc8fun2() {
   if (!cabinet) return;
   cabinet->stop();
   if (Clip* box = childClip(cabinet, "mc10")) box->stop();
+  // The box's copy rests at its first label: the cabinet draws what is in it.
+  showGearBox(cabinet);
+}
+
+void Mgamecontainer7::showGearBox(Clip* holder) {
+  if (!holder) return;
+  const char* keys[] = {"puzzle40", "puzzle41", "puzzle44"};
+  for (int k = 0; k < 3; ++k)
+    if (DisplayObject* gear = holder->getChildByName("g" + std::to_string(k + 1))) gear->visible = var(keys[k]) >= 1;
+  if (DisplayObject* rope = holder->getChildByName("rope")) rope->visible = var("puzzle10") >= 2;
 }
 
 namespace {

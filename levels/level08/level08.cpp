@@ -74,6 +74,14 @@ Mgamecontainer8::Mgamecontainer8() {
   taskPanelHideDelay = 200;
   taskButtonClicks = false;
   hintRooms = {"main1", "main2"};
+  // The rooms' things take their items in their close-ups.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom3", .items = {1, 2}},
+                {.scene = "main1", .hotspot = "zoom5", .items = {4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                {.scene = "main1", .hotspot = "zoom6", .items = {14, 15, 17}},
+                {.scene = "main1", .hotspot = "zoom14", .items = {16}},
+                {.scene = "main2", .hotspot = "zoom7", .items = {3}},
+                {.scene = "main2", .hotspot = "zoom8", .items = {3}},
+                {.scene = "main2", .hotspot = "zoom12", .items = {13}}};
   // The drops: each plays its target on from the label it rests at.
   for (const UseRule& r : {UseRule{.scene = "zoom3", .item = 1, .vstr = "puzzle3", .target = "mc3", .label = "a1"},
                            UseRule{.scene = "zoom3", .item = 2, .vstr = "puzzle3", .target = "mc3", .label = "a2"},

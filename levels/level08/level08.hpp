@@ -111,6 +111,7 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void zoom12Handler();
   void zoom13Handler();
   void zoom14Handler();
+  void backwayHit(platform::Event& e);
   void attachPanel(platform::Clip& panel);
   void attachLift(platform::Clip& lift);
   void mc12fun1();

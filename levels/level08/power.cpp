@@ -132,6 +132,8 @@ void Mgamecontainer8::updown(Event&) {
 void Mgamecontainer8::mc13fun2() {
   Clip* lift = rest("mc13", nullptr, 0, nullptr);
   if (!lift) return;
+  // The car is up: its button has done its work.
+  if (platform::DisplayObject* button = lift->getChildByName("dwn1")) button->visible = false;
   offerPieces(*lift, {{"oc", 15, "puzzle22", &LevelEngine::object_takenfun}}, inScene("zoom13"));
   if (inScene("zoom13")) {
     showNamed("txt1", false);
@@ -143,9 +145,19 @@ void Mgamecontainer8::mc13fun2() {
 
 void Mgamecontainer8::zoom14Handler() {
   enterCloseup("main2");
+  // Back leads on to the second room here: the way beside it says so and
+  // takes a press as the Back itself.
+  if (Clip* way = sceneClip("backway")) onPress(*way, &Mgamecontainer8::backwayHit);
   Clip& door = game().mc("mc14");
   onLabel(door, "a1", &Mgamecontainer8::mc14fun1);
   onLabel(door, "a2", &Mgamecontainer8::mc14fun2);
+}
+
+void Mgamecontainer8::backwayHit(Event&) {
+  Event back;
+  back.type = platform::ev::mouseDown;
+  back.target = game().getChildByName("downbtn");
+  if (back.target) zoomFun(back);
 }
 
 void Mgamecontainer8::mc14fun1() {

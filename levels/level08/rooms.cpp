@@ -28,19 +28,14 @@ void Mgamecontainer8::main1Handler() {
     showNamed("tag_shelf", false);
   }
   // The door's close-up has no more work once the Power cell and the pieces
-  // behind it are taken; the way to "main2" is its own control.
+  // behind it are taken; the way to "main2" beside the exit door is open from
+  // the start, as the exit door's Back leads there too.
   if (var("puzzle22") >= 1 && var("puzzle40") >= 1 && var("puzzle44") >= 1 && var("puzzle8") >= 2 &&
       var("puzzle41") >= 1)
     showNamed("zoom3", false);
   if (var("puzzle4") >= 1) showNamed("zoom4", false);
   if (var("puzzle30") >= 1) showNamed("zoom5", false);
   if (var("puzzle29") >= 1) showNamed("zoom6", false);
-  // The door's close-up stays open while its room is a way to "main2"; the
-  // passage beside it leads there once the door is open, in both directions
-  // for as long as the level lasts.
-  bool open = var("puzzle3") >= 2;
-  showNamed("main2", open);
-  showNamed("passage", open);
   tagsFollowSpots({{"tag_gauges", "zoom1"}, {"tag_door", "zoom3"}, {"tag_second_room", "main2"},
                    {"tag_window", "zoom4"}, {"tag_box", "zoom5"}, {"tag_robot", "zoom6"}});
   // The gauges, the window and the open door are only looked at: with nothing

@@ -1,5 +1,6 @@
 // Level 1 (the shipped package Tessor_1) reached through the game's level
 // road: its tables, its state fields and its room rebuilt from them.
+#include <cmath>
 #include <string>
 
 #include "level01_fixture.hpp"
@@ -162,7 +163,7 @@ TEST_F(Level01Test, TheRoomsHintDecision) {
       // before the character is met: nothing, nothing paid
       {{}, "", "", 0},
       // met: the scan's only index, the Opener's close-up
-      {{{"puzzle8", 2}, {"puzzle9", 1}}, "SarrShownHint", "11", 1},
+      {{{"puzzle8", 2}, {"puzzle9", 1}, {"task2", 1}}, "SarrShownHint", "11", 1},
       // the Opener held: to the locker; then the Screw Driver held: to the toolbox
       {{{"puzzle1", 1}}, "ZSarrShownHint", "14", 4},
       {{{"puzzle2", 2}}, "ZSarrShownHint", "15", 5},
@@ -205,6 +206,8 @@ TEST_F(Level01Test, TheMenuButtonOpensTheSettingsPanel) {
     tap @level.S_mc.*.taskbtn
     expect visible @level.mcHintContainer
     expect frame @level.mcHintContainer 5
+    tap @level.mcHintContainer.but
+    expect hidden @level.mcHintContainer
     tap @level.gamebtn.*.Menu
     expect hidden @level.S_mc.*
     expect var pausevar false
@@ -346,6 +349,71 @@ TEST_F(Level01View, TheContactPopupHidesTheMenuItOpensFrom) {
     }
     EXPECT_TRUE(inside(panel.visibleBounds(), popup));
   });
+}
+
+// A drop that does nothing flies home from where it was let go and marks the
+// place; one the scene takes is used at once.
+TEST_F(Level01Test, ARefusedDropFliesHomeAndMarksThePlace) {
+  toRoom();
+  enterVia({"zoom10", "main1"},
+           {{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}, {"tutovar", 1}, {"puzzle8", 2},
+            {"puzzle9", 1}, {"task2", 1}, {"puzzle1", 1}},
+           {1});
+  auto* opener = dynamic_cast<platform::Clip*>(playClip().find("mcContent.mcContainer.i1"));
+  ASSERT_NE(opener, nullptr);
+  ASSERT_EQ(opener->currentFrame(), 1);
+  const double homeX = opener->x, homeY = opener->y;
+  const platform::Point home = opener->localToGlobal({0, 0});
+  auto flying = [&] { return playClip().getChildByName("flyingHome"); };
+  // On the floor of the room, away from every thing: the slot is home, its
+  // item on the way there from the drop point.
+  play("mark\npress @level.mcContent.mcContainer.i1\nmove 700 880\nrelease\n");
+  EXPECT_EQ(opener->x, homeX);
+  EXPECT_EQ(opener->y, homeY);
+  ASSERT_NE(flying(), nullptr);
+  EXPECT_GT(std::abs(flying()->localToGlobal({0, 0}).x - home.x), 300);
+  EXPECT_EQ(opener->alpha, 0);
+  EXPECT_NE(playClip().getChildByName("noMark"), nullptr);
+  EXPECT_EQ(playClip().getChildByName("lookCloser"), nullptr);
+  play("expect played feedbackNo\nexpect var puzzle2 0\nwait 100\n");
+  ASSERT_NE(flying(), nullptr) << "the flight is over at once";
+  play("wait 500\n");
+  EXPECT_EQ(flying(), nullptr);
+  EXPECT_EQ(opener->alpha, 1);
+  EXPECT_EQ(opener->currentFrame(), 1);
+  EXPECT_EQ(playClip().getChildByName("noMark"), nullptr) << "the flash stays";
+  // The locker in the room: its close-up takes the Opener.
+  play("press @level.mcContent.mcContainer.i1\nmove @level.zoom2\nrelease\nexpect visible @level.lookCloser\n"
+       "wait 3000\nexpect missing @level.lookCloser\n");
+  // Caught on its way home, the item follows the pointer again.
+  play("press @level.mcContent.mcContainer.i1\nmove 700 880\nrelease\nwait 80\n"
+       "press @level.mcContent.mcContainer.i1\n");
+  EXPECT_EQ(flying(), nullptr);
+  EXPECT_EQ(opener->alpha, 1);
+  play("move 600 850\nrelease\nwait 600\n");
+  // In the close-up the Opener opens the locker: no mark, no flight.
+  play("tap @level.zoom2\nmark\ndrag @level.mcContent.mcContainer.i1 @level.mc2\nexpect var puzzle2 1\n"
+       "expect silent feedbackNo\n");
+  EXPECT_EQ(playClip().getChildByName("noMark"), nullptr);
+  EXPECT_EQ(flying(), nullptr);
+}
+
+// The task panel that opens by itself takes the screen: a press on the Back
+// visible behind it leaves the close-up open, until the panel is closed.
+TEST_F(Level01Test, TheTaskPanelTakesTheScreenUntilItCloses) {
+  toRoom();
+  enterVia({"zoom10", "main1", "zoom1"},
+           {{"puzzle29", 1}, {"puzzle40", 1}, {"task1", 1}, {"_cutscenealien", 1}, {"tutovar", 1}, {"puzzle8", 2},
+            {"puzzle9", 1}, {"task2", 1}});
+  play("expect label @level zoom1\n");
+  call([&] { room().taskappearfun(); });
+  platform::DisplayObject& back = playClip().child("downbtn");
+  const platform::Rect b = back.visibleBounds();
+  const std::string atBack = std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2);
+  play("expect visible @level.taskcompl\nexpect layout @stage\ntap " + atBack +
+       "\nwait 500\nexpect label @level zoom1\nexpect visible @level.taskcompl\n"
+       "tap @level.taskcompl.btclose\nwait 500\nexpect hidden @level.taskcompl\ntap @level.downbtn\n"
+       "expect label @level main1\n");
 }
 
 }  // namespace

@@ -344,6 +344,8 @@ TEST_F(Level01TutorialTest, ButtonsThatWaitForTheEndOfTheTutorial) {
   play(R"(
     tap @level.gamebtn.*.taskl
     expect visible @level.taskcompl
+    tap @level.taskcompl.btclose
+    wait 500
     mark
     tap @level.gamebtn.*.Earn_btn
     expect played Marrowsnd

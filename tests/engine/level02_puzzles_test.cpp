@@ -129,6 +129,7 @@ TEST_F(Level02Puzzles, TheTileSkipIsPaidOnceAndSellsNoVideo) {
   play("waitfor label @level zoom1 1000\n");
   // Again in a later game: no price tag, no charge.
   enter("zoom51", {{"puzzle51", 0}});
+  clearHints();
   play("expect hidden @level.puzzlebtn.*.skipbtn.txt\n");
   play("tap @level.puzzlebtn.*.skipbtn\nexpect hidden @shell.Smc1.*\nwait 600\nexpect label @level zoom1\n");
   EXPECT_EQ(coins(), 95);

@@ -11,7 +11,11 @@ namespace {
 
 class Level05Hints : public Level05Test {
  protected:
-  void hint() { play("tap @level.gamebtn.*.hint_btn\nwait 100\n"); }
+  // The hint button pressed, the task panel that took the screen closed first.
+  void hint() {
+    call([&] { playClip().child("taskcompl").visible = false; });
+    play("tap @level.gamebtn.*.hint_btn\nwait 100\n");
+  }
   int frameOf(const char* marker) { return clip(marker).currentFrame(); }
   bool shows(const char* marker) { return clip(marker).visibleOnStage(); }
 };

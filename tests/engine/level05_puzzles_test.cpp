@@ -134,6 +134,7 @@ TEST_F(Level05Puzzles, TheTransferSkipIsPaidOnceAndSellsNoVideo) {
     room().clean();
   });
   enter("zoom5", {{"puzzle4", 2}});
+  clearHints();
   play("expect hidden @level.puzzlebtn.*.skipbtn.txt\ntap @level.puzzlebtn.*.skipbtn\nwait 1000\n");
   EXPECT_EQ(var("puzzle5"), 3);
   EXPECT_EQ(500 - coins(), paid);

@@ -59,7 +59,15 @@ class Level09Hints : public ShippedLevelTest, public ::testing::WithParamInterfa
     ShippedLevelTest::SetUp();
     newGameIn(9);
   }
-  void pressHint() { play("tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\n"); }
+  // The hint button pressed, the task panel and the note that took the
+  // screen closed first.
+  void pressHint() {
+    call([&] {
+      playClip().child("taskcompl").visible = false;
+      playClip().child("mcHintContainer").visible = false;
+    });
+    play("tap @level.gamebtn.*.hint_btn\nwaitfor hidden @level.HideMc 3000\n");
+  }
 };
 
 TEST_P(Level09Hints, ShowsWhatTheStateCallsFor) {

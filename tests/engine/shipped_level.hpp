@@ -95,11 +95,13 @@ class ShippedLevelTest : public EngineTest {
   }
 
   // ---- what a hint press shows ----
-  // Every hint display cleared and the text container closed, as before a new hint.
+  // Every hint display cleared and the text container and the task panel
+  // closed (the panel takes the screen), as before a new hint.
   void clearHints() {
     call([&] {
       room().GlowVisFalseFun();
       playClip().child("mcHintContainer").visible = false;
+      playClip().child("taskcompl").visible = false;
     });
   }
   // The marker (or the text container) shows, at this frame.

@@ -84,6 +84,28 @@ const char* const kLayoutArt = R"({"symbols": [
     {"name": "thumb", "symbol": "LThumb", "x": 110, "y": 110}
   ]},
   {"name": "LShadePanel", "rect": [0, 0, 600, 400], "fill": "#101820", "shadesStage": true},
+  {"name": "LLadder", "rect": [0, 0, 300, 200], "fill": "#806040"},
+  {"name": "LLadderHolder", "children": [{"name": "ladder", "symbol": "LLadder", "x": 0, "y": 0}]},
+  {"name": "LLadderOverName", "children": [
+    {"name": "name", "symbol": "LName", "x": 100, "y": 100},
+    {"name": "holder", "symbol": "LLadderHolder", "x": 250, "y": 50}
+  ]},
+  {"name": "LShadePanelWithPiece", "rect": [0, 0, 600, 400], "fill": "#101820", "shadesStage": true, "children": [
+    {"name": "piece", "symbol": "LLadder", "x": -100, "y": 0}
+  ]},
+  {"name": "LShadedName", "children": [
+    {"name": "name", "symbol": "LName", "x": 100, "y": 100},
+    {"name": "panel", "symbol": "LShadePanelWithPiece", "x": 350, "y": 50}
+  ]},
+  {"name": "LPlatesOnButton", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "left", "symbol": "LPlate", "x": 100, "y": 100, "scaleX": 0.9, "scaleY": 1.34, "mouseEnabled": false},
+    {"name": "right", "symbol": "LPlate", "x": 210, "y": 100, "scaleX": 0.9, "scaleY": 1.34, "mouseEnabled": false}
+  ]},
+  {"name": "LHiddenButton", "children": [
+    {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
+    {"name": "cover", "symbol": "LLadder", "x": 50, "y": 50, "mouseEnabled": false}
+  ]},
   {"name": "LShaded", "children": [
     {"name": "button", "symbol": "LButton", "x": 100, "y": 100},
     {"name": "panel", "symbol": "LShadePanel", "x": 250, "y": 50}
@@ -260,6 +282,10 @@ TEST_F(LayoutTest, StrictlyTextsCutOrPartlyCoveredAndPressablesCoveredAcrossThei
            Case{"LPanelOverName", "", "a panel opened over the text"},
            Case{"LBarAcrossButton", "@stage.screen.button", "is partly covered by @stage.screen.bar"},
            Case{"LThumbOnButton", "", "a thumb lying wholly on its track"},
+           Case{"LLadderOverName", "@stage.screen.name", "has a text partly covered by @stage.screen.holder.ladder"},
+           Case{"LShadedName", "", "a piece on a panel that shades the text"},
+           Case{"LPlatesOnButton", "@stage.screen.button", "is mostly covered by @stage.screen."},
+           Case{"LHiddenButton", "@stage.screen.button", "takes presses but lies hidden under @stage.screen.cover"},
        }) {
     SCOPED_TRACE(c.symbol);
     Clip* s = place(c.symbol);

@@ -74,6 +74,8 @@ const char* const kSceneArt = R"({"symbols": [
   {"name": "RLabel", "rect": [0, 0, 300, 120], "fill": "#3c8c50", "text": "Play", "textSize": 48, "textColor": "#000000"},
   {"name": "RDark", "rect": [0, 0, 300, 100], "fill": "#000000"},
   {"name": "RHolder", "rect": [0, 0, 200, 100]},
+  {"name": "RReachCell", "rect": [0, 0, 200, 100], "fill": "#c04020",
+   "children": [{"name": "reach", "symbol": "RBox", "x": -80, "y": -80, "visible": false}]},
   {"name": "RScene", "children": [
     {"name": "box", "symbol": "RBox", "x": 100, "y": 100},
     {"name": "hiddenBox", "symbol": "RBox", "x": 400, "y": 100, "visible": false},
@@ -83,7 +85,8 @@ const char* const kSceneArt = R"({"symbols": [
     {"name": "label", "symbol": "RLabel", "x": 100, "y": 600},
     {"name": "named", "symbol": "RDark", "x": 1000, "y": 600},
     {"symbol": "RDark", "x": 1400, "y": 600},
-    {"name": "holder", "symbol": "RHolder", "x": 100, "y": 800}
+    {"name": "holder", "symbol": "RHolder", "x": 100, "y": 800},
+    {"name": "cell", "symbol": "RReachCell", "x": 1600, "y": 400}
   ]}
 ]})";
 
@@ -162,6 +165,18 @@ TEST_F(RenderTest, AGlowIsASoftOutlineAroundTheBounds) {
   EXPECT_GT(channelOf(close, 8), channelOf(further, 8)) << "it fades outward";
   EXPECT_TRUE(near(pixelAt(s, 60, 150), kStageFill)) << "well away from the box";
   EXPECT_TRUE(near(pixelAt(s, 200, 150), 0xc04020)) << "the box itself";
+}
+
+TEST_F(RenderTest, AGlowOutlinesWhatIsDrawnNotAHiddenChild) {
+  // A hidden child (a hit area reaching up and left) still counts in the
+  // cell's bounds, but the glow follows the cell's picture.
+  scene->getChildByName("cell")->filters.push_back(GlowFilter{0x00ff00, 1, 8, 8, 2});
+  Renderer r;
+  r.draw(rt->stage());
+  SDL_Surface* s = r.surface();
+  EXPECT_GT(channelOf(pixelAt(s, 1598, 450), 8), channelOf(kStageFill, 8) + 40) << "beside the cell";
+  EXPECT_TRUE(near(pixelAt(s, 1518, 450), kStageFill)) << "beside the hidden reach";
+  EXPECT_TRUE(near(pixelAt(s, 1560, 318), kStageFill)) << "above the hidden reach";
 }
 
 TEST_F(RenderTest, TextIsDrawnInItsColourAndCaptionsOnlyForDevelopers) {

@@ -31,6 +31,8 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
 
   void MFun2() { showCaption(2); }
   void MFun3() { showCaption(3); }
+  // The dark half of the second room, pressed before the switch is thrown.
+  void MFun4() { showCaption(4); }
   // A task done: marked once, its panel shown 200 ms later with input held until then.
   void markTask(const char* task);
 
@@ -59,6 +61,7 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void mc3fun2();
   // Crates 1 and 3 share the crate opener: it comes back after the first opens.
   void openerBack();
+  void darkfun(platform::Event& e);
   void labelsFollowSpots(std::initializer_list<std::pair<const char*, const char*>> pairs);
 
   // ======== the welding machine (machine.cpp) ========
@@ -108,6 +111,7 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   void imc1fun1();
   void imc1fun2();
   void closeViewRemovals() override;
+  void addFollowUps() override;
   void inerwindowfun() override;
   // ======== the laser and pipe puzzles (puzzles.cpp) ========
   void registerPuzzles();

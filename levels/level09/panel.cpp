@@ -93,6 +93,8 @@ void Mgamecontainer9::mc13fun3() {
     panel->gotoAndStop("a4");
     return;
   }
+  // A wheel turned on an earlier visit still shows it.
+  if (auto* turned = panel->getChildByName("turned")) turned->visible = var("puzzle17") >= 1;
   if (auto* hand = panel->getChildByName("hand1")) hand->visible = var("puzzle17") < 1;
   if (auto* hand = panel->getChildByName("hand2")) hand->visible = var("puzzle17") >= 1 && var("puzzle14") < 1;
   // The start button answers only once the wheel has turned: dim until then.
@@ -237,6 +239,14 @@ void Mgamecontainer9::iner2Handler() { setVar("ipuzzle2", 1); }
 
 void Mgamecontainer9::closeViewRemovals() {
   if (var("ipuzzle3") == 1) visiblefalse(3);
+  // The empty gun left while its view was open: its old slot stays empty.
+  for (int k = 1; k <= 34; ++k)
+    if (Clip* s = slot(k); s && !placed[k]) s->visible = false;
+}
+
+// The fuelled gun in the bar replaces the empty one at once.
+void Mgamecontainer9::addFollowUps() {
+  if (var("ipuzzle3") >= 1) visiblefalse(3);
 }
 
 void Mgamecontainer9::inerwindowfun() {

@@ -58,9 +58,14 @@ void Mgamecontainer9::main2Handler() {
   onLabel(play.mc("mc131"), "a2", &Mgamecontainer9::mc131fun2);
   onLabel(play.mc("mc131"), "a3", &Mgamecontainer9::mc131fun3);
   onLabel(play.mc("mc131"), "a5", &Mgamecontainer9::mc131fun5);
-  // Until the switch is thrown the room is dark past the switch.
+  // Until the switch is thrown the room is dark past the switch: drawn dark,
+  // and a press there says so.
   for (const char* spot : {"zoom10", "zoom11", "zoom12", "zoom13"})
     if (var("puzzle8") == 0) showNamed(spot, false);
+  showNamed("dark", var("puzzle8") == 0);
+  showNamed("lbl13", var("puzzle8") != 0);
+  if (var("puzzle8") == 0)
+    if (platform::DisplayObject* dark = play.getChildByName("dark")) onPress(*dark, &Mgamecontainer9::darkfun);
   showNamed("zoom14", var("puzzle15") != 0);
   showNamed("gas", var("puzzle10") < 1);
   showNamed("zoom8", var("puzzle8") != 1);
@@ -72,6 +77,8 @@ void Mgamecontainer9::main2Handler() {
   if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
   labelsFollowSpots({{"lbl8", "zoom8"}, {"lbl10", "zoom10"}, {"lbl12", "zoom12"}});
 }
+
+void Mgamecontainer9::darkfun(platform::Event&) { MFun4(); }
 
 // A room's label names a place to press: it shows while its hot spot does.
 void Mgamecontainer9::labelsFollowSpots(std::initializer_list<std::pair<const char*, const char*>> pairs) {

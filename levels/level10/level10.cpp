@@ -44,6 +44,11 @@ Mgamecontainer10::Mgamecontainer10() {
   // A hint click with the menu open leaves the clock paused.
   hintClickKeepsPause = true;
   progressFinalField = "tasvar3";
+  // The first room's things whose close-ups take an item.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom2", .items = {2}},
+                {.scene = "main1", .hotspot = "zoom3", .items = {3}},
+                {.scene = "main1", .hotspot = "zoom5", .items = {7}},
+                {.scene = "main1", .hotspot = "zoom7", .items = {5, 8, 9}}};
   // What is dropped where: the crowbar on the crate, then the three wheels,
   // the bar and the key on the hatch.
   useRules = {

@@ -117,6 +117,8 @@ void Mgamecontainer10::main2Handler() {
   for (const char* name : {"mc10", "zoom10", "mc11", "zoom11", "zoom9", "zoom12"}) showNamed(name, false);
   showNamed("zoom13", var("puzzle29") < 1);
   showChild(sceneClip("mc13"), "lbl", var("puzzle29") < 1);
+  // Their work done, the rods are part of the wall.
+  if (Clip* rods = sceneClip("mc13")) rods->alpha = var("puzzle29") < 1 ? 1.0 : 0.35;
   showNamed("zoom8", !(var("puzzle8") >= 2 && var("puzzle9") >= 1));
   Clip* box = sceneClip("mc8");
   picture(box, var("puzzle8") >= 1 ? "a2" : "a1");
@@ -178,6 +180,12 @@ void Mgamecontainer10::mc19fun2() {
   if (Clip* panel = platform::childClip(cabinet, "mc15")) {
     onLabel(*panel, "a1", &Mgamecontainer10::mc19mc15fun1);
     onLabel(*panel, "a2", &Mgamecontainer10::mc19mc15fun2);
+    // The room's copy shows the switches as the panel left them.
+    if (var("puzzle15") >= 1) {
+      panel->gotoAndStop("a2");
+      for (const char* name : {"a1", "a2", "a3", "a4"})
+        if (Clip* lever = platform::childClip(panel, name)) lever->gotoAndStop(2);
+    }
   }
 }
 
@@ -305,6 +313,8 @@ void Mgamecontainer10::mc14fun3() {
   rest(sceneClip("mc14"));
   setVar("puzzle28", 1);
   game().gotoAndStop("main2");
+  // The vent gives nothing: the room says why.
+  showCaption(4, 2500);
 }
 
 }  // namespace level10

@@ -68,7 +68,16 @@ void Mgamecontainer11::main3Handler() {
   if (var("aliencount") >= 11 && var("puzzle45") == 0 && var("puzzle11") >= 1) {
     showNamed("handj", true);
     showNamed("main1", false);
+    // The hand pointing at the counter takes the press the counter takes.
+    if (platform::DisplayObject* hand = play.getChildByName("handj")) {
+      hand->mouseEnabled = true;
+      onPress(*hand, &Mgamecontainer11::alienfixfun);
+    }
   }
+  // What is solved or emptied is drawn as part of the room.
+  if (Clip* cover = sceneClip("mc10")) cover->alpha = var("puzzle10") >= 1 ? 0.35 : 1.0;
+  if (Clip* board = sceneClip("board"))
+    board->alpha = var("puzzle26") >= 1 && var("puzzle27") >= 1 && var("puzzle28") >= 1 && var("puzzle29") >= 1 ? 0.35 : 1.0;
   if (var("puzzle45") >= 1 && var("puzzle42") == 0) alien.visible = true;
   if (var("puzzle42") >= 1) {
     alien.visible = false;
@@ -212,6 +221,8 @@ void Mgamecontainer11::alienfun2() {
     NProgresscheck();
     setVar("puzzle45", 1);
   }
+  // The alien stands: its count has done its work.
+  showCounter();
   showNamed("handj", false);
   if (var("puzzle42") >= 1) alien->visible = false;
   if (var("puzzle45") < 2) {

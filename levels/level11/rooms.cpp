@@ -17,6 +17,8 @@ void Mgamecontainer11::main1Handler() {
   bool readerOffered = var("aliencount") >= 11 && var("puzzle11") >= 1;
   showNamed("zoom7", readerOffered);
   if (Clip* name = platform::childClip(play.mc("mc7"), "lbl")) name->visible = readerOffered;
+  // Until then it is part of the wall.
+  play.mc("mc7").alpha = readerOffered ? 1.0 : 0.35;
   showCounter();
   if (var("aliencount") >= 11) showMain2(false);
   if (var("task1") < 1) {
@@ -68,7 +70,7 @@ void Mgamecontainer11::main1Handler() {
 
 // The part counter: shown until the alien stands complete, with the count.
 void Mgamecontainer11::showCounter() {
-  showNamed("alienic", var("puzzle42") < 1);
+  showNamed("alienic", var("puzzle42") < 1 && var("puzzle45") < 1);
   Clip* counter = sceneClip("alienic");
   if (!counter) return;
   onPress(*counter, &Mgamecontainer11::alienfixfun);

@@ -367,7 +367,7 @@ void LevelEngine::nameItems() {
     auto* name = dynamic_cast<platform::TextField*>(c->getChildByName("nm"));
     if (!name) return;
     int32_t item = c->currentFrame();
-    name->text = item == LastFNo ? std::string() : slotLines(itemName(item));
+    name->text = item == LastFNo ? std::string() : slotLines(slotName(item));
     showItemPicture(c, item);
   };
   for (int k = 1; k <= 34; ++k) label(slot(k));

@@ -300,6 +300,9 @@ class LevelEngine : public LevelBase {
   int checkGroupplace(int32_t item);
   // The name of an item in the current language.
   std::string itemName(int32_t item) const;
+  // What a slot and the big view write on an item: its name, unless a level
+  // tells apart two items of one name.
+  virtual std::string slotName(int32_t item) const { return itemName(item); }
   // Fills the item names of the 25 languages: name(language, item) for items 1
   // to count, languages counted from 0 as the levels' tables are.
   // The item names from the package's symbol of that name: its frame k holds

@@ -96,6 +96,12 @@ Mgamecontainer2::Mgamecontainer2() {
       {.scene = "iner4", .item = 16, .vstr = "ipuzzle4", .target = "imc4", .label = "a1", .sound = "Mlocker_open"},
       {.scene = "zoom1", .item = 19, .vstr = "puzzle39", .target = "mc1.mcl", .label = "a1", .sound = "Mtool_boxopen"},
   };
+  // Things of the first room whose close-up takes what is dropped on them in
+  // the room: a drop there says to look closer.
+  lookCloser = {{.scene = "main1", .hotspot = "mc2", .items = {3}},
+                {.scene = "main1", .hotspot = "zoom2", .items = {3}},
+                {.scene = "main1", .hotspot = "zoom5", .items = {4, 5}},
+                {.scene = "main1", .hotspot = "zoom1", .items = {9, 19}}};
   // The hotspots of the rooms (hint index -> hotspot number) and the views
   // the navigation names by hint index.
   main1Arr = Value::array({"", 3, 2, 5, 1, 18, 11, 19, 22, 14, 17, 21, 23, 24, 25, 29, 26, 27, 28});
@@ -187,6 +193,30 @@ void Mgamecontainer2::zoomFun(Event& e) {
     if (play.hasLabel(name)) play.gotoAndStop(name);
     return;
   }
+  // The door to the third room says it stays shut.
+  if (name == "door2" && play.currentLabel() == "main2") {
+    if (Clip* door = clipAt("door2"); door && door->currentLabel() == "a1") showCaption(kDoor2Caption);
+    return;
+  }
+  // The glass case seen from the room opens its close-up as its name does.
+  if (name == "mc2" && play.currentLabel() == "main1") {
+    if (DisplayObject* spot = play.getChildByName("zoom2"); spot && spot->visible) {
+      Event forwarded = e;
+      forwarded.target = spot;
+      zoomFun(forwarded);
+    }
+    return;
+  }
+  // The closed case and the terminal that still lacks a part say so when pressed.
+  if (play.currentLabel() == "zoom2" && name == "mc2") {
+    if (Clip* glass = clipAt("mc2"); glass && glass->currentLabel() == "s1") MFun546();
+    return;
+  }
+  if (play.currentLabel() == "zoom5" && (name == "mc5" || name == "mc51" || name == "screen" || name == "light1")) {
+    Clip* terminal = clipAt("mc5");
+    if (terminal && (terminal->currentLabel() == "s1" || terminal->currentLabel() == "s2")) MFun546();
+    return;
+  }
   bool zoom = name.find("zoom") != std::string::npos && !name.starts_with("f") && play.hasLabel(name);
   if (zoom) hideAt("Mtxt");
   LevelEngine::zoomFun(e);
@@ -210,11 +240,26 @@ void Mgamecontainer2::closeViewRemovals() {
   if (var("ipuzzle6") >= 1) visiblefalse(15);
   if (var("ipuzzle7") >= 1) visiblefalse(2);
   if (var("ipuzzle6") >= 1) visiblefalse(15);
+  markUsedDivider(false);
 }
 
 void Mgamecontainer2::inerwindowfun() {
   if (var("ipuzzle7") >= 1) visiblefalse(2);
   if (var("ipuzzle6") >= 1) visiblefalse(15);
+  markUsedDivider(false);
+}
+
+// The Divider that became the Divider with knife stays in the bar until its
+// close-up closes; till then its slot shows it used up.
+void Mgamecontainer2::markUsedDivider(bool used) {
+  for (int k = 1; k <= 34; ++k)
+    if (Clip* s = slot(k)) s->alpha = used && s->visible && s->currentFrame() == 2 ? kUsedAlpha : 1;
+}
+
+// Taking the Divider with knife clears its close-up's line at once.
+void Mgamecontainer2::object_takenfunfalse(Event& e) {
+  LevelEngine::object_takenfunfalse(e);
+  if (inScene("iner2")) hideAt("imc2.note");
 }
 
 // ---- item use ---------------------------------------------------------------------------------
@@ -286,7 +331,10 @@ void Mgamecontainer2::addFollowUps() {
   if (inScene("zoom3") && var("puzzle32") >= 1) MFun1();
   if (var("ipuzzle6") >= 1) visiblefalse(15);
   // The divider with knife taken, its close-up no longer offers it.
-  if (var("ipuzzle7") >= 1 && inScene("iner2")) hideAt("imc2.note");
+  if (var("ipuzzle7") >= 1 && inScene("iner2")) {
+    hideAt("imc2.note");
+    markUsedDivider(true);
+  }
 }
 
 // ---- progress -----------------------------------------------------------------------------------

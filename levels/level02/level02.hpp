@@ -49,6 +49,11 @@ class Mgamecontainer2 : public vortalis::LevelEngine {
   void taskPanelHidden() override;
   void lastTaskClosed() override;
   void funskip1Puzzle_1(bool granted) override;
+  void object_takenfunfalse(platform::Event& e) override;
+  void markUsedDivider(bool used);
+  // The caption frame of the door to the third room, and a used item's look.
+  static constexpr int kDoor2Caption = 24;
+  static constexpr double kUsedAlpha = 0.35;
   // The progress milestones and the progress number handed to the shell.
   void loaderinc();
   void hintloadfun();

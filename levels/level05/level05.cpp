@@ -39,6 +39,12 @@ Mgamecontainer5::Mgamecontainer5() {
       {.scene = "zoom4", .item = 3, .vstr = "puzzle4", .target = "mc41", .label = "a2", .sound = "charge"},
   };
 
+  // What the room's things take is used in their close-ups: a drop on them
+  // in the room says to look closer.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom2", .items = {1, 2}},
+                {.scene = "main1", .hotspot = "zoom3", .items = {1, 5}},
+                {.scene = "main1", .hotspot = "zoom4", .items = {3, 4}}};
+
   // The room's hint scan: hot spots by hint index; entry 4 of seeHintArr is
   // set once the robot is charged.
   main1Arr = Value::array({"", "1", "2", "3", "4", "6"});

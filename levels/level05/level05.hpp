@@ -112,6 +112,8 @@ class Mgamecontainer5 : public vortalis::LevelEngine {
   void resetbtnfun31(platform::Event& e);
   void onGGhP(platform::Event& e);
   void frty();
+  void pressWhileTurning(platform::Event& e);
+  void endTurnWatch();
   void checkFFUn52();
   void funskip1Puzzle_1(bool granted) override;
   // The puzzle clip of the close-up, or nullptr outside it.

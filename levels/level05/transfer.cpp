@@ -172,6 +172,26 @@ void Mgamecontainer5::onclcikmc_Btn(Event&) {
   p->mc("rot_Mc").rotation = 0;
   showControls(p, true);
   addEventListener(platform::ev::enterFrame, this, &Mgamecontainer5::onGGhP);
+  platform::rt().stage().addEventListener(platform::ev::mouseDown, this, &Mgamecontainer5::pressWhileTurning);
+}
+
+// The puzzle takes no press while the rotator turns; a press on one of its
+// slots or buttons then shows it is refused.
+void Mgamecontainer5::pressWhileTurning(Event& e) {
+  Clip* p = puzzle();
+  // Until the turn's first step the puzzle still takes the press itself.
+  if (!p || !gameMc || gameMc->mouseChildren) return;
+  for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "mc_Btn", "mc_Btn1", "mc_Btn2", "rot_Mc"}) {
+    DisplayObject* part = p->getChildByName(name);
+    if (part && part->visible && part->getBounds().contains({e.stageX, e.stageY})) {
+      markRefused(part);
+      return;
+    }
+  }
+}
+
+void Mgamecontainer5::endTurnWatch() {
+  platform::rt().stage().removeEventListener(platform::ev::mouseDown, this, &Mgamecontainer5::pressWhileTurning);
 }
 
 void Mgamecontainer5::onGGhP(Event&) {
@@ -180,6 +200,7 @@ void Mgamecontainer5::onGGhP(Event&) {
     // The close-up has gone: the turn ends with it.
     hk = 0;
     removeEventListener(platform::ev::enterFrame, this, &Mgamecontainer5::onGGhP);
+    endTurnWatch();
     enabletrue();
     return;
   }
@@ -194,6 +215,7 @@ void Mgamecontainer5::frty() {
   hk = 0;
   enabletrue();
   removeEventListener(platform::ev::enterFrame, this, &Mgamecontainer5::onGGhP);
+  endTurnWatch();
   Clip* p = puzzle();
   if (!p) return;
   Clip& rotator = p->mc("rot_Mc");

@@ -62,9 +62,38 @@ void Mgamecontainer6::mc10fun2() {
     Clip* button = childClip(box, "a" + std::to_string(k));
     if (!button) continue;
     button->gotoAndStop(1);
-    // Before the clue has been read the buttons stay inert until the box is entered again.
-    if (var("puzzle9") == 1) onClick(*button, &Mgamecontainer6::btn_funpuz323);
+    // Before the clue has been read the buttons take no order until the box
+    // is entered again; they still show each press, and a full row of them
+    // is refused with the line that asks for the clue.
+    if (var("puzzle9") == 1)
+      onClick(*button, &Mgamecontainer6::btn_funpuz323);
+    else
+      onClick(*button, &Mgamecontainer6::pressBeforeClue);
   }
+  pressesBeforeClue = 0;
+}
+
+void Mgamecontainer6::pressBeforeClue(Event& e) {
+  auto* button = dynamic_cast<Clip*>(e.currentTarget);
+  Clip* box = sceneClip("mc10");
+  if (!button || !box || var("puzzle9") >= 1) return;
+  playsound("Marrowsnd");
+  button->gotoAndStop(2);
+  platform::Handle<Clip> pressed(button);
+  after(100, [pressed] {
+    if (Clip* b = pressed.get()) b->gotoAndStop(1);
+  });
+  ++pressesBeforeClue;
+  Clip* bar = childClip(box, "lbar");
+  if (bar) bar->gotoAndStop(pressesBeforeClue + 1);
+  if (pressesBeforeClue < 9) return;
+  pressesBeforeClue = 0;
+  markRefused(box);
+  MFun10();
+  platform::Handle<Clip> row(bar);
+  after(400, [row] {
+    if (Clip* b = row.get()) b->gotoAndStop(1);
+  });
 }
 
 void Mgamecontainer6::btn_funpuz323(Event& e) {

@@ -27,9 +27,9 @@ constexpr const char* kBooleanFields[] = {"Cplaced1", "Cplaced2"};
 Mgamecontainer6::Mgamecontainer6() {
   declareFields(kIntFields, kBooleanFields);
 
-  // Each step adds 3.6 to an int: 3. The bar is full once both openers are used.
+  // Each step adds 3.6 to an int: 3. The bar is full once both openers are
+  // used (progressFinal).
   progressStep = 3.6;
-  progressFinalField = "puzzle12";
   pcountFromProgress = true;
   musicName = "MsoundBg";
   OverAllTime = 600;
@@ -133,6 +133,17 @@ void Mgamecontainer6::removeUsedUp(const std::string& closing) {
   if (recorderEmpty) visiblefalse(10);
   if (v("ipuzzle6") >= 3) visiblefalse(5);
   if (v("ipuzzle5") >= 3) visiblefalse(2);
+  forgetGoneItem();
+}
+
+// The box at the bar's foot keeps the item last pressed, but not one that has
+// left the bar.
+void Mgamecontainer6::forgetGoneItem() {
+  if (!Invbox || Invbox->currentFrame() == LastFNo) return;
+  for (int k = 1; k <= 34; ++k)
+    if (Clip* s = slot(k); s && s->visible && s->currentFrame() == Invbox->currentFrame()) return;
+  Invbox->gotoAndStop(LastFNo);
+  nameItems();
 }
 
 // ---- drops --------------------------------------------------------------------------------------
@@ -169,7 +180,18 @@ void Mgamecontainer6::itemUseRules() {
     if (touchesHit(door)) objectHitFunction(13, "puzzle12", door, "a1", "dridoor", var("puzzle12"));
     if (touchesHit(door)) objectHitFunction(15, "puzzle12", door, "a2", "dridoor", var("puzzle12"));
   }
+  forgetGoneItem();
 }
+
+// The two Steel batons bear one name; their slots number them.
+std::string Mgamecontainer6::slotName(int32_t item) const {
+  std::string name = itemName(item);
+  if (item != 2 && item != 5) return name;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name + (item == 2 ? " 1" : " 2");
+}
+
+bool Mgamecontainer6::progressFinal() const { return var("puzzle12") >= 2; }
 
 void Mgamecontainer6::landingSteps(int place, int32_t item) {
   LevelEngine::landingSteps(place, item);

@@ -114,6 +114,12 @@ class Mgamecontainer6 : public vortalis::LevelEngine {
   void mc10fun2();
   void mc10fun3();
   void btn_funpuz323(platform::Event& e);
+  void pressBeforeClue(platform::Event& e);
+  void forgetGoneItem();
+  bool progressFinal() const override;
+  std::string slotName(int32_t item) const override;
+  // Presses on the button box before its clue was read.
+  int pressesBeforeClue = 0;
   void checkfunpuz32();
   void zoom11Handler();
   void mc11fun1();

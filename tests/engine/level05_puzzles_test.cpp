@@ -259,7 +259,7 @@ TEST_F(Level05Puzzles, EachCloseUpSaysItsStateInWords) {
   const std::vector<Case> cases = {
       {"zoom1", {{"puzzle1", 0}}, "mc1", "a1", "Box: closed"},
       {"zoom1", {{"puzzle1", 1}}, "mc1", "a2", "Box: open"},
-      {"zoom2", {{"puzzle2", 1}}, "mc2", "a2", "Drone: cut open"},
+      {"zoom2", {{"puzzle2", 1}}, "mc2", "a2", "Drone: cover screwed shut"},
       {"zoom2", {{"puzzle2", 2}}, "mc2", "a3", "Drone: unscrewed"},
       {"zoom3", {{"puzzle3", 1}, {"puzzle11", 1}}, "mc3", "a2", "Switch panel: screwed shut"},
       {"zoom3", {{"puzzle3", 2}, {"puzzle11", 1}}, "mc3", "a3", "Switch panel: open"},

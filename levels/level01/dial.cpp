@@ -107,6 +107,7 @@ void Mgamecontainer1::checkFFun152() {
     if (board->mc("N" + std::to_string(k)).currentFrame() != DcheckArr[k]) return;
   for (int k = 1; k <= kDials; ++k) board->mc("N" + std::to_string(k)).filters.clear();
   setVar("puzzle4", 2);
+  if (DisplayObject* rule = game().getChildByName("rule52")) rule->visible = false;
   board->play();
   NProgresscheck();
   playsound("Mpasscurrent");

@@ -55,6 +55,10 @@ void Mgamecontainer1::main1Handler() {
   if (var("puzzle6") >= 4) play.mc("mc6").gotoAndStop("a7");
   if (var("puzzle4") <= 1) play.mc("light_mc").gotoAndStop(1);
   if (var("puzzle4") <= 1 || var("puzzle6") == 0 || var("puzzle5") <= 1) play.mc("mc71").gotoAndStop("a3");
+  // What is done looks done: the solved dial box and nine dots, the slid panel.
+  if (var("puzzle4") >= 2) play.mc("mc4").gotoAndStop(2);
+  if (var("puzzle7") >= 1) play.mc("mc71").gotoAndStop(4);
+  play.mc("mc8").gotoAndStop(var("puzzle8") == 2 ? 2 : 1);
   if (var("puzzle2") >= 1) play.mc("mc2").gotoAndStop("a2");
   if (var("puzzle5") >= 4) seeHintArr.setAt(2, 1);
   if (var("puzzle6") >= 4) seeHintArr.setAt(3, 1);

@@ -231,6 +231,8 @@ void Mgamecontainer1::checkFFun151() {
   if (!first && !second) return;
   setVar("puzzle3", 2);
   NProgresscheck();
+  // A solved board needs its instruction no more.
+  if (DisplayObject* rule = game().getChildByName("rule")) rule->visible = false;
   for (int k = 1; k <= 13; ++k) board->mc("a" + std::to_string(k)).mc("mc").gotoAndStop(2);
   enablefalse();
   playsound("puzfix");

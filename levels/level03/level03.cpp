@@ -46,6 +46,8 @@ Mgamecontainer3::Mgamecontainer3() {
   musicName = "MsoundBg3";
   OverAllTime = 600;
   setItemNames("L3ItemNames");
+  // The exit door and the alarm panel take their items in their close-ups.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom7", .items = {3}}, {.scene = "main1", .hotspot = "zoom6", .items = {2}}};
   // The phone is looked at, never dragged.
   closeupItems = {{1, "iner1"}};
   // Both take routines play the same sound.

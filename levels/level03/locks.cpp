@@ -110,8 +110,15 @@ void Mgamecontainer3::mc5fun2() {
   // 1.
   locker->stop();
   enabletrue();
-  // 2. The phone has told what it knows.
+  // 2. The phone has told what it knows; the first time it leaves the bag the
+  // player is told where it went.
+  bool mobileInBag = false;
+  for (int k = 1; k <= 34; ++k) {
+    Clip* s = slot(k);
+    if (s && s->visible && s->currentFrame() == 1) mobileInBag = true;
+  }
   visiblefalse(1);
+  if (mobileInBag && inScene("zoom5")) showCaption(14);
   if (!inScene("zoom5")) return;
   // 3.
   game().child("lock5").visible = false;

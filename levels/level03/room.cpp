@@ -33,6 +33,8 @@ void Mgamecontainer3::main1Handler() {
     showNamed("pop1", false);
     showNamed("cbtn", false);
   }
+  // The wall screen, once its message was read, stays in its place, dark.
+  showNamed("screenRead", var("puzzle20") == 1 && !play.child("pop1").visible);
   // 5. to 12. the hot spots
   if (var("puzzle6") == 0) showNamed("zoom7", false);
   showNamed("zoom3", false);
@@ -143,6 +145,7 @@ void Mgamecontainer3::popm1fun(Event&) {
 
 void Mgamecontainer3::pop2falfun(Event&) {
   for (const char* name : {"pop2", "pop1", "cbtn"}) showNamed(name, false);
+  showNamed("screenRead", true);
   setVar("puzzle20", 1);
   if (var("tasvar1") < 1) {
     setVar("tasvar1", 1);

@@ -29,6 +29,12 @@ Mgamecontainer4::Mgamecontainer4() {
   musicName = "MsoundBg4";
   OverAllTime = 600;
   setItemNames("L4ItemNames");
+  // The room's devices take their items in their close-ups.
+  lookCloser = {{.scene = "main1", .hotspot = "zoom1", .items = {1}},
+                {.scene = "main1", .hotspot = "zoom3", .items = {6}},
+                {.scene = "main1", .hotspot = "zoom4", .items = {14}},
+                {.scene = "main1", .hotspot = "zoom6", .items = {2, 11}},
+                {.scene = "main1", .hotspot = "zoom7", .items = {12}}};
   // The Fuses share one slot with a count, hidden while the slot is dragged.
   stackItems = {0, 6, 8};
   stackCountHidesInDrag = true;

@@ -104,12 +104,14 @@ void Mgamecontainer4::mc3fun1() {
 
 namespace {
 
-// A holder at "a1" shows its Fuse once the Fuse is in.
+// A holder at "a1" shows its Fuse once the Fuse is in, and its "Empty" label
+// goes with it.
 void holderEmpty(Clip* box, const char* name, bool filled) {
   Clip* holder = childClip(box, name);
   if (!holder) return;
   holder->stop();
   if (filled) holder->gotoAndStop("a2");
+  if (DisplayObject* label = box->getChildByName(std::string(name) + "txt")) label->visible = !filled;
 }
 
 }  // namespace
@@ -128,6 +130,7 @@ void Mgamecontainer4::mc3f2fun2() {
   enabletrue();
   Clip* box = sceneClip("mc3");
   if (Clip* f2 = childClip(box, "f2")) f2->stop();
+  if (DisplayObject* label = box ? box->getChildByName("f2txt") : nullptr) label->visible = false;
   if (box && !placingFuse && var("puzzle40") >= 1 && var("puzzle41") >= 1) box->gotoAndStop("a2");
 }
 
@@ -135,6 +138,7 @@ void Mgamecontainer4::mc3f4fun2() {
   enabletrue();
   Clip* box = sceneClip("mc3");
   if (Clip* f4 = childClip(box, "f4")) f4->stop();
+  if (DisplayObject* label = box ? box->getChildByName("f4txt") : nullptr) label->visible = false;
   if (box && !placingFuse && var("puzzle40") >= 1 && var("puzzle41") >= 1) box->gotoAndStop("a2");
 }
 

@@ -76,8 +76,10 @@ void Mgamecontainer4::main1Handler() {
   if (var("puzzle3") == 1) showNamed("zoom3", false);
   if (var("puzzle5") == 2) showNamed("zoom5", false);
   if (var("puzzle6") == 2 && var("puzzle16") == 2) showNamed("zoom6", false);
-  // The socket is reached from the room while it is empty.
+  // The socket is reached from the room while it is empty; once the Power
+  // Switch is in, the room's socket shows it.
   showNamed("zoom7", var("puzzle11") == 0);
+  if (DisplayObject* fitted = play.mc("mc7").getChildByName("switch")) fitted->visible = var("puzzle11") >= 1;
   // 13.
   if (var("puzzle24") >= 1) {
     if (DisplayObject* lever = scanner.getChildByName("oc")) lever->visible = false;

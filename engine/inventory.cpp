@@ -2,6 +2,7 @@
 // filled from slot 1 (a new item pushes the others along), compacted when an
 // item leaves, mirrored in the record as `invFrameHint`; the animated add with
 // its stack path, and the input lock of the whole level screen.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ using platform::Value;
 namespace ev = platform::ev;
 
 namespace {
+
+// The height of the strip that the scroll window shows.
+constexpr double kWindowHeight = 395;
 
 // The Back button's alpha while the scene takes no presses.
 constexpr double kLockedBackAlpha = 0.4;
@@ -371,6 +375,17 @@ void LevelEngine::nameItems() {
     showItemPicture(c, item);
   };
   for (int k = 1; k <= 34; ++k) label(slot(k));
+  // An arrow of the scroll bar moves the strip by one slot.
+  if (mcScrollbar && scrollSlots() > 0) mcScrollbar->step = 1 / scrollSlots();
+  // The big view shows no item that has left the bar.
+  if (Clip* big = Invbox.get(); big && big->currentFrame() != LastFNo) {
+    bool held = false;
+    for (int k = 1; k <= 34 && !held; ++k) {
+      Clip* s = slot(k);
+      held = placed[k] && s && s->currentFrame() == big->currentFrame();
+    }
+    if (!held) big->gotoAndStop(LastFNo);
+  }
   label(Invbox.get());
 }
 
@@ -626,10 +641,13 @@ void LevelEngine::rearrange() {
     Clip* to = slot(k);
     Clip* from = slot(k + 1);
     int32_t item = from ? from->currentFrame() : LastFNo;
+    // An item whose own view is open stays out of the bar where it moves.
+    const bool shown = !from || from->visible;
     placed[k] = true;
     if (to) {
-      to->visible = true;
+      to->visible = shown;
       to->gotoAndStop(item);
+      if (!shown) lastobj = to->name;
     }
     placed[k + 1] = false;
     if (from) {
@@ -670,11 +688,14 @@ void LevelEngine::Goreverse() {
     if (!placed[k]) continue;
     Clip* s = slot(k);
     int32_t item = s ? s->currentFrame() : LastFNo;
+    // An item whose own view is open stays out of the bar where it moves.
+    const bool shown = !s || s->visible;
     if (k < 34) {
       placed[k + 1] = true;
       if (Clip* next = slot(k + 1)) {
-        next->visible = true;
+        next->visible = shown;
         next->gotoAndStop(item);
+        if (!shown) lastobj = next->name;
       }
     }
     emptySlot(s, placed[k], cellOf(invUI_mc, k), LastFNo);
@@ -725,11 +746,40 @@ void LevelEngine::update(double position) {
   if (mcGamePlayUI && hud().child("menuPanel").visible) return;
   if (!mcContent) return;
   DisplayObject& strip = mcContent->child("mcContainer");
-  double y = -std::round((strip.height() - 395) * position);
+  double y = -std::round(std::max(0.0, filledHeight() - kWindowHeight) * position);
+  // Whole slots: the strip stops with a slot at the window's top edge, and
+  // any move of the bar moves it by a slot at least.
+  const double pitch = slotPitch();
+  if (pitch > 0 && y < 0) {
+    const double most = scrollSlots();
+    y = -pitch * std::clamp(std::round(position * most), 1.0, most);
+  }
   platform::Handle<LevelEngine> self(this);
   platform::tween(strip, 500, platform::TweenTo{.y = y}, platform::Ease::ExpoOut, [self] {
     if (LevelEngine* level = self.get()) level->OncompleteFunctionend();
   });
+}
+
+double LevelEngine::slotPitch() const {
+  Clip* first = slot(1);
+  Clip* second = slot(2);
+  return first && second ? second->y - first->y : 0;
+}
+
+double LevelEngine::scrollSlots() const {
+  const double pitch = slotPitch();
+  return pitch > 0 ? std::ceil(std::max(0.0, filledHeight() - kWindowHeight) / pitch - 1e-9) : 0;
+}
+
+// The strip down to the foot of its last slot that holds an item: the bar
+// scrolls no further than its items go, never down to empty slots.
+double LevelEngine::filledHeight() const {
+  double foot = 0;
+  for (int k = 1; k <= 34; ++k) {
+    Clip* s = slot(k);
+    if (placed[k] && s && !s->rect.empty()) foot = std::max(foot, s->y + s->rect.bottom() * s->scaleY);
+  }
+  return foot;
 }
 
 void LevelEngine::OncompleteFunctionend() {

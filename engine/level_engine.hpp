@@ -251,6 +251,11 @@ class LevelEngine : public LevelBase {
   virtual void hideinventary();
   virtual void ScrollbarContentExampleView();
   virtual void update(double position);
+  // The strip's height down to the foot of its last filled slot, the
+  // distance from one slot to the next, and how many slots it scrolls.
+  double filledHeight() const;
+  double slotPitch() const;
+  double scrollSlots() const;
   virtual void OncompleteFunctionend();
   virtual void GroupObjFun();
   void nameItems();

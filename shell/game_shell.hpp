@@ -222,6 +222,10 @@ class GameShell : public platform::Clip {
   void shared_object(int level, int score);
   void promouter();
   void starnewfun();
+  // The sign-in prompt in the player's language.
+  void showSignInPrompt();
+  // A finish asked for the sign-in: the prompt waits for the stars to stand.
+  bool signInAfterStars_ = false;
   void Home_btnCong(platform::Event& e);
   void onclikFFFunNextlevel(platform::Event& e);
   void onclikFFFunNextmore(platform::Event& e);

@@ -80,6 +80,7 @@ void GameShell::promouter() {
 void GameShell::shared_object(int n, int) {
   LevelBase* l = level();
   bool atCong = l && l->playLabel() == "cong" && l->mcGameCong;
+  signInAfterStars_ = false;
   // 1, 2, 3.
   nextBtnClick = false;
   promouter();
@@ -160,11 +161,10 @@ void GameShell::shared_object(int n, int) {
     if (signedIn) {
       submitScore();
     } else if (n == 1 || n == 4 || n == 9 || n == 13 || n == 17 || n == 21 || n == 24) {
-      if (auto* login = childClip(this, "loginpopup")) {
-        login->visible = true;
-        for (const char* t : {"txt1", "txt2", "txt3", "txt4"})
-          if (Clip* text = childClip(login, t)) showLanguage(*text);
-      }
+      // The completion's stars and score are seen first: the prompt comes
+      // once the stars stand (at once where none run).
+      signInAfterStars_ = atCong && !levelComplete;
+      if (!signInAfterStars_) showSignInPrompt();
     }
   }
   // 16.
@@ -263,6 +263,10 @@ void GameShell::starnewfun() {
       if (k == 6 || starCount == k - 1) {
         s->stop();
         nextstop = false;
+        if (signInAfterStars_) {
+          signInAfterStars_ = false;
+          showSignInPrompt();
+        }
       }
     });
   }
@@ -272,6 +276,14 @@ void GameShell::starnewfun() {
   else
     star.gotoAndStop("s1");
   setText(l->mcGameCong->getChildByName("timeText"), l->sec.isUndefined() ? "00:00" : clockText(*l));
+}
+
+void GameShell::showSignInPrompt() {
+  auto* login = childClip(this, "loginpopup");
+  if (!login) return;
+  login->visible = true;
+  for (const char* t : {"txt1", "txt2", "txt3", "txt4"})
+    if (Clip* text = childClip(login, t)) showLanguage(*text);
 }
 
 // ---- the completion screen's buttons --------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/desktop/sound_sdl.hpp"
 
+#include "platform/desktop/sound_synth.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -56,6 +58,7 @@ double tonePitch(const std::string& name, bool music) {
 }
 
 std::vector<float> synthesizeSound(const std::string& name, bool music, int rate) {
+  if (const SoundDesign* design = soundDesigns().find(name)) return renderDesign(*design, rate);
   uint32_t h = fnv1a(name);
   if (!music) {
     std::vector<float> out(samplesFor(SdlSound::kToneMs, rate), 0.0f);
@@ -78,6 +81,53 @@ std::vector<float> synthesizeSound(const std::string& name, bool music, int rate
   return out;
 }
 
+// ==== SoundBank ==================================================================
+
+SoundBank::SoundBank(int rate) : rate_(rate), worker_([this] { run(); }) {}
+
+SoundBank::~SoundBank() {
+  stop_ = true;
+  worker_.join();
+}
+
+// A designed name sounds the same as music or as an effect.
+SoundBank::Key SoundBank::keyOf(const std::string& name, bool music) {
+  return {name, soundDesigns().find(name) ? false : music};
+}
+
+std::shared_ptr<const std::vector<int16_t>> SoundBank::get(const std::string& name, bool music) {
+  Key key = keyOf(name, music);
+  {
+    std::unique_lock lock(mutex_);
+    rendered_.wait(lock, [&] { return !busy_.count(key); });
+    if (auto it = done_.find(key); it != done_.end()) return it->second;
+    busy_[key] = true;
+  }
+  std::vector<float> mono = synthesizeSound(name, music, rate_);
+  auto samples = std::make_shared<std::vector<int16_t>>(mono.size());
+  std::transform(mono.begin(), mono.end(), samples->begin(),
+                 [](float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); });
+  std::lock_guard lock(mutex_);
+  busy_.erase(key);
+  done_[key] = samples;
+  rendered_.notify_all();
+  return samples;
+}
+
+void SoundBank::run() {
+  std::vector<const SoundDesign*> order;
+  for (const SoundDesign& d : soundDesigns().rows) order.push_back(&d);
+  // The title's music is heard first; the other loops, the longest renders, last.
+  std::stable_partition(order.begin(), order.end(), [](const SoundDesign* d) { return d->name == "bgSnd"; });
+  std::stable_partition(order.begin() + 1, order.end(),
+                        [](const SoundDesign* d) { return d->family != SoundFamily::Music; });
+  for (const SoundDesign* d : order) {
+    if (stop_) return;
+    get(d->name, false);
+  }
+  complete_ = true;
+}
+
 // ==== SdlSound ===================================================================
 
 std::shared_ptr<SdlSound> SdlSound::open() {
@@ -97,7 +147,8 @@ std::shared_ptr<SdlSound> SdlSound::open() {
   return std::shared_ptr<SdlSound>(new SdlSound(rate, channels));
 }
 
-SdlSound::SdlSound(int rate, int channels) : rate_(rate), channels_(channels), ownerOf_(kFirstChannels, 0) {}
+SdlSound::SdlSound(int rate, int channels)
+    : rate_(rate), channels_(channels), bank_(rate), ownerOf_(kFirstChannels, 0) {}
 
 SdlSound::~SdlSound() {
   Mix_HaltChannel(-1);
@@ -110,10 +161,9 @@ SdlSound::~SdlSound() {
 Mix_Chunk* SdlSound::chunkFor(const std::string& name, bool music, double startMs) {
   Tone& tone = tones_[{name, music}];
   if (tone.samples.empty()) {
-    std::vector<float> mono = synthesizeSound(name, music, rate_);
-    tone.samples.reserve(mono.size() * static_cast<std::size_t>(channels_));
-    for (float s : mono)
-      for (int c = 0; c < channels_; ++c) tone.samples.push_back(static_cast<int16_t>(std::lround(s * 32767.0f)));
+    std::shared_ptr<const std::vector<int16_t>> mono = bank_.get(name, music);
+    tone.samples.reserve(mono->size() * static_cast<std::size_t>(channels_));
+    for (int16_t s : *mono) tone.samples.insert(tone.samples.end(), static_cast<std::size_t>(channels_), s);
   }
   std::size_t frames = tone.samples.size() / static_cast<std::size_t>(channels_);
   std::size_t first = samplesFor(std::max(0.0, startMs), rate_);

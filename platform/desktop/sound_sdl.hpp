@@ -1,12 +1,17 @@
-// Desktop sound through SDL2_mixer. The game ships no recordings, so each
-// sound name plays a short synthesised tone whose pitch comes from the name;
-// music names play a longer gentle pattern that loops until stopped.
+// Desktop sound through SDL2_mixer. The game ships no recordings: each sound
+// name plays the effect its row of the design table makes (sound_synth.hpp),
+// music names their loop, until stopped. A name no row knows plays a short
+// tone whose pitch comes from the name (music: a gentle pattern of notes).
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sound.hpp"
@@ -15,12 +20,44 @@ struct Mix_Chunk;
 
 namespace platform {
 
-// The sound of a name, mono, samples in [-1, 1] at the given rate. A tone is
-// about 150 ms with a soft attack and decay; music is a pattern of notes whose
-// ends meet, so that it loops without a click.
+// The sound of a name, mono, samples in [-1, 1] at the given rate: its
+// designed effect or loop, or for a name no design row knows, a tone of about
+// 150 ms with a soft attack and decay (music: a pattern of notes whose ends
+// meet, so that it loops without a click).
 std::vector<float> synthesizeSound(const std::string& name, bool music, int rate);
 // The pitch of a name's tone in Hz (the first note of its music).
 double tonePitch(const std::string& name, bool music);
+
+// The rendered sounds, mono. Rendering the designed ones takes longer than a
+// frame (a music loop, tens of ms), so a background thread renders every row
+// of the design table once, the title's music first, and a play takes the
+// samples ready; a name asked for before its turn waits for the render under
+// way or renders it at once. The thread ends when the table is done.
+class SoundBank {
+ public:
+  explicit SoundBank(int rate);
+  ~SoundBank();
+  SoundBank(const SoundBank&) = delete;
+  SoundBank& operator=(const SoundBank&) = delete;
+  // The samples of a name as 16-bit integers.
+  std::shared_ptr<const std::vector<int16_t>> get(const std::string& name, bool music);
+  // Whether the background has rendered the whole table (for tests).
+  bool complete() const { return complete_; }
+
+ private:
+  using Key = std::pair<std::string, bool>;
+  static Key keyOf(const std::string& name, bool music);
+  void run();
+
+  int rate_;
+  std::mutex mutex_;
+  std::condition_variable rendered_;
+  std::map<Key, std::shared_ptr<const std::vector<int16_t>>> done_;
+  std::map<Key, bool> busy_;  // renders under way, on any thread
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> complete_{false};
+  std::thread worker_;
+};
 
 class SdlSound : public SoundBackend {
  public:
@@ -43,6 +80,7 @@ class SdlSound : public SoundBackend {
   // The mixer volume (0..128) of a playing channel, -1 when it does not play.
   int mixerVolume(int channel) const;
   int rate() const { return rate_; }
+  const SoundBank& bank() const { return bank_; }
 
  private:
   SdlSound(int rate, int channels);
@@ -56,6 +94,7 @@ class SdlSound : public SoundBackend {
 
   int rate_;
   int channels_;
+  SoundBank bank_;
   std::map<std::pair<std::string, bool>, Tone> tones_;
   std::map<int, int> mixerOf_;  // our channel -> mixer channel
   std::vector<int> ownerOf_;    // mixer channel -> our channel, 0 for none

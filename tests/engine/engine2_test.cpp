@@ -381,26 +381,59 @@ TEST_F(PlayTest, StackItemsShareOneSlotWithTheirCount) {
   EXPECT_EQ(slotClip(1).txt("txt").text, "");
 }
 
+// The window shows 395 pixels of the strip, which scrolls as far as its
+// items go: with three items, not at all; never down to empty slots.
 TEST_F(PlayTest, TheScrollWindowShowsThreeHundredNinetyFivePixels) {
-  start();
+  start(Value::object({{"saved", "saved"}, {"labelname", "main2"}, {"invFrameHint", Value::array({7, 7, 7})}}), true);
   DisplayObject& strip = level().mcContent->child("mcContainer");
-  double height = strip.height();
   call([&] { level().update(1); });
   play("wait 600\n");
-  EXPECT_DOUBLE_EQ(strip.y, -std::round(height - 395));
+  EXPECT_DOUBLE_EQ(strip.y, 0) << "three items fill less than the window";
+  start(Value::object({{"saved", "saved"}, {"labelname", "main1"}, {"invFrameHint", Value::array({7, 7, 7, 7, 7, 7, 1})}}),
+        true);
+  DisplayObject& full = level().mcContent->child("mcContainer");
+  const DisplayObject& last = slotClip(7);
+  const double foot = last.y + last.rect.bottom() * last.scaleY;
+  ASSERT_GT(foot, 395);
+  ASSERT_LT(foot, full.height()) << "the strip goes on below its last item";
+  call([&] { level().update(1); });
+  play("wait 600\n");
+  // A slot at the window's top edge, the last item whole at its foot.
+  const double pitch = slotClip(2).y - slotClip(1).y;
+  EXPECT_DOUBLE_EQ(std::fmod(-full.y, pitch), 0) << full.y;
+  EXPECT_LE(foot + full.y, 395);
+  EXPECT_GT(foot + full.y, 395 - pitch);
+  // One arrow's step moves it by a whole slot.
+  call([&] { level().update(0.1); });
+  play("wait 600\n");
+  EXPECT_DOUBLE_EQ(full.y, -pitch);
   // A take scrolls the strip back before the item lands.
   play("tap @level.keyTake\n");
-  EXPECT_DOUBLE_EQ(strip.y, 0);
+  EXPECT_DOUBLE_EQ(full.y, 0);
   EXPECT_DOUBLE_EQ(level().mcScrollbar->position(), 0);
   play("wait 2700\n");
   // With the menu panel open, the bar does not move the strip.
   hud().child("menuPanel").visible = true;
   call([&] { level().update(1); });
   play("wait 600\n");
-  EXPECT_DOUBLE_EQ(strip.y, 0);
+  EXPECT_DOUBLE_EQ(full.y, 0);
 }
 
 // ---- drag and drop ----------------------------------------------------------------------
+
+// A level whose big view keeps the item last pressed still shows no item
+// that has left the bar.
+TEST_F(PlayTest, TheBigViewLetsGoOfAnItemUsedUp) {
+  start();
+  level().bigViewKeeps = true;
+  take("keyTake");
+  take("lensTake");
+  play("tap @level.main2\npress @level.mcContent.mcContainer.i2\n");
+  EXPECT_EQ(level().Invbox->currentFrame(), 1) << "the key pressed";
+  play("move @level.door\nrelease\n");
+  EXPECT_EQ(level().var("puzzle4"), 1);
+  EXPECT_EQ(level().Invbox->currentFrame(), vortalis::LevelEngine::LastFNo) << "the key is used up";
+}
 
 TEST_F(PlayTest, TheRightItemOnItsTargetIsUsedAndInputWaitsForTheTarget) {
   start();
@@ -645,7 +678,7 @@ TEST_F(PlayTest, AnItemOutOfViewGlowsTheArrowOfItsSideUntilTheStripScrolls) {
   EXPECT_TRUE(level().reomvFin);
   EXPECT_EQ(level().hintGlow2->parent(), &path.mc("mcHintVis1"));
   // After the scroll the hint moves on to the item (slot 7 under the window).
-  call([&] { level().update(300.0 / (level().mcContent->child("mcContainer").height() - 395)); });
+  call([&] { level().update(1); });
   play("wait 600\n");
   EXPECT_FALSE(level().reomvFin);
   EXPECT_EQ(level().GetFinNo, 7);

@@ -32,7 +32,8 @@ TEST_F(Level08Play, AScrollArrowCutsTheCaptionShortForGood) {
 
 // The mouse wheel over the bar turns it one arrow step a notch, either way.
 TEST_F(Level08Play, TheWheelOverTheBarScrollsItAsItsArrows) {
-  enter(kRodTaken, "main2", "zoom7");
+  // Enough items in the bar that it has somewhere to scroll.
+  enterVia({"main1", "main2", "zoom7"}, kRodTaken, {1, 2, 3, 4, 5, 6, 7}, 300);
   auto strip = [&] {
     double y = 0;
     call([&] { y = room().mcContent->child("mcContainer").y; });

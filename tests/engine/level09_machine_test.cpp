@@ -99,13 +99,15 @@ TEST_F(Level09Machine, WeldsPuzzlesGateAndPipeLeadToTheLevelsEnd) {
     waitfor label @level cong 15000
     expect shell starCount 5
     expect visible @shell.rewardpan
-    expect visible @shell.loginpopup
-    tap @shell.loginpopup.clbtn
+    expect hidden @shell.loginpopup
     wait 3500
     tap @shell.rewardpan.claim
     wait 1500
     waitfor hidden @shell.rewardpan 2000
     waitfor label @level.congUI.*.star s6 8000
+    # The sign-in asked for once the stars stand: not now.
+    expect visible @shell.loginpopup
+    tap @shell.loginpopup.clbtn
     expect layout @stage
     tap @level.congUI.*.Home_btn
     waitfor label @shell selectionLevel 10000

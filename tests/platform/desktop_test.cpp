@@ -413,6 +413,21 @@ TEST(SynthesisTest, MusicIsALongerPatternThatLoopsWithoutAClick) {
   EXPECT_LT(peak, 0.5f) << "gentler than a tone";
 }
 
+TEST(SoundBankTest, APlayTakesTheRenderOfItsNameOnce) {
+  SoundBank bank(22050);
+  auto door = bank.get("door", false);
+  ASSERT_NE(door, nullptr);
+  std::vector<float> expected = synthesizeSound("door", false, 22050);
+  ASSERT_EQ(door->size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); i += 97)
+    EXPECT_EQ((*door)[i], static_cast<int16_t>(std::lround(expected[i] * 32767.0f))) << i;
+  EXPECT_EQ(bank.get("door", false), door) << "rendered once";
+  EXPECT_EQ(bank.get("door", true), door) << "a designed name sounds the same as music";
+  // A name of no row keeps its tone, and its music its pattern.
+  EXPECT_EQ(bank.get("clickSnd", false)->size(), synthesizeSound("clickSnd", false, 22050).size());
+  EXPECT_NE(bank.get("clickSnd", true)->size(), bank.get("clickSnd", false)->size());
+}
+
 class SdlSoundTest : public ::testing::Test {
  protected:
   EnvScope env{{"SDL_AUDIODRIVER", "dummy"}};

@@ -102,7 +102,7 @@ void LevelEngine::answerRefusedDrop(Clip& slot, platform::Point letGo) {
 
   const bool closer = place && looksCloser(*place, slot.currentFrame());
   markRefused(place);
-  if (closer) sayLookCloser();
+  if (closer) sayLookCloser(place);
   flyHome(slot, letGo);
 }
 
@@ -164,6 +164,8 @@ void LevelEngine::markRefused(DisplayObject* place) {
   ++answers_;
   if (!gameMc) return;
   Clip& play = *gameMc.get();
+  // A look-closer caption of an earlier drop speaks of another place.
+  removeNamed(play, "lookCloser");
   auto mark = overlay(*this, play, "EngNoMark", "noMark");
   if (!mark) return;
   // Over the place, in the play clip's space; the whole stage for the scene.
@@ -182,25 +184,138 @@ void LevelEngine::markRefused(DisplayObject* place) {
     if (auto no = platform::librarySound("feedbackNo")) no->play(0, 0, mySoundTransform1);
 }
 
-void LevelEngine::sayLookCloser() {
+namespace {
+
+// Where the look-closer caption may stand: the room, left of the bag and
+// below the bar at the top.
+constexpr double kPlayTop = 90, kPlayBottom = 870, kPlayRight = 1780;
+constexpr double kMargin = 10;
+// What a spot costs, per square stage pixel of the caption lying over each
+// kind of thing, and per stage pixel of its distance from the drop point.
+constexpr double kOverText = 1000, kOverPressable = 1000, kOverPlace = 50, kOverCaptionBand = 20;
+constexpr double kOverPicture = 2, kOverThing = 2, kPerDistance = 40;
+// Room kept around a text, for the estimate of its box.
+constexpr double kTextPad = 6;
+// A fill this large is the room or a panel, not a thing in it.
+constexpr double kThingArea = 1920.0 * 960 / 8;
+
+double overlap(const platform::Rect& a, const platform::Rect& b) {
+  platform::Rect m = a.intersected(b);
+  return m.empty() ? 0 : m.w * m.h;
+}
+
+bool inside(const platform::Rect& inner, const platform::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
+bool takesPresses(const DisplayObject& o) {
+  return o.mouseEnabled && (o.hasEventListener(platform::ev::click) || o.hasEventListener(platform::ev::mouseDown) ||
+                            o.hasEventListener(platform::ev::mouseUp));
+}
+
+// What the caption must keep clear of, in stage space.
+struct Shown {
+  std::vector<platform::Rect> texts, pressables, pictures, things;
+};
+
+std::size_t glyphCount(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// About where an object's text is drawn, in stage space: centred on its own
+// rectangle and shrunk to fit it, or from its origin when it has none.
+platform::Rect textBox(const DisplayObject& o, const std::string& text) {
+  double size = 24;
+  if (auto* tf = dynamic_cast<const platform::TextField*>(&o)) size = tf->size;
+  else if (auto* c = dynamic_cast<const Clip*>(&o); c && c->symbol()) size = c->symbol()->textSize;
+  double w = static_cast<double>(glyphCount(text)) * size * 0.6, h = size * 1.3;
+  platform::Rect local{0, 0, w, h};
+  if (!o.rect.empty()) {
+    const double f = std::min({1.0, o.rect.w / std::max(w, 1.0), o.rect.h / std::max(h, 1.0)});
+    const platform::Point c = o.rect.centre();
+    local = {c.x - w * f / 2, c.y - h * f / 2, w * f, h * f};
+  }
+  const platform::Rect r = o.concatenatedMatrix().map(local);
+  return {r.x - kTextPad, r.y - kTextPad, r.w + 2 * kTextPad, r.h + 2 * kTextPad};
+}
+
+// The texts, pressables, pictures and things shown under `o`, leaving out the
+// engine's own marks.
+void shownThings(const DisplayObject& o, double alpha, Shown& out) {
+  if (!o.visible) return;
+  alpha *= o.alpha;
+  if (alpha <= 0) return;
+  for (const char* mark : {"lookCloser", "noMark", "flyingHome", "busyMark"})
+    if (o.name == mark) return;
+  if (std::string text = o.shownText(); !text.empty()) out.texts.push_back(textBox(o, text));
+  if (takesPresses(o))
+    out.pressables.push_back(o.rect.empty() ? o.visibleBounds() : o.concatenatedMatrix().map(o.rect));
+  if (!o.rect.empty() && o.fill != platform::kNoFill && alpha >= 0.3)
+    if (platform::Rect r = o.concatenatedMatrix().map(o.rect); r.w * r.h < kThingArea) out.things.push_back(r);
+  if (o.shownPicture() && !o.pictureArea().empty())
+    out.pictures.push_back(o.concatenatedMatrix().map(o.pictureArea()));
+  if (auto* c = dynamic_cast<const Clip*>(&o))
+    for (const auto& child : c->children()) shownThings(*child, alpha, out);
+}
+
+}  // namespace
+
+void LevelEngine::sayLookCloser(const DisplayObject* place) {
   ++answers_;
   if (!gameMc) return;
   Clip& play = *gameMc.get();
   auto caption = overlay(*this, play, "EngLookCloser", "lookCloser");
   if (!caption) return;
-  // Above the drop point, kept whole on the stage.
   platform::Stage& stage = platform::rt().stage();
-  platform::Rect own = caption->rect;
-  double x = std::clamp(stage.pointerX(), 20 - own.x, 1900 - own.x - own.w);
-  double y = std::clamp(stage.pointerY() - 140, 90 - own.y, 940 - own.y - own.h);
-  platform::Point at = play.globalToLocal({x, y});
-  caption->x = at.x;
-  caption->y = at.y;
+  const platform::Point drop{stage.pointerX(), stage.pointerY()};
+  const double scale = play.concatenatedMatrix().a;
+  const platform::Rect own = caption->rect;
+  const double w = own.w * scale, h = own.h * scale;
+
+  // Near the drop point, over no text of the room and across the edge of
+  // nothing that takes a press, clear of the place it names and of the
+  // level's caption band, inside the room.
+  Shown shown;
+  shownThings(*this, 1, shown);
+  const platform::Rect placeBox = place ? place->getBounds() : platform::Rect{};
+  platform::Rect band;
+  if (DisplayObject* m = play.getChildByName("Mtxt")) band = m->getBounds();
+  const double right = kPlayRight - kMargin - w, bottom = kPlayBottom - kMargin - h;
+  double bestCost = -1;
+  platform::Point best{kMargin, kPlayTop + kMargin};
+  for (double y = kPlayTop + kMargin; y <= bottom; y += 12) {
+    for (double x = kMargin; x <= right; x += 20) {
+      const platform::Rect r{x, y, w, h};
+      double cost = overlap(r, placeBox) * kOverPlace + overlap(r, band) * kOverCaptionBand;
+      for (const platform::Rect& t : shown.texts) cost += overlap(r, t) * kOverText;
+      for (const platform::Rect& p : shown.pressables)
+        if (!inside(r, p)) cost += overlap(r, p) * kOverPressable;
+      for (const platform::Rect& p : shown.pictures) cost += overlap(r, p) * kOverPicture;
+      for (const platform::Rect& t : shown.things)
+        if (!inside(r, t)) cost += overlap(r, t) * kOverThing;
+      const platform::Point c = r.centre();
+      cost += std::hypot(c.x - drop.x, c.y - drop.y) * kPerDistance;
+      if (bestCost < 0 || cost < bestCost) {
+        bestCost = cost;
+        best = {x, y};
+      }
+    }
+  }
+  const platform::Point at = play.globalToLocal(best);
+  caption->x = at.x - own.x;
+  caption->y = at.y - own.y;
   play.addChild(caption);
   Handle<Clip> held(caption.get());
   after(kLookCloserTime, [held] {
     if (Clip* c = held.get(); c && c->parent()) c->parent()->removeChild(c);
   });
+}
+
+void LevelEngine::endSceneMarks() {
+  if (!gameMc) return;
+  for (const char* mark : {"lookCloser", "noMark"}) removeNamed(*gameMc.get(), mark);
 }
 
 void LevelEngine::lostPressFun(platform::Event& e) {

@@ -366,8 +366,11 @@ class LevelEngine : public LevelBase {
   // flashes red and the sound "feedbackNo" plays. Levels call it for their
   // own refusals (a thing that is not ready yet).
   void markRefused(platform::DisplayObject* place);
-  // The caption "Look closer: tap it first" over the pointer for a moment.
-  void sayLookCloser();
+  // The caption "Look closer: tap it first" for a moment, near the pointer
+  // but over no text of the room nor the place it names. It goes, with the
+  // red flash, when the scene changes (endSceneMarks).
+  void sayLookCloser(const platform::DisplayObject* place = nullptr);
+  void endSceneMarks();
   // The release being handled has answered in a way the engine cannot see.
   void dropAnswered() { ++answers_; }
   // A press lost while the scene takes none (an item on its way to the bar,

@@ -71,6 +71,8 @@ void LevelEngine::scene(const std::string& label, std::function<void()> handler)
 }
 
 void LevelEngine::dispatch(const std::string& label) {
+  // What marked a place of the scene left goes with it.
+  endSceneMarks();
   auto it = scenes_.find(label);
   if (it != scenes_.end()) it->second();
 }

@@ -224,8 +224,10 @@ class GameShell : public platform::Clip {
   void starnewfun();
   // The sign-in prompt in the player's language.
   void showSignInPrompt();
-  // A finish asked for the sign-in: the prompt waits for the stars to stand.
+  // A finish asked for the sign-in, or for a rating: the prompt waits for the
+  // stars to stand.
   bool signInAfterStars_ = false;
+  bool rateAfterStars_ = false;
   void Home_btnCong(platform::Event& e);
   void onclikFFFunNextlevel(platform::Event& e);
   void onclikFFFunNextmore(platform::Event& e);

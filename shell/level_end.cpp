@@ -81,6 +81,7 @@ void GameShell::shared_object(int n, int) {
   LevelBase* l = level();
   bool atCong = l && l->playLabel() == "cong" && l->mcGameCong;
   signInAfterStars_ = false;
+  rateAfterStars_ = false;
   // 1, 2, 3.
   nextBtnClick = false;
   promouter();
@@ -129,7 +130,11 @@ void GameShell::shared_object(int n, int) {
     putKey("arrWaitingRemove");
   }
   // 9, 10.
-  if (levelOnStage() && n % 5 == 0) rateuspanell();
+  if (levelOnStage() && n % 5 == 0) {
+    // As the sign-in prompt: the stars and score are seen first.
+    rateAfterStars_ = atCong && !levelComplete;
+    if (!rateAfterStars_) rateuspanell();
+  }
   if (n == 6 || n == 11 || n == 16 || n == 19 || n == 23) ShowFullPromotion();
   // 11, 12.
   MainStorage();
@@ -266,6 +271,10 @@ void GameShell::starnewfun() {
         if (signInAfterStars_) {
           signInAfterStars_ = false;
           showSignInPrompt();
+        }
+        if (rateAfterStars_) {
+          rateAfterStars_ = false;
+          if (levelOnStage()) rateuspanell();
         }
       }
     });

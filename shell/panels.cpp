@@ -298,6 +298,13 @@ void GameShell::buttonPressed(Event& e) {
   mc("askpanel").visible = false;
   btnSoundFun();
   Clip& panel = mc("exit_panel");
+  Clip& rate = mc("mc_special25");
+  if (!panel.visible && rate.visible) {
+    // The rate-us popup is closed as its No closes it; the exit panel stays shut.
+    rate.visible = false;
+    e.preventDefault();
+    return;
+  }
   if (!panel.visible) {
     // 2.
     Clip& message = panel.mc("mc");

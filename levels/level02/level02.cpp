@@ -327,8 +327,11 @@ void Mgamecontainer2::landingSteps(int place, int32_t item) {
 }
 
 void Mgamecontainer2::addFollowUps() {
-  if (inScene("zoom3") && var("puzzle31") >= 1) MFun1();
-  if (inScene("zoom3") && var("puzzle32") >= 1) MFun1();
+  // The caption to look at the Divider in the bag, once it is there.
+  if (inScene("zoom3") && var("puzzle32") >= 1)
+    MFun1();
+  else if (inScene("zoom3") && var("puzzle31") >= 1)
+    showCaption(kKnifeCaption);
   if (var("ipuzzle6") >= 1) visiblefalse(15);
   // The divider with knife taken, its close-up no longer offers it.
   if (var("ipuzzle7") >= 1 && inScene("iner2")) {

@@ -53,6 +53,9 @@ class Mgamecontainer2 : public vortalis::LevelEngine {
   void markUsedDivider(bool used);
   // The caption frame of the door to the third room, and a used item's look.
   static constexpr int kDoor2Caption = 24;
+  // After the tools' take with only the Knife in the bag: what it is (it has
+  // no view of its own to look at).
+  static constexpr int kKnifeCaption = 3;
   static constexpr double kUsedAlpha = 0.35;
   // The progress milestones and the progress number handed to the shell.
   void loaderinc();

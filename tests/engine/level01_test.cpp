@@ -383,8 +383,18 @@ TEST_F(Level01Test, ARefusedDropFliesHomeAndMarksThePlace) {
   EXPECT_EQ(opener->currentFrame(), 1);
   EXPECT_EQ(playClip().getChildByName("noMark"), nullptr) << "the flash stays";
   // The locker in the room: its close-up takes the Opener.
-  play("press @level.mcContent.mcContainer.i1\nmove @level.zoom2\nrelease\nexpect visible @level.lookCloser\n"
-       "wait 3000\nexpect missing @level.lookCloser\n");
+  play("press @level.mcContent.mcContainer.i1\nmove @level.zoom2\nrelease\nexpect visible @level.lookCloser\n");
+  {
+    // In the room, left of the bag and below the bar, clear of the locker it names.
+    const platform::Rect caption = playClip().getChildByName("lookCloser")->getBounds();
+    const platform::Rect locker = playClip().getChildByName("zoom2")->getBounds();
+    EXPECT_GE(caption.x, 0);
+    EXPECT_LE(caption.right(), 1780);
+    EXPECT_GE(caption.y, 90);
+    EXPECT_LE(caption.bottom(), 870);
+    EXPECT_TRUE(caption.intersected(locker).empty());
+  }
+  play("wait 3000\nexpect missing @level.lookCloser\n");
   // Caught on its way home, the item follows the pointer again.
   play("press @level.mcContent.mcContainer.i1\nmove 700 880\nrelease\nwait 80\n"
        "press @level.mcContent.mcContainer.i1\n");

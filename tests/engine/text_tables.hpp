@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +27,15 @@ class TextTables {
   }
 
   int rows() const { return rows_; }
+  // A cell that writes the same as its row's English, letter case, spaces
+  // and line breaks aside.
+  struct SameCell {
+    std::string table;  // the table's path in the source tree
+    std::string key;
+    int language;  // 2 to 25, as str3 counts
+    std::string text;
+  };
+  const std::vector<SameCell>& sameAsEnglish() const { return same_; }
   // True when `text`, on show in the language (1 to 25, as str3 counts), is
   // English that the tables translate.
   bool leftInEnglish(const std::string& text, int language) const {
@@ -46,7 +56,7 @@ class TextTables {
   }
 
  private:
-  explicit TextTables(const std::filesystem::path& source) {
+  explicit TextTables(const std::filesystem::path& source) : source_(source) {
     for (const char* folder : {"shell", "services", "engine", "levels", "packages"}) {
       std::error_code ec;
       for (std::filesystem::recursive_directory_iterator it(source / folder, ec), end; !ec && it != end;
@@ -94,12 +104,30 @@ class TextTables {
       std::array<std::string, 26> text;
       for (std::size_t i = 1; i < row.size() && i - 1 < column.size(); ++i) text[column[i - 1]] = row[i];
       for (int k = 2; k <= 25; ++k) {
+        if (!text[1].empty() && plain(text[k]) == plain(text[1]))
+          same_.push_back({std::filesystem::relative(file, source_).string(), row[0], k, text[k]});
         written_[k].insert(text[k]);
         if (!text[1].empty() && text[k] != text[1]) translations_[k][text[1]].insert(text[k]);
       }
     }
   }
 
+  // A text in lower case, its runs of spaces and line breaks one space.
+  static std::string plain(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c == ' ' || c == '\n' || c == '\t') {
+        if (!out.empty() && out.back() != ' ') out += ' ';
+      } else {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  }
+
+  std::filesystem::path source_;
+  std::vector<SameCell> same_;
   int rows_ = 0;
   std::array<std::map<std::string, std::set<std::string>>, 26> translations_;
   std::array<std::set<std::string>, 26> written_;

@@ -353,15 +353,17 @@ TEST_P(LevelEndTest, StarsRewardAndUnlock) {
   EXPECT_TRUE(shell().sharedobj.get("data").get("Game" + std::to_string(c.level)).toBoolean());
   EXPECT_EQ(shell().mc("rewardpan").visible, c.rewardShown);
   EXPECT_TRUE(shell().games[c.level].isObject() && shell().games[c.level].keys().empty());
-  // Every fifth level asks for a rating, over the reward.
-  EXPECT_EQ(shell().mc("mc_special25").visible, c.level % 5 == 0);
-  if (c.level % 5 == 0) play("tap @shell.mc_special25.email_btn\nexpect frame @shell.mc_special25 2\ntap @shell.mc_special25.no_btn\nexpect hidden @shell.mc_special25\n");
+  // Every fifth level asks for a rating once the stars stand, not over the
+  // reward; at once after a skip, where no stars run.
+  EXPECT_EQ(shell().mc("mc_special25").visible, c.skipped && c.level % 5 == 0);
   if (c.rewardShown) {
     play("wait 3500\ntap @shell.rewardpan.claim\nwaitfor hidden @shell.rewardpan 3000\n");
     EXPECT_EQ(shell().TotalHintCount, 120);
     EXPECT_GE(shell().ZSarrShownHint.indexOf(Value(std::to_string(c.level) + "null")), 0);
   }
   play(std::string("waitfor label @level.mcGameCong.star ") + c.stopLabel + " 8000\nwait 500\n");
+  EXPECT_EQ(shell().mc("mc_special25").visible, c.level % 5 == 0);
+  if (c.level % 5 == 0) play("tap @shell.mc_special25.email_btn\nexpect frame @shell.mc_special25 2\ntap @shell.mc_special25.no_btn\nexpect hidden @shell.mc_special25\n");
   EXPECT_EQ(shell().currentFrame(), 12);
   EXPECT_FALSE(shell().nextstop);
   EXPECT_EQ(shell().level()->mcGameCong->mc("star").currentLabel(), c.stopLabel);
@@ -377,6 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"FewerStarsReplaceFour", 2, 1000, 4, true, false, false, 3, "s4"},
                       EndCase{"ASkipKeepsStarsAndGivesNoReward", 2, 10, 4, false, true, false, 4, "s1"},
                       EndCase{"LevelFiveAsksForARating", 5, 100, 0, false, false, true, 5, "s6"},
+                      EndCase{"ASkippedLevelFiveAsksAtOnce", 5, 10, 4, false, true, false, 4, "s1"},
                       EndCase{"LevelTwentyFiveHasNoNextAndNoReward", 25, 100, 0, false, false, false, 5, "s6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -486,6 +489,26 @@ TEST_F(LevelRoadTest, TheBackKeyMessageFollowsWhereTheLevelStands) {
     expect hidden @shell.exit_panel
   )");
   EXPECT_EQ(stored().get("PROGRESS_COUNT").at(1).toInt(), 30);
+  // The rating popup, on either page, is closed by the key, which then opens
+  // no exit panel; the next key does.
+  call([&] { shell().rateuspanell(); });
+  play(R"(
+    key back
+    expect hidden @shell.mc_special25
+    expect hidden @shell.exit_panel
+  )");
+  call([&] { shell().rateuspanell(); });
+  play(R"(
+    tap @shell.mc_special25.email_btn
+    expect frame @shell.mc_special25 2
+    key back
+    expect hidden @shell.mc_special25
+    expect hidden @shell.exit_panel
+    key back
+    expect visible @shell.exit_panel
+    key back
+    expect hidden @shell.exit_panel
+  )");
   EXPECT_FALSE(game().exited());
   // With no level loaded, Leave ends the app.
   play(R"(

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   options.headless = cl.headless;
   if (!cl.headless) {
     std::string why;
-    const platform::FrontEnd* sdl = platform::frontEnd(why);
+    const platform::FrontEnd* sdl = platform::frontEnd(why, true);
     if (!sdl) {
       std::cerr << "vortalis: " << why << "\n";
       return 1;

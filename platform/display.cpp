@@ -641,9 +641,10 @@ bool covers(const DisplayObject* o, Point p, const Matrix& parentMatrix) {
 DisplayObject* pick(DisplayObject* o, Point p, const Matrix& parentMatrix) {
   if (!o->visible) return nullptr;
   Matrix m = parentMatrix * o->localMatrix();
-  Point local = m.inverse().apply(p);
+  // The point in o's space, worked out only where a rectangle of o's asks.
+  auto local = [&] { return m.inverse().apply(p); };
   auto* c = dynamic_cast<Clip*>(o);
-  if (c && c->clipRect && !c->clipRect->contains(local)) return nullptr;
+  if (c && c->clipRect && !c->clipRect->contains(local())) return nullptr;
   if (c && !c->mouseChildren) return o->mouseEnabled && covers(o, p, parentMatrix) ? o : nullptr;
   if (c) {
     const auto& kids = c->children();
@@ -651,7 +652,7 @@ DisplayObject* pick(DisplayObject* o, Point p, const Matrix& parentMatrix) {
       if (DisplayObject* t = pick(it->get(), p, m)) return t;
   }
   if (c && c->shadesStage) return o;  // what lies under the shade takes no press
-  return o->mouseEnabled && o->rect.contains(local) ? o : nullptr;
+  return o->mouseEnabled && !o->rect.empty() && o->rect.contains(local()) ? o : nullptr;
 }
 
 }  // namespace

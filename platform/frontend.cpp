@@ -11,26 +11,29 @@ FrontEnd& frontEndSlots() {
   return slots;
 }
 
-const FrontEnd* frontEnd(std::string& why) {
+const FrontEnd* frontEnd(std::string& why, bool window) {
   FrontEnd& slots = frontEndSlots();
-  auto complete = [&] { return slots.runDesktop && slots.screenshot && slots.checkLayout; };
+  auto complete = [&] { return slots.screenshot && slots.checkLayout && (!window || slots.runDesktop); };
   if (complete()) return &slots;
-  static std::string failed;
-  if (failed.empty()) {
+  static std::string failed[2];
+  std::string& failure = failed[window ? 1 : 0];
+  if (failure.empty()) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path file = (ec ? std::filesystem::path(".") : exe.parent_path()) / kFrontEndModule;
+    std::filesystem::path file =
+        (ec ? std::filesystem::path(".") : exe.parent_path()) / (window ? kDesktopModule : kFrontEndModule);
     dlerror();
     // Kept open for the rest of the run; its constructors fill the slots.
-    if (!dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    // Bound lazily: of the libraries it pulls in, the run calls few functions.
+    if (!dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
       const char* e = dlerror();
-      failed = "cannot load the desktop front end " + file.string() + ": " + (e ? e : "unknown error");
+      failure = "cannot load the desktop front end " + file.string() + ": " + (e ? e : "unknown error");
     } else if (!complete()) {
-      failed = file.string() + " is not the desktop front end";
+      failure = file.string() + " is not the desktop front end";
     }
   }
   if (complete()) return &slots;
-  why = failed;
+  why = failure;
   return nullptr;
 }
 

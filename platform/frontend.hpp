@@ -1,8 +1,9 @@
-// What needs SDL (the renderer, the layout check that measures text, and the
-// desktop window, with their fonts, images and sound) lives in a module of its own, vortalis_sdl.so beside the
-// game's executable, opened the first time a window or a screenshot is asked
-// for: a headless run that takes no screenshot loads none of the desktop's
-// libraries. Hosts that link those parts in (tests, benchmarks) have them
+// What needs SDL lives in modules beside the game's executable: the renderer
+// and the layout check that measures text, with their fonts and images, in
+// vortalis_sdl.so, opened the first time a screenshot or a check is asked for;
+// the same with the desktop window and its sound in vortalis_desktop.so, opened
+// for a window. A headless run that takes no screenshot loads none of the
+// desktop's libraries, and one that does loads no sound. Hosts that link those parts in (tests, benchmarks) have them
 // from the start.
 #pragma once
 
@@ -29,11 +30,13 @@ struct FrontEnd {
 // Filled by the SDL parts as they are linked or loaded.
 FrontEnd& frontEndSlots();
 
-// The SDL parts, loading the module when they are not linked in; nullptr
-// (with why set) when it cannot be loaded.
-const FrontEnd* frontEnd(std::string& why);
+// The SDL parts, loading a module when they are not linked in: the renderer's,
+// or with window the desktop's, which has runDesktop too; nullptr (with why
+// set) when it cannot be loaded.
+const FrontEnd* frontEnd(std::string& why, bool window = false);
 
-// The module's file name, beside the executable.
+// The modules' file names, beside the executable.
 inline constexpr const char* kFrontEndModule = "vortalis_sdl.so";
+inline constexpr const char* kDesktopModule = "vortalis_desktop.so";
 
 }  // namespace platform

@@ -222,7 +222,7 @@ struct TextRenderer::Impl {
   uint64_t uses = 0;
   bool initialised = false;
 
-  static std::size_t sizesKept(Face face) { return face == Face::Cjk ? 1 : 12; }
+  static std::size_t sizesKept(Face face) { return face == Face::Cjk ? 1 : 3; }
 
   ~Impl() {
     for (auto& open : fonts)
@@ -247,6 +247,9 @@ struct TextRenderer::Impl {
         missing[f] = open.empty();
         return open.empty() ? nullptr : open.front().font;
       }
+      // Unhinted outlines, as the art was drawn: the same shapes at every
+      // size, and none of the font's hinting programs to run per glyph.
+      TTF_SetFontHinting(font, TTF_HINTING_NONE);
       open.push_back({font, pixelSize, ++uses});
       return font;
     }
@@ -479,7 +482,8 @@ bool placeText(const DisplayObject& o, double scaleY, const TextMeasure& measure
   double w = tw / scaleY, h = th / scaleY;
   if (!o.rect.empty() && (w > o.rect.w || h > o.rect.h)) {
     double f = std::min(o.rect.w / w, o.rect.h / h);
-    int smaller = pxOf(size * f);
+    // A text a little too large rounds back to its own size: one pixel less.
+    int smaller = std::min(pxOf(size * f), std::max(1, px - 1));
     if (smaller != px) {
       if (!measure(smaller, tw, th)) return false;
       px = smaller;

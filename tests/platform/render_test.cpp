@@ -487,3 +487,26 @@ TEST(PictureTest, ABitmapIsScaledToFitAndABrokenPictureDrawsNothing) {
   EXPECT_EQ(rasterisePicture(broken, 100, 100), nullptr);
   EXPECT_EQ(rasterisePicture(Picture{}, 100, 100), nullptr) << "no bytes";
 }
+
+TEST_F(RenderTest, ATextALittleTooWideForItsBoxIsShrunkByAPixel) {
+  // Eleven pixels of width for each pixel of size, in a box 240 wide: 22 px
+  // overflows by two pixels and 21.8 rounds back to it.
+  auto measure = [](int px, int& w, int& h) {
+    w = px * 11;
+    h = px;
+    return true;
+  };
+  struct Case {
+    double size;
+    int px;
+  } cases[] = {{20, 20}, {21.8, 21}, {22, 21}, {40, 22}};
+  for (const Case& c : cases) {
+    TextField t;
+    t.text = "text";
+    t.size = c.size;
+    t.rect = Rect{0, 0, 240, 100};
+    TextPlacement at;
+    ASSERT_TRUE(placeText(t, 1.0, measure, at)) << c.size;
+    EXPECT_EQ(at.px, c.px) << c.size;
+  }
+}

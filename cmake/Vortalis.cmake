@@ -114,7 +114,7 @@ endif()
 # carries the whole platform and exports its symbols, so that the packages it
 # opens bind to it. Use it instead of linking vortalis_platform directly. The
 # renderer and the desktop window come linked in, or with FRONT_END_MODULE from
-# the module vortalis_sdl.so beside the executable when first needed.
+# the modules vortalis_sdl.so and vortalis_desktop.so beside the executable when first needed.
 function(vortalis_package_host target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "FRONT_END_MODULE" "" "")
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)

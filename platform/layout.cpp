@@ -598,7 +598,9 @@ std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root, 
   static TextRenderer text;
   static LayoutChecker checker(text);
   checker.strict = strict;
-  return checker.check(stage, root);
+  auto problems = checker.check(stage, root);
+  text.release();
+  return problems;
 }
 
 // Offered to the platform, which may have opened this code as its front-end module.

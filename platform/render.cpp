@@ -264,6 +264,14 @@ TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) { impl_->initiali
 
 TextRenderer::~TextRenderer() = default;
 
+void TextRenderer::release() {
+  for (std::size_t f = 0; f < impl_->fonts.size(); ++f) {
+    if (f == static_cast<std::size_t>(Face::Latin)) continue;  // wanted by nearly every text
+    for (Impl::Open& o : impl_->fonts[f]) TTF_CloseFont(o.font);
+    impl_->fonts[f].clear();
+  }
+}
+
 TTF_Font* TextRenderer::font(Face face, int pixelSize) {
   if (!impl_->initialised) return nullptr;
   return impl_->at(face, std::clamp(pixelSize, 1, 1024), false);

@@ -78,6 +78,9 @@ class TextRenderer {
   // The size render() would give, without drawing what needs no drawing to
   // be measured; false when it would draw nothing.
   bool measure(std::string_view utf8, int pixelSize, int& w, int& h);
+  // Closes the open fonts of the faces other than Latin, with their glyphs;
+  // they open again when next asked for.
+  void release();
 
   // An open font of a face at a size, good until the face is asked for at
   // other sizes; nullptr when the face is not installed.

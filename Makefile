@@ -45,9 +45,10 @@ test-asan: deps
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target platform_bench game_bench vortalis
+	cmake --build --preset release -j $(JOBS) --target platform_bench game_bench screen_ticks vortalis
 	./build/release/bench/platform_bench
 	./build/release/bench/game_bench
+	./build/release/bench/screen_ticks
 	bench/idle_window.sh ./build/release/vortalis
 	cmake --build --preset release -j $(JOBS) --target level_soak
 	./build/release/bench/level_soak

@@ -125,11 +125,13 @@ void BM_Level1RoomWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1RoomWalk)->Unit(benchmark::kMicrosecond);
 
-// One draw of level 1's room through SDL's software renderer, offscreen.
+// One warm draw of level 1's room through SDL's software renderer,
+// offscreen: its texts and pictures made by a first draw, untimed.
 void BM_Level1RoomDraw(benchmark::State& state) {
   if (!inRoom(state)) return;
   platform::Renderer r;
   if (!r.ok()) return state.SkipWithError(r.error().c_str());
+  r.draw(room().rt().stage());
   for (auto _ : state) r.draw(room().rt().stage());
 }
 BENCHMARK(BM_Level1RoomDraw)->Unit(benchmark::kMillisecond);
@@ -234,30 +236,34 @@ ProcessRun runProcess(std::vector<std::string> args, bool peak = false) {
   return run;
 }
 
-// The road through level 1 as its test plays it, less its layout checks: they
-// measure every text with the desktop's fonts, which a plain headless run
-// never loads.
-std::string roadScript() {
+// The road through level 1 as its test plays it, less its layout checks when
+// asked: they measure every text with the desktop's fonts, which a plain
+// headless run never loads.
+std::string roadScript(bool layout = false) {
   std::istringstream in(readFile(VORTALIS_SCRIPTS_DIR "/level01_road.script"));
   std::string out, line;
   while (std::getline(in, line))
-    if (!line.starts_with("expect layout")) out += line + "\n";
+    if (layout || !line.starts_with("expect layout")) out += line + "\n";
   return out;
 }
 
 // Written once, removed when the benchmarks end.
-const fs::path& roadScriptFile() {
-  static const struct Written {
-    Written() : dir(freshFolder("script")), file(dir / "level01_road.script") { std::ofstream(file) << roadScript(); }
+const fs::path& roadScriptFile(bool layout) {
+  struct Written {
+    explicit Written(bool layout)
+        : dir(freshFolder(layout ? "script-layout" : "script")), file(dir / "level01_road.script") {
+      std::ofstream(file) << roadScript(layout);
+    }
     ~Written() { fs::remove_all(dir); }
     fs::path dir, file;
-  } written;
-  return written.file;
+  };
+  static const Written plain(false), checked(true);
+  return layout ? checked.file : plain.file;
 }
 
-std::vector<std::string> roadCommand(const fs::path& dir) {
+std::vector<std::string> roadCommand(const fs::path& dir, bool layout) {
   std::vector<std::string> args = {VORTALIS_EXECUTABLE, "--headless", "--data-dir", dir.string()};
-  args.insert(args.end(), {"--script", roadScriptFile().string()});
+  args.insert(args.end(), {"--script", roadScriptFile(layout).string()});
   return args;
 }
 
@@ -275,7 +281,7 @@ double roadVirtualS() {
 // folder each time: in memory (/dev/shm), so that the game's own pace shows,
 // and on the disk, where each of the road's store writes waits for the disk.
 // x_real_time: the road's virtual time over the wall clock.
-void headlessRoad(benchmark::State& state, bool inMemory) {
+void headlessRoad(benchmark::State& state, bool inMemory, bool layout = false) {
   double virtualS = roadVirtualS();
   if (virtualS <= 0) return state.SkipWithError("the road failed in-process");
   if (inMemory && !fs::is_directory("/dev/shm")) return state.SkipWithError("no /dev/shm");
@@ -283,7 +289,7 @@ void headlessRoad(benchmark::State& state, bool inMemory) {
     fs::path dir = inMemory ? fs::path("/dev/shm") / ("vortalis-bench-road-" + std::to_string(::getpid()))
                             : freshFolder("road");
     fs::remove_all(dir);
-    ProcessRun r = runProcess(roadCommand(dir), peak);
+    ProcessRun r = runProcess(roadCommand(dir, layout), peak);
     fs::remove_all(dir);
     return r;
   };
@@ -303,7 +309,11 @@ void headlessRoad(benchmark::State& state, bool inMemory) {
 }
 void BM_HeadlessRoadInMemory(benchmark::State& state) { headlessRoad(state, true); }
 void BM_HeadlessRoadOnDisk(benchmark::State& state) { headlessRoad(state, false); }
+// The same road with its layout checks, as its test plays it: against the
+// road in memory, what the checks cost in time and peak memory.
+void BM_HeadlessRoadWithLayout(benchmark::State& state) { headlessRoad(state, true, true); }
 BENCHMARK(BM_HeadlessRoadInMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_HeadlessRoadWithLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_HeadlessRoadOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The yardstick of a process: the executable started and ended (--help).

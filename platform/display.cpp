@@ -231,7 +231,12 @@ Clip::Clip() {
   buildArtChildren(1);
 }
 
+void Clip::playHeldFrames() {
+  if (Runtime::exists()) rt().catchUp();
+}
+
 void Clip::setPlaying(bool play) {
+  settleHeld();
   playing_ = play;
   if (play && !listedPlaying_ && totalFrames() > 1 && Runtime::exists()) {
     listedPlaying_ = true;
@@ -249,6 +254,7 @@ int Clip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
 const std::vector<std::pair<int, std::string>>& Clip::labels() const { return symbol_ ? symbol_->labels : kNoLabels; }
 
 std::string Clip::currentLabel() const {
+  settleHeld();
   std::string label;
   for (const auto& [f, name] : labels()) {
     if (f > frame_) break;
@@ -258,6 +264,7 @@ std::string Clip::currentLabel() const {
 }
 
 std::string Clip::currentFrameLabel() const {
+  settleHeld();
   std::string label;
   for (const auto& [f, name] : labels())
     if (f == frame_) label = name;
@@ -271,6 +278,7 @@ int Clip::frameOfLabel(std::string_view label) const {
 }
 
 std::string Clip::shownText() const {
+  settleHeld();
   if (!symbol_) return {};
   auto t = symbol_->textOn(frame_);
   return t ? std::string(*t) : std::string();
@@ -311,6 +319,7 @@ DisplayObject* Clip::addChild(DisplayObject* child) {
 }
 
 DisplayObject* Clip::addChildAt(const std::shared_ptr<DisplayObject>& child, int index) {
+  settleHeld();
   if (!child) throw RuntimeError("addChildAt: null child");
   if (child.get() == this) throw RuntimeError("addChild: a clip cannot contain itself");
   if (auto* c = dynamic_cast<Clip*>(child.get()); c && c->contains(this))
@@ -338,6 +347,7 @@ void Clip::detach(DisplayObject* child) {
 }
 
 std::shared_ptr<DisplayObject> Clip::removeChild(DisplayObject* child) {
+  settleHeld();
   if (!child || child->parent_ != this) throw RuntimeError("removeChild: not a child of " + describe(this));
   std::shared_ptr<DisplayObject> keep = child->shared_from_this();
   detach(child);
@@ -345,17 +355,20 @@ std::shared_ptr<DisplayObject> Clip::removeChild(DisplayObject* child) {
 }
 
 std::shared_ptr<DisplayObject> Clip::removeChildAt(int index) {
+  settleHeld();
   DisplayObject* c = getChildAt(index);
   if (!c) throw RuntimeError("removeChildAt: no child at " + std::to_string(index));
   return removeChild(c);
 }
 
 DisplayObject* Clip::getChildAt(int index) const {
+  settleHeld();
   if (index < 0 || index >= numChildren()) return nullptr;
   return children_[static_cast<std::size_t>(index)].get();
 }
 
 DisplayObject* Clip::getChildByName(std::string_view n) const {
+  settleHeld();
   for (const auto& c : children_)
     if (c->name == n) return c.get();
   return nullptr;
@@ -377,6 +390,7 @@ void Clip::setChildIndex(DisplayObject* child, int index) {
 }
 
 bool Clip::contains(const DisplayObject* o) const {
+  settleHeld();
   for (; o; o = o->parent_)
     if (o == this) return true;
   return false;
@@ -440,6 +454,7 @@ void Clip::gotoAndPlay(std::string_view label) {
 }
 
 void Clip::gotoFrame(int frame, bool play) {
+  settleHeld();
   if (destroyed()) return;
   frame = std::clamp(frame, 1, totalFrames());
   setPlaying(play);
@@ -463,22 +478,56 @@ void Clip::arrive(int frame) {
   rt().leaveArrival();
 }
 
+void Clip::clearArtSlot(std::size_t i) {
+  ArtSlot& slot = slots_[i];
+  DisplayObject* obj = slot.instance.get();
+  slot = ArtSlot{};
+  if (obj && obj->parent_ == this) {
+    std::shared_ptr<DisplayObject> keep = obj->shared_from_this();
+    auto it = std::find(children_.begin(), children_.end(), keep);
+    children_.erase(it);
+    obj->parent_ = nullptr;
+    obj->destroy();
+  }
+}
+
+void Clip::jumpFrames(int frames) {
+  const int total = totalFrames();
+  if (!symbol_ || total <= 1 || frames <= 0) return;
+  // The frames advance would step through, up to a stop: a run of frames
+  // after the current one, all of them once it has gone round.
+  int f = frame_, steps = 0, lo = total + 1, hi = 0;
+  bool wrapped = false, play = playing_;
+  while (play && steps < frames && steps < total) {
+    f = f < total ? f + 1 : 1;
+    ++steps;
+    wrapped = wrapped || f == 1;
+    lo = std::min(lo, f);
+    hi = std::max(hi, f);
+    if (symbol_->stops.count(f)) play = false;
+  }
+  if (play && steps < frames) {
+    f = static_cast<int>((static_cast<int64_t>(f) - 1 + (frames - steps)) % total) + 1;
+    steps = frames;
+    lo = 1;
+    hi = total;
+  }
+  if (wrapped) lo = 1, hi = total;
+  // An art child that some of those frames lack went and came back: made anew.
+  const auto& art = symbol_->children;
+  for (std::size_t i = 0; i < art.size(); ++i)
+    if (!(art[i].from <= lo && art[i].to >= hi)) clearArtSlot(i);
+  frame_ = f;
+  playing_ = play;
+  arrivals_ += static_cast<uint64_t>(steps);
+  buildArtChildren(f);
+}
+
 void Clip::buildArtChildren(int frame) {
   if (!symbol_) return;
   const auto& art = symbol_->children;
-  for (std::size_t i = 0; i < art.size(); ++i) {
-    if (art[i].spans(frame)) continue;
-    ArtSlot& slot = slots_[i];
-    DisplayObject* obj = slot.instance.get();
-    slot = ArtSlot{};
-    if (obj && obj->parent_ == this) {
-      std::shared_ptr<DisplayObject> keep = obj->shared_from_this();
-      auto it = std::find(children_.begin(), children_.end(), keep);
-      children_.erase(it);
-      obj->parent_ = nullptr;
-      obj->destroy();
-    }
-  }
+  for (std::size_t i = 0; i < art.size(); ++i)
+    if (!art[i].spans(frame)) clearArtSlot(i);
   uint64_t serial = arrivals_;
   for (std::size_t i = 0; i < art.size(); ++i) {
     if (!art[i].spans(frame) || slots_[i].instance || slots_[i].removedByCode) continue;

@@ -168,13 +168,19 @@ class Clip : public DisplayObject {
   DisplayObject* addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
   std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
   std::shared_ptr<DisplayObject> removeChildAt(int index);
-  int numChildren() const { return static_cast<int>(children_.size()); }
+  int numChildren() const {
+    settleHeld();
+    return static_cast<int>(children_.size());
+  }
   DisplayObject* getChildAt(int index) const;
   DisplayObject* getChildByName(std::string_view name) const;
   int getChildIndex(const DisplayObject* child) const;
   void setChildIndex(DisplayObject* child, int index);
   bool contains(const DisplayObject* o) const;  // itself or a descendant
-  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+  const std::vector<std::shared_ptr<DisplayObject>>& children() const {
+    settleHeld();
+    return children_;
+  }
 
   // Children by name for game code; a missing name raises a RuntimeError.
   DisplayObject& child(std::string_view name) const;
@@ -184,16 +190,25 @@ class Clip : public DisplayObject {
   DisplayObject* find(std::string_view dottedPath) const;
 
   // ---- timeline ----
-  int currentFrame() const { return frame_; }
+  int currentFrame() const {
+    settleHeld();
+    return frame_;
+  }
   int totalFrames() const;
   std::string currentLabel() const;       // nearest label at or before the playhead, "" when none
   std::string currentFrameLabel() const;  // the label of the current frame itself, "" when none
   const std::vector<std::pair<int, std::string>>& labels() const;
   int frameOfLabel(std::string_view label) const;  // 0 when the clip lacks it
   bool hasLabel(std::string_view label) const { return frameOfLabel(label) != 0; }
-  bool isPlaying() const { return playing_; }
+  bool isPlaying() const {
+    settleHeld();
+    return playing_;
+  }
   void play() { setPlaying(true); }
-  void stop() { playing_ = false; }
+  void stop() {
+    settleHeld();
+    playing_ = false;
+  }
   void gotoAndStop(int frame);
   void gotoAndStop(std::string_view label);
   void gotoAndStop(const char* label) { gotoAndStop(std::string_view(label)); }
@@ -236,11 +251,21 @@ class Clip : public DisplayObject {
     int context = 0;
   };
 
+  // Frames the runtime held back are played before the clip is read or changed.
+  void settleHeld() const {
+    if (heldFrames_ > 0) playHeldFrames();
+  }
+  static void playHeldFrames();
   // Playing a clip of several frames lists it with the runtime for the ticks.
   void setPlaying(bool play);
   void gotoFrame(int frame, bool play);
   void arrive(int frame);
+  // The clip where `frames` plays of advance would leave it, its art built
+  // once for the frame it ends on; for clips of plain art without frame
+  // scripts, where nothing can tell the two apart.
+  void jumpFrames(int frames);
   void buildArtChildren(int frame);
+  void clearArtSlot(std::size_t slot);
   void placeArtChild(int slot, const std::shared_ptr<DisplayObject>& obj);
   void detach(DisplayObject* child);
   void runFrameScript(int frame);
@@ -255,6 +280,9 @@ class Clip : public DisplayObject {
   bool scriptsNoted_ = false;  // the runtime knows it holds package scripts
   bool listedPlaying_ = false;  // among the runtime's playing clips
   uint64_t arrivals_ = 0;
+  // Frames the runtime has held back while nothing could see or hear them
+  // (Runtime::catchUp plays them).
+  int heldFrames_ = 0;
 };
 
 // The root of the display list: 1920 x 960, landscape. It knows the pointer and

@@ -346,10 +346,7 @@ bool LayoutChecker::measure(const std::string& s, int px, int& w, int& h) {
   auto it = sizes_.find(key);
   if (it == sizes_.end()) {
     std::pair<int, int> size{0, 0};
-    if (SDL_Surface* surf = text_.render(s, px)) {
-      size = {surf->w, surf->h};
-      SDL_FreeSurface(surf);
-    }
+    text_.measure(s, px, size.first, size.second);
     it = sizes_.emplace(key, size).first;
   }
   w = it->second.first;
@@ -379,7 +376,29 @@ void walkStage(Walk& walk, Stage& stage, std::size_t& carried) {
 
 }  // namespace
 
+void LayoutChecker::measureAhead(Stage& stage) {
+  // The texts at their sizes that the walk will measure and has not yet,
+  // measured size by size: a font changing size forgets its glyphs, so
+  // measuring in the walk's order would load most of them again and again.
+  std::vector<std::pair<int, std::string>> wanted;
+  Walk gather;
+  gather.measure = [&](const std::string& s, int px, int&, int&) {
+    if (!sizes_.count(std::make_pair(s, px))) wanted.emplace_back(px, s);
+    return false;
+  };
+  gather.root = &stage;
+  std::size_t carried = 0;
+  walkStage(gather, stage, carried);
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  for (const auto& [px, s] : wanted) {
+    int w = 0, h = 0;
+    measure(s, px, w, h);
+  }
+}
+
 std::vector<ReadableText> LayoutChecker::readableTexts(Stage& stage, const DisplayObject& root) {
+  measureAhead(stage);
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
   walk.raster = [this](const Picture& p, int w, int h) { return raster(p, w, h); };
@@ -396,6 +415,7 @@ std::vector<ReadableText> LayoutChecker::readableTexts(Stage& stage, const Displ
 }
 
 std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObject& root) {
+  measureAhead(stage);
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
   walk.raster = [this](const Picture& p, int w, int h) { return raster(p, w, h); };

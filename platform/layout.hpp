@@ -85,6 +85,8 @@ class LayoutChecker {
 
  private:
   bool measure(const std::string& s, int px, int& w, int& h);
+  // Measures, ahead of a walk of the stage, every text it will measure first.
+  void measureAhead(Stage& stage);
   const SDL_Surface* raster(const Picture& p, int w, int h);
 
   TextRenderer& text_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,8 @@
 #include <optional>
 #include <cstring>
 #include <system_error>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/art.hpp"
@@ -204,20 +207,53 @@ bool rightToLeftLine(std::string_view utf8) {
 
 // ==== TextRenderer ================================================================
 
+// A few open fonts per face, each at one size, the least used one set to a
+// new size when all are taken: an open font keeps the glyphs of its size,
+// and holds its own copy of the face's tables, large for the CJK face,
+// which therefore has one font set to each size in turn.
 struct TextRenderer::Impl {
   struct Open {
-    TTF_Font* font;
-    uint64_t used;
+    TTF_Font* font = nullptr;
+    int size = 0;
+    uint64_t used = 0;
   };
-  std::map<std::pair<Face, int>, Open> fonts;
+  std::array<std::vector<Open>, 8> fonts;
+  std::array<bool, 8> missing{};  // no such font, or it would not open
   uint64_t uses = 0;
   bool initialised = false;
 
-  static constexpr std::size_t kMaxOpen = 48;
+  static std::size_t sizesKept(Face face) { return face == Face::Cjk ? 1 : 12; }
 
   ~Impl() {
-    for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
+    for (auto& open : fonts)
+      for (Open& o : open) TTF_CloseFont(o.font);
     if (initialised) TTF_Quit();
+  }
+
+  TTF_Font* at(Face face, int pixelSize, bool anySize) {
+    auto f = static_cast<std::size_t>(face);
+    std::vector<Open>& open = fonts[f];
+    if (anySize && !open.empty()) return open.front().font;
+    for (Open& o : open)
+      if (o.size == pixelSize) {
+        o.used = ++uses;
+        return o.font;
+      }
+    if (missing[f]) return nullptr;
+    if (open.size() < sizesKept(face)) {
+      const FaceInfo& info = faceInfo(face);
+      TTF_Font* font = info.file.empty() ? nullptr : TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
+      if (!font) {
+        missing[f] = open.empty();
+        return open.empty() ? nullptr : open.front().font;
+      }
+      open.push_back({font, pixelSize, ++uses});
+      return font;
+    }
+    Open& oldest = *std::min_element(open.begin(), open.end(), [](const Open& a, const Open& b) { return a.used < b.used; });
+    if (TTF_SetFontSize(oldest.font, pixelSize) == 0) oldest.size = pixelSize;
+    oldest.used = ++uses;
+    return oldest.font;
   }
 };
 
@@ -227,30 +263,15 @@ TextRenderer::~TextRenderer() = default;
 
 TTF_Font* TextRenderer::font(Face face, int pixelSize) {
   if (!impl_->initialised) return nullptr;
-  pixelSize = std::clamp(pixelSize, 1, 1024);
-  auto key = std::make_pair(face, pixelSize);
-  if (auto it = impl_->fonts.find(key); it != impl_->fonts.end()) {
-    it->second.used = ++impl_->uses;
-    return it->second.font;
-  }
-  const FaceInfo& info = faceInfo(face);
-  if (info.file.empty()) return nullptr;
-  TTF_Font* f = TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
-  if (!f) return nullptr;
-  if (impl_->fonts.size() >= Impl::kMaxOpen) {
-    auto oldest = std::min_element(impl_->fonts.begin(), impl_->fonts.end(),
-                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
-    TTF_CloseFont(oldest->second.font);
-    impl_->fonts.erase(oldest);
-  }
-  impl_->fonts.emplace(key, Impl::Open{f, ++impl_->uses});
-  return f;
+  return impl_->at(face, std::clamp(pixelSize, 1, 1024), false);
 }
 
 Face TextRenderer::faceWithGlyph(Face preferred, char32_t cp) {
-  constexpr int kProbeSize = 16;
+  // Whether a face has a glyph does not depend on its size: asked at the
+  // size the font has, so that the probe does not resize it.
   auto provides = [&](Face f) {
-    TTF_Font* font = this->font(f, kProbeSize);
+    if (!impl_->initialised) return false;
+    TTF_Font* font = impl_->at(f, 16, true);
     return font && TTF_GlyphIsProvided32(font, cp);
   };
   if (provides(preferred)) return preferred;
@@ -293,10 +314,22 @@ SDL_Surface* newArgb(int w, int h) {
 
 }  // namespace
 
-SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
+SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) { return shape(utf8, pixelSize, nullptr); }
+
+bool TextRenderer::measure(std::string_view utf8, int pixelSize, int& w, int& h) {
+  int size[2] = {0, 0};
+  shape(utf8, pixelSize, size);
+  w = size[0];
+  h = size[1];
+  return w > 0 && h > 0;
+}
+
+SDL_Surface* TextRenderer::shape(std::string_view utf8, int pixelSize, int* measured) {
+  const bool draw = measured == nullptr;
   struct Piece {
-    SDL_Surface* surface;
+    SDL_Surface* surface;  // nullptr when measuring
     int ascent;
+    int w;
   };
   struct Line {
     std::vector<Piece> pieces;  // visual order, left to right
@@ -321,6 +354,7 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
       line.ascent = TTF_FontAscent(latin);
       line.descent = -TTF_FontDescent(latin);
     }
+    const int latinHeight = line.ascent + line.descent;
     bool rtlLine = rightToLeftLine(text);
     std::vector<std::vector<Piece>> runPieces;
     for (const TextRun& run : splitRuns(text)) {
@@ -351,17 +385,33 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
         }
         TTF_SetFontScriptName(font, script);
         TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, part.c_str(), white);
-        if (!s) continue;
         int ascent = TTF_FontAscent(font);
-        pieces.push_back({s, ascent});
+        SDL_Surface* s = nullptr;
+        int w = 0, h = 0;
+        if (draw) {
+          if (!(s = TTF_RenderUTF8_Blended(font, part.c_str(), white))) continue;
+          w = s->w;
+          h = s->h;
+        } else {
+          // Measuring: the size the piece would be drawn at, and its ink
+          // only where it could reach beyond the Latin line (a Latin piece
+          // no taller than the line cannot).
+          if (TTF_SizeUTF8(font, part.c_str(), &w, &h) != 0 || w <= 0) continue;
+          if (latin && (face != Face::Latin || h > latinHeight) &&
+              !(s = TTF_RenderUTF8_Blended(font, part.c_str(), white)))
+            continue;
+        }
+        pieces.push_back({draw ? s : nullptr, ascent, w});
         if (!latin) {
           line.ascent = std::max(line.ascent, ascent);
           line.descent = std::max(line.descent, -TTF_FontDescent(font));
-        } else if (auto [first, last] = inkedRows(s); first >= 0) {
-          line.ascent = std::max(line.ascent, ascent - first);
-          line.descent = std::max(line.descent, last + 1 - ascent);
+        } else if (s) {
+          if (auto [first, last] = inkedRows(s); first >= 0) {
+            line.ascent = std::max(line.ascent, ascent - first);
+            line.descent = std::max(line.descent, last + 1 - ascent);
+          }
         }
+        if (!draw) SDL_FreeSurface(s);
       }
       if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
       runPieces.push_back(std::move(pieces));
@@ -369,7 +419,7 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
     if (rtlLine) std::reverse(runPieces.begin(), runPieces.end());
     for (auto& rp : runPieces)
       for (Piece& p : rp) {
-        line.width += p.surface->w;
+        line.width += p.w;
         line.pieces.push_back(p);
       }
     lines.push_back(std::move(line));
@@ -381,6 +431,11 @@ SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
     width = std::max(width, l.width);
     height += l.ascent + l.descent;
     any = any || !l.pieces.empty();
+  }
+  if (!draw) {
+    measured[0] = any ? std::max(width, 1) : 0;
+    measured[1] = any ? std::max(height, 1) : 0;
+    return nullptr;
   }
   SDL_Surface* out = any ? newArgb(width, height) : nullptr;
   int y = 0;
@@ -525,7 +580,9 @@ struct Renderer::Impl {
     int w, h;
     uint64_t used;
   };
-  std::map<std::pair<std::string, int>, Cached> textures;
+  // By text (or a picture's key), size and colour.
+  using Key = std::tuple<std::string, int, uint32_t>;
+  std::map<Key, Cached> textures;
   uint64_t frame = 0;
   int outW = 0, outH = 0;
   double sx = 1, sy = 1;  // output pixels per stage pixel
@@ -645,9 +702,17 @@ struct Renderer::Impl {
       uint32_t pixel = 0xFF000000u | (rgb & 0xFFFFFFu);
       SDL_RenderFlush(r);  // what was queued before goes under it
       fillSurface(parts, n, pixel);
+      bool partial = n != 1 || !SDL_RectEquals(&parts[0], &area);
+      if (flat && contains(flat->area, area) &&
+          2 * static_cast<int64_t>(area.w) * area.h < static_cast<int64_t>(flat->area.w) * flat->area.h) {
+        // A smaller fill on the flat colour: the colour stays known around
+        // it (a panel's first button does not forget the panel).
+        if (pixel != flat->pixel) spoil(area);
+        return;
+      }
       flat = Flat{area, pixel, {}};
       // What was left out holds what lay there before.
-      if (n != 1 || !SDL_RectEquals(&parts[0], &area)) spoil(cutOut(area, parts, n));
+      if (partial) spoil(cutOut(area, parts, n));
       return;
     }
     Blend b(rgb, alpha);
@@ -828,7 +893,7 @@ struct Renderer::Impl {
   // A texture of the cache, made from what `make` draws on first use and kept
   // while it is drawn.
   template <typename Make>
-  const Cached* cachedTexture(std::pair<std::string, int> key, Make&& make) {
+  const Cached* cachedTexture(Key key, Make&& make) {
     if (auto it = textures.find(key); it != textures.end()) {
       it->second.used = frame;
       return &it->second;
@@ -843,9 +908,21 @@ struct Renderer::Impl {
     return &textures.emplace(std::move(key), c).first->second;
   }
 
-  // White text.
-  const Cached* textTexture(const std::string& s, int px) {
-    return cachedTexture(std::make_pair(s, px), [&] { return text.render(s, px); });
+  // Text in its colour: drawn unmodulated, it takes the software renderer's
+  // fast blend.
+  const Cached* textTexture(const std::string& s, int px, uint32_t rgb) {
+    return cachedTexture(Key(s, px, rgb & 0xFFFFFF), [&] {
+      SDL_Surface* white = text.render(s, px);
+      if (white && (rgb & 0xFFFFFF) != 0xFFFFFF) {
+        SDL_LockSurface(white);
+        for (int y = 0; y < white->h; ++y) {
+          auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(white->pixels) + y * white->pitch);
+          for (int x = 0; x < white->w; ++x) row[x] = (row[x] & 0xFF000000u) | (rgb & 0xFFFFFF);
+        }
+        SDL_UnlockSurface(white);
+      }
+      return white;
+    });
   }
 
   void evict() {
@@ -871,7 +948,7 @@ struct Renderer::Impl {
     key += std::to_string(p.id);
     key += ' ';
     key += std::to_string(w);
-    return cachedTexture(std::make_pair(std::move(key), h), [&] { return rasterisePicture(p, w, h); });
+    return cachedTexture(Key(std::move(key), h, 0), [&] { return rasterisePicture(p, w, h); });
   }
 
   // The object's picture in its own rectangle, as large as fits, aspect kept.
@@ -914,7 +991,7 @@ struct Renderer::Impl {
     const Cached* t = nullptr;
     TextPlacement at;
     bool drawn = placeText(o, scaleY, [&](int px, int& w, int& h) {
-      t = textTexture(s, px);
+      t = textTexture(s, px, rgb);
       if (!t) return false;
       w = t->w;
       h = t->h;
@@ -933,9 +1010,9 @@ struct Renderer::Impl {
     } else {
       flat.reset();  // turned text: not worth the bounds
     }
-    SDL_SetTextureColorMod(t->texture, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0));
     SDL_SetTextureAlphaMod(t->texture, alphaByte(a));
-    SDL_RenderCopyExF(r, t->texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (angle == 0 && !mirrored) SDL_RenderCopyF(r, t->texture, nullptr, &dst);  // a plain blit
+    else SDL_RenderCopyExF(r, t->texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
 
   // Instance name and current label at the top left of the clip's rectangle,
@@ -953,7 +1030,7 @@ struct Renderer::Impl {
       return;
     }
     int px = std::max(9, static_cast<int>(std::lround(kCaptionSize * sy)));
-    const Cached* t = textTexture(s, px);
+    const Cached* t = textTexture(s, px, 0xFFFFFF);
     if (!t) return;
     SDL_Rect box = pixels(m.map(c.rect));
     const int pad = std::max(1, px / 5);
@@ -969,7 +1046,6 @@ struct Renderer::Impl {
     color(0x000000, 0.55 * a);
     SDL_RenderFillRect(r, &bg);
     SDL_Rect dst{bg.x + pad, bg.y, t->w, t->h};
-    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(t->texture, alphaByte(a));
     SDL_RenderCopy(r, t->texture, nullptr, &dst);
   }
@@ -1163,32 +1239,123 @@ bool Renderer::drawIfChanged(const DisplayObject& root, bool force) {
 
 namespace {
 
-// A PNG of the surface, into memory.
+// One band of a PNG's rows, filtered and deflated on its own: each row's
+// bytes less those of the pixel to its left (a flat run becomes zeros), as
+// raw deflate ending on a byte boundary (the last band ends the stream).
+struct Band {
+  int first = 0, end = 0;
+  std::vector<uint8_t> deflated;
+  uLong adler = 1;
+  std::size_t length = 0;  // the filtered bytes
+  bool ok = false;
+};
+
+void deflateBand(const SDL_Surface* surface, Band& band, bool last) {
+  const std::size_t rowBytes = 1 + 4 * static_cast<std::size_t>(surface->w);
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  band.length = rowBytes * static_cast<std::size_t>(band.end - band.first);
+  band.deflated.resize(deflateBound(&z, static_cast<uLong>(band.length)) + 16);
+  z.next_out = band.deflated.data();
+  z.avail_out = static_cast<uInt>(band.deflated.size());
+  std::vector<uint8_t> row(rowBytes);
+  row[0] = 1;  // the filter: each byte less the same byte of the pixel to its left
+  int ret = Z_OK;
+  for (int y = band.first; y < band.end && ret == Z_OK; ++y) {
+    const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    uint8_t* o = row.data() + 1;
+    uint32_t left = 0;
+    for (int x = 0; x < surface->w; ++x, o += 4) {
+      uint32_t p = px[x];
+      o[0] = static_cast<uint8_t>((p >> 16) - (left >> 16));
+      o[1] = static_cast<uint8_t>((p >> 8) - (left >> 8));
+      o[2] = static_cast<uint8_t>(p - left);
+      o[3] = static_cast<uint8_t>((p >> 24) - (left >> 24));
+      left = p;
+    }
+    band.adler = adler32(band.adler, row.data(), static_cast<uInt>(rowBytes));
+    z.next_in = row.data();
+    z.avail_in = static_cast<uInt>(rowBytes);
+    bool end = y + 1 == band.end;
+    ret = deflate(&z, !end ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH);
+    if (ret == Z_OK && (z.avail_in != 0 || z.avail_out == 0)) ret = Z_BUF_ERROR;
+  }
+  band.deflated.resize(z.total_out);
+  deflateEnd(&z);
+  band.ok = last ? ret == Z_STREAM_END : ret == Z_OK;
+}
+
+// A PNG of an ARGB8888 surface, into memory: eight-bit RGBA rows filtered
+// by their left neighbours, deflated at the fastest level in bands of rows
+// side by side, one stream.
 bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return false;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &out;
-  rw->size = [](SDL_RWops* ctx) -> Sint64 {
-    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w <= 0 || surface->h <= 0)
+    return SDL_SetError("cannot encode this surface"), false;
+  const uint32_t w = static_cast<uint32_t>(surface->w), h = static_cast<uint32_t>(surface->h);
+  SDL_LockSurface(surface);
+  constexpr int kRowsABand = 96;
+  int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  bands = std::clamp(static_cast<int>(h) / kRowsABand, 1, bands);
+  std::vector<Band> parts(static_cast<std::size_t>(bands));
+  for (int i = 0; i < bands; ++i) {
+    parts[static_cast<std::size_t>(i)].first = static_cast<int>(h * static_cast<uint64_t>(i) / bands);
+    parts[static_cast<std::size_t>(i)].end = static_cast<int>(h * static_cast<uint64_t>(i + 1) / bands);
+  }
+  {
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < bands; ++i) {
+      try {
+        helpers.emplace_back(deflateBand, surface, std::ref(parts[static_cast<std::size_t>(i)]), i + 1 == bands);
+      } catch (const std::system_error&) {
+        deflateBand(surface, parts[static_cast<std::size_t>(i)], i + 1 == bands);  // no thread to spare
+      }
+    }
+    deflateBand(surface, parts[0], bands == 1);
+    for (std::thread& t : helpers) t.join();
+  }
+  SDL_UnlockSurface(surface);
+  if (!std::all_of(parts.begin(), parts.end(), [](const Band& b) { return b.ok; }))
+    return SDL_SetError("cannot deflate the image"), false;
+
+  auto put32 = [&](uint32_t v) {
+    for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<uint8_t>(v >> shift));
   };
-  // Only appended to: it tells where the end is and seeks nowhere else.
-  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
-    if (offset != 0 || (whence != RW_SEEK_CUR && whence != RW_SEEK_END)) return SDL_SetError("cannot seek");
-    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+  // A chunk: its length and type, written by begin, its data, then end with its CRC.
+  auto begin = [&](const char type[4]) {
+    std::size_t at = out.size();
+    put32(0);
+    out.insert(out.end(), type, type + 4);
+    return at;
   };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
-    auto* bytes = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes->insert(bytes->end(), p, p + size * count);
-    return count;
+  auto end = [&](std::size_t at) {
+    uint32_t length = static_cast<uint32_t>(out.size() - at - 8);
+    for (int k = 0; k < 4; ++k) out[at + k] = static_cast<uint8_t>(length >> (24 - 8 * k));
+    put32(static_cast<uint32_t>(crc32(0, out.data() + at + 4, length + 4)));
   };
-  rw->close = [](SDL_RWops* ctx) -> int {
-    SDL_FreeRW(ctx);
-    return 0;
-  };
-  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::size_t total = 0;
+  for (const Band& b : parts) total += b.deflated.size();
+  out.clear();
+  out.reserve(total + 128);
+  out.assign(kSignature, kSignature + 8);
+  std::size_t at = begin("IHDR");
+  put32(w);
+  put32(h);
+  for (uint8_t b : {8, 6, 0, 0, 0}) out.push_back(b);  // depth, RGBA, deflate, adaptive filters, no interlace
+  end(at);
+  at = begin("IDAT");
+  out.push_back(0x78);  // the zlib stream: deflate with a 32K window, the fastest level
+  out.push_back(0x01);
+  uLong adler = parts[0].adler;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    out.insert(out.end(), parts[i].deflated.begin(), parts[i].deflated.end());
+    if (i > 0) adler = adler32_combine(adler, parts[i].adler, static_cast<z_off_t>(parts[i].length));
+  }
+  put32(static_cast<uint32_t>(adler));
+  end(at);
+  end(begin("IEND"));
+  return true;
 }
 
 }  // namespace
@@ -1216,7 +1383,8 @@ bool Renderer::savePng(const std::filesystem::path& file) {
   bool ok = encodePng(shot, png);
   if (!ok) d.error = "cannot encode " + file.string() + ": " + SDL_GetError();
   SDL_FreeSurface(read);
-  if (ok && !writeFileAtomic(file, png)) {
+  // A screenshot can be taken again: not flushed to the disk.
+  if (ok && !writeFileAtomic(file, png, false)) {
     d.error = "cannot write " + file.string() + ": " + std::strerror(errno);
     ok = false;
   }

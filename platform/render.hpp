@@ -75,14 +75,22 @@ class TextRenderer {
   // their face and placed in visual order; pixelSize is the em in output pixels.
   // nullptr when there is nothing to draw or no font. The caller frees it.
   SDL_Surface* render(std::string_view utf8, int pixelSize);
+  // The size render() would give, without drawing what needs no drawing to
+  // be measured; false when it would draw nothing.
+  bool measure(std::string_view utf8, int pixelSize, int& w, int& h);
 
-  // The open font of a face at a size; nullptr when the face is not installed.
+  // An open font of a face at a size, good until the face is asked for at
+  // other sizes; nullptr when the face is not installed.
   TTF_Font* font(Face face, int pixelSize);
 
   // The face that draws a run of this face when it lacks a code point.
   Face faceWithGlyph(Face preferred, char32_t cp);
 
  private:
+  // Lays the text out: drawn when measured is nullptr, else its width and
+  // height into measured[0] and [1].
+  SDL_Surface* shape(std::string_view utf8, int pixelSize, int* measured);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

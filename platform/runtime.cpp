@@ -48,6 +48,9 @@ std::vector<std::string> Runtime::takeWarnings() {
 
 void Runtime::invoke(const char* what, const std::function<void()>& fn, int context) {
   if (!contextAlive(context)) return;
+  // Code sees every clip where it would stand had no frame been held back;
+  // the frame itself (the outermost callback of a tick) plays on without.
+  if (!held_.empty() && !(scopes_.empty() && what == kFrameCallback)) playHeld();
   ContextScope scope(*this, context);
   scopes_.emplace_back();
   try {
@@ -228,19 +231,44 @@ void Runtime::broadcast(const std::string& type, Event& e) {
 
 void Runtime::notePlaying(Clip& clip) { playingClips_.emplace_back(&clip); }
 
-namespace {
 
-// Where a clip stands in the display list: its index in each ancestor from the
-// stage down. Compared as lists, parents come before their children and
-// children in z-order, as a walk of the display list meets them.
-std::vector<int> displayOrder(const Clip& c) {
-  std::vector<int> at;
-  for (const DisplayObject* o = &c; o->parent(); o = o->parent()) at.push_back(o->parent()->getChildIndex(o));
-  std::reverse(at.begin(), at.end());
-  return at;
+// A clip whose frames nothing can tell apart while it is hidden: not
+// visible on the stage, without frame scripts, no tween running anywhere,
+// its art plain all the way down (no class that could run code, no child
+// of more than one frame that would play on its own). Its frames are held
+// back and played, all of them, in order, before anything can look.
+bool Runtime::canHold(const Clip& c) {
+  if (!c.symbol_ || !c.scripts_.empty() || tweens_.running() > 0) return false;
+  bool hidden = false;
+  for (const DisplayObject* o = &c; o && !hidden; o = o->parent()) hidden = !o->visible;
+  return hidden && plainArt(*c.symbol_, 0);
 }
 
-}  // namespace
+bool Runtime::plainArt(const Symbol& s, int depth) {
+  // Remembered per symbol while the class space still holds that symbol.
+  if (depth > 32 || classes_.findSymbol(s.name) != &s) return false;
+  if (auto it = plainArt_.find(&s); it != plainArt_.end()) return it->second;
+  bool plain = s.className.empty();
+  for (const ArtChild& child : s.children) {
+    if (!plain) break;
+    const Symbol* cs = classes_.findSymbol(child.symbol);
+    plain = cs && cs->frames <= 1 && plainArt(*cs, depth + 1);
+  }
+  plainArt_[&s] = plain;
+  return plain;
+}
+
+void Runtime::playHeld() {
+  std::vector<Handle<Clip>> list;
+  list.swap(held_);
+  for (auto& h : list) {
+    Clip* c = h.get();
+    if (!c) continue;
+    int frames = c->heldFrames_;
+    c->heldFrames_ = 0;
+    if (!c->destroyed()) c->jumpFrames(frames);
+  }
+}
 
 void Runtime::tick() {
   tweens_.step();
@@ -249,12 +277,13 @@ void Runtime::tick() {
 
   // The playing clips on the display list, in display order. Those that have
   // stopped leave the list (playing again lists them again).
-  std::vector<Clip*> playing;
+  std::vector<Clip*>& playing = playing_;
+  playing.clear();
   std::size_t kept = 0;
   for (auto& h : playingClips_) {
     Clip* c = h.get();
     if (!c) continue;
-    if (!c->isPlaying()) {
+    if (!c->playing_) {
       c->listedPlaying_ = false;
       continue;
     }
@@ -263,17 +292,32 @@ void Runtime::tick() {
   }
   playingClips_.resize(kept);
   if (playing.size() > 1) {
-    std::vector<std::pair<std::vector<int>, Clip*>> ordered;
-    ordered.reserve(playing.size());
-    for (Clip* c : playing) ordered.emplace_back(displayOrder(*c), c);
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < ordered.size(); ++i) playing[i] = ordered[i].second;
+    ordered_.resize(playing.size());
+    for (std::size_t i = 0; i < playing.size(); ++i) {
+      ordered_[i].first.clear();
+      for (const DisplayObject* o = playing[i]; o->parent(); o = o->parent())
+        ordered_[i].first.push_back(o->parent()->getChildIndex(o));
+      std::reverse(ordered_[i].first.begin(), ordered_[i].first.end());
+      ordered_[i].second = playing[i];
+    }
+    std::sort(ordered_.begin(), ordered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ordered_.size(); ++i) playing[i] = ordered_[i].second;
   }
-  std::vector<Handle<Clip>> handles(playing.begin(), playing.end());
+  std::vector<Handle<Clip>> handles;
+  handles.swap(advancing_);
+  handles.assign(playing.begin(), playing.end());
   for (auto& h : handles) {
     Clip* c = h.get();
-    if (c && c->isPlaying() && c->onDisplayList()) c->advance();
+    if (!c || !c->playing_ || !c->onDisplayList()) continue;
+    if (canHold(*c)) {
+      if (c->heldFrames_++ == 0) held_.push_back(h);
+      continue;
+    }
+    if (c->heldFrames_ > 0) playHeld();
+    if (c->playing_ && c->onDisplayList()) c->advance();
   }
+  handles.clear();
+  advancing_.swap(handles);
 }
 
 // ---- short forms ----------------------------------------------------------------

@@ -36,6 +36,9 @@ struct ContextObjectsOf {
 
 class Runtime {
  public:
+  // What the event loop names the frame tick's callback.
+  static constexpr const char* kFrameCallback = "frame";
+
   explicit Runtime(bool virtualClock = true);
   ~Runtime();
   Runtime(const Runtime&) = delete;
@@ -121,6 +124,12 @@ class Runtime {
   // A clip of several frames that has started to play: the tick looks for
   // the clips to advance among these, not in the whole display list.
   void notePlaying(Clip& clip);
+  // Plays the frames held back from hidden clips of plain art (see tick).
+  // Every callback catches up first; a front end that reads the display list
+  // beyond what is visible (the headless driver's checks) calls it before.
+  void catchUp() {
+    if (!held_.empty()) playHeld();
+  }
 
   // Quitting, as the platform's exit would: front ends watch this.
   void exitApp() { exitRequested_ = true; }
@@ -174,6 +183,17 @@ class Runtime {
   // Clips that have started to play since the last tick, and those that were
   // playing then; each is listed once (Clip::listedPlaying_).
   std::vector<Handle<Clip>> playingClips_;
+  // Hidden clips of plain art whose frames wait (Clip::heldFrames_); and
+  // per symbol whether its art is plain (no class, no frames of its own,
+  // down to the leaves).
+  std::vector<Handle<Clip>> held_;
+  std::map<const Symbol*, bool> plainArt_;
+  bool canHold(const Clip& c);
+  bool plainArt(const Symbol& s, int depth);
+  void playHeld();
+  std::vector<Clip*> playing_;
+  std::vector<std::pair<std::vector<int>, Clip*>> ordered_;
+  std::vector<Handle<Clip>> advancing_;
   bool exitRequested_ = false;
 
   EventLoop loop_;

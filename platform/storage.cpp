@@ -50,18 +50,18 @@ bool syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes, bool durable) {
   fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::string temp = (folder / ("." + path.filename().string() + kTemporaryInfix + "XXXXXX")).string();
   Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
   if (file.fd < 0) return false;
-  bool written = writeAll(file.fd, bytes) && ::fsync(file.fd) == 0 && ::close(file.release()) == 0;
+  bool written = writeAll(file.fd, bytes) && (!durable || ::fsync(file.fd) == 0) && ::close(file.release()) == 0;
   if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
   // The temporary name is free again once renamed: never unlink it from here on.
-  return syncFolder(folder);
+  return !durable || syncFolder(folder);
 }
 
 bool isAtomicTemporary(std::string_view name) {

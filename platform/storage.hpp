@@ -21,7 +21,9 @@ namespace platform {
 // Returns false on failure (the old file, if any, is then left as it was).
 // A crash can leave the temporary file behind, named "." + the target's name +
 // ".vtmp." + six random letters or digits; it never replaces the target.
-bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// With durable false the file and folder are not flushed: the replacement is
+// as atomic, but a crash may lose it (for files that can be made again).
+bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool durable = true);
 
 // A file name of writeFileAtomic's temporaries.
 bool isAtomicTemporary(std::string_view fileName);

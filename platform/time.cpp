@@ -74,7 +74,7 @@ void EventLoop::runOne(Key key) {
   if (item.frame) {
     ++frames_;
     schedule(frameTimeUs(frames_ + 1), Item{item.id, [] {}, {}, 0, 0, true});
-    rt_.invoke("frame", [this] { rt_.tick(); }, 0);
+    rt_.invoke(Runtime::kFrameCallback, [this] { rt_.tick(); }, 0);
     return;
   }
   if (item.periodUs > 0) {

@@ -133,6 +133,47 @@ TEST_F(RenderTest, AScreenshotShowsTheSceneAtStageSize) {
   SDL_FreeSurface(png);
 }
 
+// The PNG read back holds exactly the pixels drawn, alpha included: the
+// scene at stage size, and noise of every value in a small odd-sized output.
+TEST_F(RenderTest, APngHoldsThePixelsDrawn) {
+  testing_support::TempFolder tmp("render");
+  auto samePixels = [](SDL_Surface* drawn, const std::filesystem::path& file) -> ::testing::AssertionResult {
+    SDL_Surface* read = IMG_Load(file.c_str());
+    if (!read) return ::testing::AssertionFailure() << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(read);
+    if (argb->w != drawn->w || argb->h != drawn->h) {
+      SDL_FreeSurface(argb);
+      return ::testing::AssertionFailure() << "size " << argb->w << "x" << argb->h;
+    }
+    int differ = 0;
+    for (int y = 0; y < drawn->h; ++y)
+      for (int x = 0; x < drawn->w; ++x)
+        differ += static_cast<const uint32_t*>(drawn->pixels)[y * (drawn->pitch / 4) + x] !=
+                  static_cast<const uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x];
+    SDL_FreeSurface(argb);
+    if (differ) return ::testing::AssertionFailure() << differ << " pixels differ";
+    return ::testing::AssertionSuccess();
+  };
+
+  Renderer stage;
+  ASSERT_TRUE(stage.ok()) << stage.error();
+  stage.draw(rt->stage());
+  ASSERT_TRUE(stage.savePng(tmp.path() / "stage.png")) << stage.error();
+  EXPECT_TRUE(samePixels(stage.surface(), tmp.path() / "stage.png"));
+
+  Renderer small(37, 11);
+  ASSERT_TRUE(small.ok()) << small.error();
+  small.draw(rt->stage());
+  SDL_Surface* s = small.surface();
+  uint32_t seed = 12345;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = seed = seed * 1664525u + 1013904223u;
+  ASSERT_TRUE(small.savePng(tmp.path() / "noise.png")) << small.error();
+  EXPECT_TRUE(samePixels(s, tmp.path() / "noise.png"));
+}
+
 TEST_F(RenderTest, TheStageStretchesOverAnyOutputOnBothAxes) {
   Renderer r(960, 960);
   ASSERT_TRUE(r.ok()) << r.error();
@@ -266,6 +307,24 @@ TEST(TextShapingTest, EachScriptShapesWithAFontThatHasItsLetters) {
 
 // Shaping joins Arabic letters and builds Devanagari conjuncts, so the shaped
 // word is narrower than its letters set one by one.
+// Measuring gives the size drawing would, in every script, on one line or several.
+TEST(TextShapingTest, AMeasureIsTheSizeOfTheDrawnText) {
+  TextRenderer text;
+  for (const char* s : {"Play", "Ågård Ölçü", "\u0645\u0631\u062d\u0628\u0627 123", "\u05e9\u05dc\u05d5\u05dd",
+                        "\u0928\u092e\u0938\u094d\u0924\u0947", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35",
+                        "\u65e5\u672c\u8a9e \ud55c\uad6d\uc5b4", "Two\nlines", "\u2605 Star", "gjpqy \u00c9\u00c7", " ", ""})
+    for (int px : {9, 24, 61}) {
+      int w = -1, h = -1;
+      bool measured = text.measure(s, px, w, h);
+      SDL_Surface* drawn = text.render(s, px);
+      ASSERT_EQ(measured, drawn != nullptr) << s << " at " << px;
+      if (!drawn) continue;
+      EXPECT_EQ(w, drawn->w) << s << " at " << px;
+      EXPECT_EQ(h, drawn->h) << s << " at " << px;
+      SDL_FreeSurface(drawn);
+    }
+}
+
 TEST(TextShapingTest, JoinedFormsAreNarrowerThanLoneLetters) {
   TextRenderer text;
   auto widthOf = [&](const std::string& s) {

@@ -536,13 +536,21 @@ Rect pictureIn(const Rect& box, double w, double h) {
 SDL_Surface* rasterisePicture(const Picture& picture, int w, int h) {
   if (picture.bytes.empty() || w <= 0 || h <= 0) return nullptr;
   auto open = [&] { return SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size())); };
+  // The SVG loader leaves its source open: it is closed here.
+  auto loadSvg = [&](int width, int height) -> SDL_Surface* {
+    SDL_RWops* src = open();
+    if (!src) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(src, width, height);
+    SDL_RWclose(src);
+    return surface;
+  };
   SDL_Surface* raw = nullptr;
   if (picture.svg()) {
     // As wide as the box; as high as the box when that is too tall.
-    raw = IMG_LoadSizedSVG_RW(open(), w, 0);
+    raw = loadSvg(w, 0);
     if (raw && raw->h > h) {
       SDL_FreeSurface(raw);
-      raw = IMG_LoadSizedSVG_RW(open(), 0, h);
+      raw = loadSvg(0, h);
     }
   } else {
     raw = IMG_Load_RW(open(), 1);

@@ -230,7 +230,11 @@ void GameShell::calimclosefun(Event&) {
   Clip& reward = mc("rewardpan");
   // One press claims: the button waits for the next reward.
   reward.mc("claim").removeEventListener(ev::mouseDown, this, &GameShell::calimclosefun);
-  reward.mc("pan").mc("coinanim").gotoAndPlay(2);
+  // A press while the panel is still coming in ends its coming in first, so
+  // that the coins it collects reach their end and the press is never lost.
+  Clip& pan = reward.mc("pan");
+  if (pan.currentFrame() != pan.totalFrames()) pan.gotoAndStop(pan.totalFrames());
+  pan.mc("coinanim").gotoAndPlay(2);
   Playsound("coinsnd1");
 }
 

@@ -153,5 +153,28 @@ TEST_F(Level09Machine, TheEndButtonStopsTheClockAndEndsTheLevelASecondLater) {
   )");
 }
 
+// While a picked-up item flies to the bar the close-up takes no press: its Back
+// shows dimmed for exactly that time, every press on it meanwhile leaves the
+// busy mark, and the first press after the flight is taken.
+TEST_F(Level09Machine, BackIsDimmedExactlyWhilePressesAreLost) {
+  enterVia({"main1", "zoom2"}, {}, {}, 100);
+  play("tap @level.mc2.cutter\n");
+  const platform::DisplayObject& back = playClip().child("downbtn");
+  int lockedSteps = 0;
+  for (int step = 0; step < 100 && !playClip().mouseChildren; ++step) {
+    ++lockedSteps;
+    EXPECT_LT(back.alpha, 1) << "Back looks ready while presses are lost, at step " << step;
+    if (step % 10 == 5) {
+      play("tap 165 825\nexpect exists @level.busyMark\nexpect label @level zoom2\n");
+    } else {
+      play("wait 40\n");
+    }
+  }
+  EXPECT_GT(lockedSteps, 10);
+  EXPECT_TRUE(playClip().mouseChildren);
+  EXPECT_EQ(back.alpha, 1);
+  play("tap @level.downbtn\nexpect label @level main1\n");
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -383,6 +383,26 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"LevelTwentyFiveHasNoNextAndNoReward", 25, 100, 0, false, false, false, 5, "s6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Claim answers from the moment the reward panel shows: a press while the panel
+// still comes in collects the coins as one after it does.
+TEST_F(LevelRoadTest, ClaimPressedWhileTheRewardComesInCollectsTheCoins) {
+  toSelection();
+  openLevel(1);
+  play(R"(
+    tap @level.playBtn
+    tap @level.finish
+    expect visible @shell.rewardpan
+    wait 1000
+    mark
+    tap @shell.rewardpan.claim
+    expect played coinsnd1
+    waitfor hidden @shell.rewardpan 2000
+    waitfor label @level.mcGameCong.star s6 8000
+  )");
+  EXPECT_EQ(shell().TotalHintCount, 120);
+  EXPECT_GE(shell().ZSarrShownHint.indexOf(Value("1null")), 0);
+}
+
 // The completion screen of a level that asks for no rating carries the mail
 // and the four social links.
 TEST_F(LevelRoadTest, TheCompletionScreensSocialLinksOpenTheirPages) {

@@ -37,6 +37,21 @@ TEST_F(ScreensTest, AfterTheFirstOpeningTheStartButtonLeadsStraightToTheSelectio
   )");
 }
 
+// The intro is short: Start shows, and takes a press, half a second after
+// the title appears; before that the title shows no Start to press.
+TEST_F(ScreensTest, StartShowsAndAnswersHalfASecondAfterTheTitle) {
+  startOnTitle();
+  play(R"(
+    expect hidden @shell.start_mc
+    wait 550
+    expect visible @shell.start_mc
+    move @shell.start_mc
+    expect cursor hand
+    tap @shell.start_mc
+    waitfor label @shell selectionLevel 2000
+  )");
+}
+
 TEST_F(ScreensTest, TheIntroIsSkippedOnceTheSelectionHasBeenShown) {
   startOnTitle({{"pressFin", true}});
   play(R"(
@@ -49,7 +64,7 @@ TEST_F(ScreensTest, TheIntroIsSkippedOnceTheSelectionHasBeenShown) {
     expect missing @shell.mMc2
     expect visible @shell.start_mc
     expect visible @shell.pinC
-    expect frame @shell.MMan 48
+    expect frame @shell.MMan 12
   )");
 }
 

@@ -619,7 +619,14 @@ namespace {
 
 // The topmost object under p that takes presses, searching o's subtree;
 // nullptr when nothing there does (presses then pass to what lies below).
-// Whether p falls on the own rectangle of o or of a visible descendant, inside
+// Whether a local point falls where o itself is drawn to be pressed: its own
+// rectangle, or the picture it shows (which may lie beside the rectangle).
+bool onOwnArea(const DisplayObject* o, Point local) {
+  if (o->rect.contains(local)) return true;
+  return o->shownPicture() && o->pictureArea().contains(local);
+}
+
+// Whether p falls on the own area of o or of a visible descendant, inside
 // every clipping rectangle on the way.
 bool covers(const DisplayObject* o, Point p, const Matrix& parentMatrix) {
   if (!o->visible) return false;
@@ -627,7 +634,7 @@ bool covers(const DisplayObject* o, Point p, const Matrix& parentMatrix) {
   Point local = m.inverse().apply(p);
   auto* c = dynamic_cast<const Clip*>(o);
   if (c && c->clipRect && !c->clipRect->contains(local)) return false;
-  if (o->rect.contains(local)) return true;
+  if (onOwnArea(o, local)) return true;
   if (c)
     for (const auto& k : c->children())
       if (covers(k.get(), p, m)) return true;
@@ -652,7 +659,7 @@ DisplayObject* pick(DisplayObject* o, Point p, const Matrix& parentMatrix) {
       if (DisplayObject* t = pick(it->get(), p, m)) return t;
   }
   if (c && c->shadesStage) return o;  // what lies under the shade takes no press
-  return o->mouseEnabled && !o->rect.empty() && o->rect.contains(local()) ? o : nullptr;
+  return o->mouseEnabled && (!o->rect.empty() || o->shownPicture()) && onOwnArea(o, local()) ? o : nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
 
 using namespace platform;
@@ -75,6 +76,47 @@ TEST_F(EventsTest, TargetRuleFollowsMouseEnabledMouseChildrenVisibilityAndClippi
     below->visible = true;
     c.setup();
     DisplayObject* t = rt->stage().hitTarget(50, 50);
+    EXPECT_EQ(t == &rt->stage() ? std::string() : t->name, c.expected) << c.what;
+  }
+}
+
+// A thing whose picture is drawn beside its own rectangle (at 100,0 50x50).
+TEST_F(EventsTest, APictureBesideTheOwnRectangleTakesPressesAsTheRectangleDoes) {
+  struct PictureBeside : Clip {
+    Rect pictureArea() const override { return {100, 0, 50, 50}; }
+  };
+  auto holder = std::make_shared<Clip>();
+  holder->name = "holder";
+  rt->stage().addChild(holder);
+  auto item = std::make_shared<PictureBeside>();
+  item->name = "item";
+  item->rect = {0, 0, 100, 40};
+  holder->addChild(item);
+  auto picture = std::make_shared<Picture>();
+
+  struct Case {
+    const char* what;
+    std::function<void()> setup;
+    Point at;
+    const char* expected;
+  };
+  std::vector<Case> cases = {
+      {"on the picture", [] {}, {125, 25}, "item"},
+      {"on the rectangle", [] {}, {50, 20}, "item"},
+      {"between them, drawn by neither", [] {}, {50, 45}, ""},
+      {"no picture shown: only the rectangle", [&] { item->ownPicture.reset(); }, {125, 25}, ""},
+      {"takes no press: passes through", [&] { item->mouseEnabled = false; }, {125, 25}, ""},
+      {"inside a holder that takes its children's presses", [&] { holder->mouseChildren = false; }, {125, 25},
+       "holder"},
+      {"clipped away by its holder", [&] { holder->clipRect = Rect{0, 0, 100, 100}; }, {125, 25}, ""},
+  };
+  for (auto& c : cases) {
+    item->ownPicture = picture;
+    item->mouseEnabled = true;
+    holder->mouseChildren = true;
+    holder->clipRect.reset();
+    c.setup();
+    DisplayObject* t = rt->stage().hitTarget(c.at.x, c.at.y);
     EXPECT_EQ(t == &rt->stage() ? std::string() : t->name, c.expected) << c.what;
   }
 }

@@ -677,6 +677,8 @@ void Mgamecontainer2::btn_funpuz31(Event& e) {
     face->gotoAndStop(name);
     if (countpuz31 == 5) checkfunpuz31();
   } else {
+    // A wrong button starts the code over; the flash tells the player it was refused.
+    markRefused(e.currentTarget);
     face->gotoAndStop(1);
     mncount = 0;
     countpuz31 = 1;

@@ -299,6 +299,12 @@ void Mgamecontainer2::itemUseRules() {
   LevelEngine::itemUseRules();
 }
 
+// An item that is taken answers what the caption said was missing: the caption goes.
+void Mgamecontainer2::targetUsed(Clip& target, const std::string& label) {
+  hideAt("Mtxt");
+  LevelEngine::targetUsed(target, label);
+}
+
 // Items 1, 3 and 5 sound on the stoppable channel, the others on the ordinary one.
 void Mgamecontainer2::dropSound(int32_t item, const std::string& name) {
   if (item == 1 || item == 3 || item == 5)

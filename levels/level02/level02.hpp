@@ -36,6 +36,7 @@ class Mgamecontainer2 : public vortalis::LevelEngine {
   bool zoomAnswers(const platform::DisplayObject& target) const override;
   void downFun(platform::Event& e) override;
   void itemUseRules() override;
+  void targetUsed(platform::Clip& target, const std::string& label) override;
   void dropSound(int32_t item, const std::string& name) override;
   void clickSound(const std::string& name) override;
   void landingSteps(int place, int32_t item) override;

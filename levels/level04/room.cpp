@@ -221,6 +221,8 @@ void Mgamecontainer4::mc6fun2() {
   if (!device) return;
   device->stop();
   offerPickup(childClip(device, "mobmc5"), 1, 14, "puzzle6", 2);
+  // The note sends the updated phone to the scanner; once it has been there, it has nothing to say.
+  if (DisplayObject* note = device->getChildByName("phone")) note->visible = var("puzzle4") < 1;
   if (var("puzzle16") >= 1) device->gotoAndPlay(device->totalFrames());
 }
 

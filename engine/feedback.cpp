@@ -125,6 +125,10 @@ void LevelEngine::flyHome(Clip& slot, platform::Point letGo) {
     }
   }
   if (DisplayObject* box = copy->getChildByName("txtbox")) box->visible = false;
+  // The item's picture flies home with its name.
+  DisplayObject* fromPicture = slot.getChildByName("pic");
+  DisplayObject* toPicture = copy->getChildByName("pic");
+  if (fromPicture && toPicture) toPicture->ownPicture = fromPicture->ownPicture;
   platform::noPointer(*copy);
   const double scale = holder->concatenatedMatrix().a / play.concatenatedMatrix().a;
   copy->scaleX = copy->scaleY = scale;

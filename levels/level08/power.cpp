@@ -167,6 +167,8 @@ void Mgamecontainer8::mc14fun1() {
 
 void Mgamecontainer8::mc14fun2() {
   rest("mc14", nullptr, 0, nullptr);
+  // The level ends behind the open door: the way back to the second room is gone.
+  if (Clip* way = sceneClip("backway")) way->visible = false;
   if (var("tasvar3") == 0) {
     setVar("tasvar3", 1);
     taskappearfun();

@@ -75,7 +75,8 @@ void Mgamecontainer9::main2Handler() {
   if (var("puzzle15") == 1 || var("puzzle31") < 1) showNamed("zoom13", false);
   // The crate opener has done its work once both crates are emptied.
   if (var("puzzle1") == 2 && var("puzzle30") == 1) visiblefalse(1);
-  labelsFollowSpots({{"lbl8", "zoom8"}, {"lbl10", "zoom10"}, {"lbl12", "zoom12"}});
+  // The switch keeps its name once thrown: its lever, up, shows the state.
+  labelsFollowSpots({{"lbl10", "zoom10"}, {"lbl12", "zoom12"}});
 }
 
 void Mgamecontainer9::darkfun(platform::Event&) { MFun4(); }

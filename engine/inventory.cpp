@@ -28,8 +28,9 @@ namespace {
 // The height of the strip that the scroll window shows.
 constexpr double kWindowHeight = 395;
 
-// The Back button's alpha while the scene takes no presses.
-constexpr double kLockedBackAlpha = 0.4;
+// The Back button's alpha while the scene takes no presses: faint enough that
+// it reads as out of use, not as a darker button.
+constexpr double kLockedBackAlpha = 0.2;
 
 Clip* cellOf(const std::shared_ptr<Clip>& cells, int k) {
   return cells ? dynamic_cast<Clip*>(cells->getChildByName("cell" + std::to_string(k))) : nullptr;

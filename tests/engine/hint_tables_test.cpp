@@ -2,6 +2,7 @@
 // where a scene's rows differ: each row of a scene's table met first in one
 // of them, the go-there hints with their room, the items with the id they are
 // paid under, the free pointers with their frame.
+#include <iterator>
 #include <string>
 
 #include "hint_tables.hpp"
@@ -743,14 +744,15 @@ TEST_F(HintTables, Level11) {
 }
 
 // The gear cabinet and the gear box lead through every step the machine
-// waits on, in order, from both views; with all of them done, the items.
+// waits on, in order, from both views: with the steps before one done and it
+// and those after it not, that step; with all of them done, the items.
 TEST_F(HintTables, Level07TheMachinesStepsInOrder) {
   newGameIn(7);
   const LevelState done = {{"puzzle22", 1}, {"puzzle23", 1}, {"puzzle24", 1}, {"puzzle25", 1}, {"puzzle2", 2},
                            {"puzzle20", 1}, {"puzzle13", 2}, {"puzzle3", 2},  {"puzzle4", 1},  {"puzzle5", 1},
                            {"puzzle7", 1},  {"puzzle14", 1}, {"puzzle15", 1}, {"puzzle16", 1}, {"puzzle17", 1},
                            {"puzzle18", 1}, {"puzzle19", 1}};
-  // The step left undone (its field at that value) and the hint it gives.
+  // A step not done (its field at that value) and the hint it gives.
   const struct {
     const char* field;
     int value;
@@ -763,11 +765,12 @@ TEST_F(HintTables, Level07TheMachinesStepsInOrder) {
       {"puzzle17", 0, "goto 12 main2"}, {"puzzle18", 0, "goto 10 main2"}, {"puzzle19", 0, "goto 11 main2"},
   };
   for (const char* scene : {"zoom10", "zoom8"}) {
-    for (const auto& step : steps) {
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
       LevelState state = done;
-      for (auto& [name, value] : state)
-        if (std::string(name) == step.field) value = step.value;
-      EXPECT_EQ(choose(scene, state, {}), step.shows) << scene << " " << step.field << "=" << step.value;
+      for (std::size_t later = k; later < std::size(steps); ++later)
+        for (auto& [name, value] : state)
+          if (std::string(name) == steps[later].field) value = steps[later].value;
+      EXPECT_EQ(choose(scene, state, {}), steps[k].shows) << scene << " " << steps[k].field;
     }
   }
   LevelState items = done;

@@ -343,8 +343,8 @@ class LevelEngine : public LevelBase {
   void emptyDraggedSlot();
   // With stackCountHidesInDrag: a stack slot shows its count again after a drag.
   void showStackCount(platform::Clip* s);
-  // The level's item-use rules for the current scene (step 3 of a release);
-  // by default the rows of useRules.
+  // The level's item-use rules for the current scene, tried when a dragged item
+  // is let go; by default the rows of useRules.
   virtual void itemUseRules();
 
   // ======== refused drops ========

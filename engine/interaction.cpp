@@ -29,7 +29,7 @@ void LevelEngine::object_takenfun(Clip* mc, int32_t item, const std::string& nam
   Object_curfrm = item;
   Object_vstr = name;
   Object_curfrm1 = value;
-  arm(takeArms_[1], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[1], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse);
 }
 
@@ -38,7 +38,7 @@ void LevelEngine::object_takenfun2(Clip* mc, int32_t item, const std::string& na
   Object_curfrm22 = item;
   Object_vstr22 = name;
   Object_curfrm122 = value;
-  arm(takeArms_[2], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[2], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse22);
 }
 
@@ -47,7 +47,7 @@ void LevelEngine::object_takenfun3(Clip* mc, int32_t item, const std::string& na
   Object_curfrm33 = item;
   Object_vstr33 = name;
   Object_curfrm133 = value;
-  arm(takeArms_[3], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[3], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse33);
 }
 
@@ -56,7 +56,7 @@ void LevelEngine::object_takenfun4(Clip* mc, int32_t item, const std::string& na
   Object_curfrm44 = item;
   Object_vstr44 = name;
   Object_curfrm144 = value;
-  arm(takeArms_[4], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[4], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse44);
 }
 
@@ -65,7 +65,7 @@ void LevelEngine::object_takenfun5(Clip* mc, int32_t item, const std::string& na
   Object_curfrm55 = item;
   Object_vstr55 = name;
   Object_curfrm155 = value;
-  arm(takeArms_[5], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[5], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse55);
   setVar("collected1", true);
 }

@@ -40,7 +40,13 @@ class HintTableTest : public ShippedLevelTest {
       if (!started) seeHintStart = e.seeHintArr.copyArray();
       started = true;
       e.seeHintArr = seeHintStart.copyArray();
-      e.vars.reset();
+      // Every field back to 0 or false, and so into the save record.
+      std::vector<std::string> names;
+      for (const auto& field : e.vars.all()) names.push_back(field.name);
+      for (const std::string& name : names) {
+        const bool number = e.vars.typeOf(name) == platform::FieldSet::Type::Int;
+        e.setVar(name, number ? Value(0) : Value(false));
+      }
       for (const auto& [name, value] : state) e.setVar(name, value);
       for (int item = 1; item <= 40; ++item) e.visiblefalse(item);
       for (int item : items) e.visibletrue(item);

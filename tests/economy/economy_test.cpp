@@ -149,7 +149,9 @@ TEST_P(EarnPanelTest, EachTextOfTheEarnPanelIsItsOwnAndReadable) {
     std::string where;
     for (const auto& n : names) where += " " + n;
     EXPECT_EQ(names.size(), 1u) << code << ": \"" << shown << "\" shown by" << where;
-    if (std::string(code) != "english") EXPECT_NE(shown, "Earn coins") << where;
+    if (std::string(code) != "english") {
+      EXPECT_NE(shown, "Earn coins") << where;
+    }
   }
   std::vector<platform::DisplayObject*> clips;
   for (int k = 1; k <= 8; ++k) clips.push_back(&panel.child("LEtxt" + std::to_string(k)));

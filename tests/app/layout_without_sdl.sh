@@ -1,13 +1,15 @@
 #!/bin/sh
 # A headless run that checks the layout but takes no screenshot loads the
-# layout check alone: none of SDL's libraries is mapped into it. A screenshot
+# layout check alone: none of SDL's libraries is mapped into it, also where
+# texts lie on pictures (ROAD, level 1's road with its checks). A screenshot
 # then loads the renderer.
-#   layout_without_sdl.sh VORTALIS WORK_DIR
+#   layout_without_sdl.sh VORTALIS WORK_DIR ROAD
 set -u
 exe=$1
 work=$2
+road=$3
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-printf '%s\n' 'waitfor label @shell LangBg 30000' 'expect layout @stage' > check.script
+cp "$road" check.script || exit 1
 printf '%s\n' 'waitfor label @shell LangBg 30000' 'expect layout @stage' 'screenshot shot.png' > shot.script
 for run in check shot; do
   rm -rf data

@@ -451,7 +451,7 @@ class GiftTest : public EconomyTest {
   std::string timer(const std::string& path) {
     std::string t;
     for (const char* part : {"Ttxt1", "Ttxt2", "Ttxt3"})
-      t += "[" + dynamic_cast<platform::TextField*>(shell().find(path + "." + part))->text + "]";
+      t += "[" + present(dynamic_cast<platform::TextField*>(shell().find(path + "." + part)), path + "." + part).text + "]";
     return t;
   }
 };

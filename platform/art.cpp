@@ -282,7 +282,7 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
     for (const json& e : p.is_string() ? json::array({p}) : p) {
       const std::string& file = e.get_ref<const std::string&>();
       auto& one = named[file];
-      if (!one && !file.empty()) one = std::make_shared<Picture>(Picture{file, {}, 0});
+      if (!one && !file.empty()) one = std::make_shared<Picture>(Picture{file, {}, 0, {}});
       s.pictures.push_back(file.empty() ? nullptr : one);
     }
   }
@@ -383,7 +383,7 @@ ArtManifest parseArtManifest(std::string_view text, const std::string& file) {
 namespace {
 
 constexpr std::string_view kPreparsedMagic("\0VART", 5);
-constexpr uint8_t kPreparsedVersion = 4;
+constexpr uint8_t kPreparsedVersion = 5;
 
 class PreparsedWriter {
  public:
@@ -531,6 +531,7 @@ std::string writeSymbolBody(const Symbol& s) {
   for (const Picture* p : own) {
     w.text(p->file);
     w.text(p->bytes);
+    w.text(p->raster);
   }
   w.count(s.pictures.size());
   for (const auto& p : s.pictures)
@@ -653,6 +654,7 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
     picture->file = r.text();
     std::string_view bytes = r.text();
     setPictureBytes(*picture, std::string(bytes));
+    picture->raster = r.text();
     p = std::move(picture);
   }
   s.pictures.resize(r.items());

@@ -101,6 +101,12 @@ struct Picture {
   std::string file;   // its path in the art folder, as the manifest names it
   std::string bytes;  // the file's contents; empty until the build reads them
   uint64_t id = 0;    // a hash of the bytes: the same picture has the same id
+  // The picture drawn small by the build (tools/art), for the layout check
+  // to read its colours without drawing it: width and height as two bytes
+  // each, low byte first, then its ARGB pixels (straight alpha) row by row,
+  // deflated with zlib. Empty when the build drew none (a bitmap, art read
+  // from JSON).
+  std::string raster;
   bool svg() const { return !bytes.starts_with("\x89PNG"); }
 };
 

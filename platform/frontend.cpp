@@ -11,28 +11,49 @@ FrontEnd& frontEndSlots() {
   return slots;
 }
 
+namespace {
+
+// Opens a module beside the executable once, for the rest of the run; its
+// constructors fill the slots. Bound lazily: of the libraries it pulls in,
+// the run calls few functions. "" when it loaded, else why not.
+std::string load(const char* module) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path file = (ec ? std::filesystem::path(".") : exe.parent_path()) / module;
+  dlerror();
+  if (dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) return "";
+  const char* e = dlerror();
+  return "cannot load the " + std::string(module == kLayoutModule ? "layout check " : "desktop front end ") +
+         file.string() + ": " + (e ? e : "unknown error");
+}
+
+}  // namespace
+
 const FrontEnd* frontEnd(std::string& why, bool window) {
   FrontEnd& slots = frontEndSlots();
-  auto complete = [&] { return slots.screenshot && slots.checkLayout && (!window || slots.runDesktop); };
+  auto complete = [&] { return slots.screenshot && slots.rasterise && (!window || slots.runDesktop); };
   if (complete()) return &slots;
   static std::string failed[2];
   std::string& failure = failed[window ? 1 : 0];
   if (failure.empty()) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path file =
-        (ec ? std::filesystem::path(".") : exe.parent_path()) / (window ? kDesktopModule : kFrontEndModule);
-    dlerror();
-    // Kept open for the rest of the run; its constructors fill the slots.
-    // Bound lazily: of the libraries it pulls in, the run calls few functions.
-    if (!dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
-      const char* e = dlerror();
-      failure = "cannot load the desktop front end " + file.string() + ": " + (e ? e : "unknown error");
-    } else if (!complete()) {
-      failure = file.string() + " is not the desktop front end";
-    }
+    const char* module = window ? kDesktopModule : kFrontEndModule;
+    failure = load(module);
+    if (failure.empty() && !complete()) failure = std::string(module) + " is not the desktop front end";
   }
   if (complete()) return &slots;
+  why = failure;
+  return nullptr;
+}
+
+const FrontEnd* layoutFrontEnd(std::string& why) {
+  FrontEnd& slots = frontEndSlots();
+  if (slots.checkLayout) return &slots;
+  static std::string failure;
+  if (failure.empty()) {
+    failure = load(kLayoutModule);
+    if (failure.empty() && !slots.checkLayout) failure = std::string(kLayoutModule) + " is not the layout check";
+  }
+  if (slots.checkLayout) return &slots;
   why = failure;
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "platform/layout.hpp"
 
-#include <SDL.h>
+#include <malloc.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "platform/art.hpp"
 #include "platform/display.hpp"
 #include "platform/events.hpp"
+#include "platform/fonts.hpp"
 #include "platform/frontend.hpp"
 #include "platform/render.hpp"
 
@@ -144,15 +146,18 @@ struct Paint {
   bool inRoot;
   TextPlacement place;
   bool shade = false;  // the shade of a panel that takes the screen
-  const SDL_Surface* picture = nullptr;  // as the renderer draws it over `whole` (ARGB8888)
+  // A picture the renderer draws over `whole`, rasterised for a box of
+  // pictureW x pictureH pixels; its pixels are drawn when first looked at.
+  const Picture* picture = nullptr;
+  int pictureW = 0, pictureH = 0;
 };
 
 // A picture's pixel at a stage point in the box it is drawn over: its colour
 // and opacity.
-bool pictureAt(const SDL_Surface& s, const Rect& whole, Point pt, uint32_t& rgb, double& alpha) {
+bool pictureAt(const PictureRaster& s, const Rect& whole, Point pt, uint32_t& rgb, double& alpha) {
   int x = static_cast<int>((pt.x - whole.x) / whole.w * s.w), y = static_cast<int>((pt.y - whole.y) / whole.h * s.h);
   if (whole.w <= 0 || whole.h <= 0 || x < 0 || y < 0 || x >= s.w || y >= s.h) return false;
-  uint32_t px = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch + x * 4);
+  uint32_t px = s.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.w) + static_cast<std::size_t>(x)];
   rgb = px & 0xFFFFFF;
   alpha = (px >> 24) / 255.0;
   return true;
@@ -170,7 +175,9 @@ struct Visit {
 struct Walk {
   std::function<bool(const std::string&, int, int&, int&)> measure;
   // The picture rasterised for a box of w x h stage pixels, as the renderer does; nullptr when it draws nothing.
-  std::function<const SDL_Surface*(const Picture&, int w, int h)> raster;
+  std::function<const PictureRaster*(const Picture&, int w, int h)> raster;
+  // Its size so rasterised, found without drawing it where that can be; false when it draws nothing.
+  std::function<bool(const Picture&, int w, int h, int& outW, int& outH)> rasterSize;
   const DisplayObject* root;
   const DisplayObject* dragged = nullptr;  // drawn last and unclipped, as the renderer does
   struct Deferred {
@@ -211,14 +218,15 @@ struct Walk {
       Rect b = whole.intersected(here);
       if (!b.empty()) paints.push_back({&o, b, whole, o.fill, a, false, inRoot, {}});
     }
-    if (const Picture* p = o.shownPicture(); p && !o.pictureArea().empty() && raster) {
+    if (const Picture* p = o.shownPicture(); p && !o.pictureArea().empty() && rasterSize) {
       // Where the renderer puts it: as large as fits its area, aspect kept.
       Rect box = m.map(o.pictureArea());
       int w = static_cast<int>(std::lround(box.w)), h = static_cast<int>(std::lround(box.h));
-      if (const SDL_Surface* surf = w > 0 && h > 0 ? raster(*p, w, h) : nullptr) {
-        Rect drawn = pictureIn(box, surf->w, surf->h);
+      int rw = 0, rh = 0;
+      if (w > 0 && h > 0 && rasterSize(*p, w, h, rw, rh)) {
+        Rect drawn = pictureIn(box, rw, rh);
         Rect b = drawn.intersected(here);
-        if (!b.empty()) paints.push_back({&o, b, drawn, 0x000000, a, false, inRoot, {}, false, surf});
+        if (!b.empty()) paints.push_back({&o, b, drawn, 0x000000, a, false, inRoot, {}, false, p, w, h});
       }
     }
     if (std::string s = o.shownText(); !s.empty()) {
@@ -300,7 +308,10 @@ struct Walk {
       if (p.text || !p.box.contains(pt)) continue;
       uint32_t rgb = p.rgb;
       double alpha = 1;
-      if (p.picture && !pictureAt(*p.picture, p.whole, pt, rgb, alpha)) continue;
+      if (p.picture) {
+        const PictureRaster* drawn = raster(*p.picture, p.pictureW, p.pictureH);
+        if (!drawn || !pictureAt(*drawn, p.whole, pt, rgb, alpha)) continue;
+      }
       c = blend(c, rgb, std::min(1.0, p.alpha * alpha));
     }
     return c;
@@ -331,13 +342,55 @@ bool LayoutChecker::textFits(const DisplayObject& o, double scaleY) {
   return !shrunkTooFar(o, at);
 }
 
-const SDL_Surface* LayoutChecker::raster(const Picture& p, int w, int h) {
-  auto key = std::make_tuple(p.id, w, h);
+LayoutChecker::LayoutChecker(TextMeasurer& text) : text_(text) {}
+
+LayoutChecker::~LayoutChecker() = default;
+
+bool LayoutChecker::rasterSize(const Picture& p, int w, int h, int& outW, int& outH) {
+  if (pictureSizeFor(p, w, h, outW, outH)) return true;
+  const PictureRaster* drawn = raster(p, w, h);
+  if (!drawn) return false;
+  outW = drawn->w;
+  outH = drawn->h;
+  return true;
+}
+
+namespace {
+
+// A picture's small drawing from the build (Picture::raster); false when it has none or it is damaged.
+bool storedRaster(const Picture& p, PictureRaster& out) {
+  if (p.raster.size() < 5) return false;
+  auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(p.raster[i])); };
+  out.w = static_cast<int>(byte(0) | byte(1) << 8);
+  out.h = static_cast<int>(byte(2) | byte(3) << 8);
+  out.pixels.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
+  uLongf size = static_cast<uLongf>(out.pixels.size() * 4);
+  return out.w > 0 && out.h > 0 &&
+         uncompress(reinterpret_cast<Bytef*>(out.pixels.data()), &size, reinterpret_cast<const Bytef*>(p.raster.data() + 4),
+                    static_cast<uLong>(p.raster.size() - 4)) == Z_OK &&
+         size == out.pixels.size() * 4;
+}
+
+}  // namespace
+
+const PictureRaster* LayoutChecker::raster(const Picture& p, int w, int h) {
+  // The build's small drawing where the picture's size is told without
+  // drawing it (its colours are then read from it at any size), else the
+  // renderer's drawing at the size.
+  int tw = 0, th = 0;
+  bool stored = !p.raster.empty() && pictureSizeFor(p, w, h, tw, th);
+  auto key = stored ? std::make_tuple(p.id, 0, 0) : std::make_tuple(p.id, w, h);
   auto it = pictures_.find(key);
   if (it == pictures_.end() && pictures_.size() >= kMaxPictures) pictures_.clear();  // a picture tweened through many sizes
-  if (it == pictures_.end())
-    it = pictures_.emplace(key, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(rasterisePicture(p, w, h), SDL_FreeSurface))
-             .first;
+  if (it == pictures_.end()) {
+    auto drawn = std::make_unique<PictureRaster>();
+    bool ok = stored && storedRaster(p, *drawn);
+    std::string why;
+    if (!ok)
+      if (const FrontEnd* sdl = frontEnd(why)) ok = sdl->rasterise(p, w, h, *drawn);
+    if (!ok) drawn.reset();
+    it = pictures_.emplace(key, std::move(drawn)).first;
+  }
   return it->second.get();
 }
 
@@ -402,6 +455,7 @@ std::vector<ReadableText> LayoutChecker::readableTexts(Stage& stage, const Displ
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
   walk.raster = [this](const Picture& p, int w, int h) { return raster(p, w, h); };
+  walk.rasterSize = [this](const Picture& p, int w, int h, int& rw, int& rh) { return rasterSize(p, w, h, rw, rh); };
   walk.root = &root;
   std::size_t carried = 0;
   walkStage(walk, stage, carried);
@@ -419,6 +473,7 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
   Walk walk;
   walk.measure = [this](const std::string& s, int px, int& w, int& h) { return measure(s, px, w, h); };
   walk.raster = [this](const Picture& p, int w, int h) { return raster(p, w, h); };
+  walk.rasterSize = [this](const Picture& p, int w, int h, int& rw, int& rh) { return rasterSize(p, w, h, rw, rh); };
   walk.root = &root;
   const Rect stageBox{0, 0, Stage::kWidth, Stage::kHeight};
   // What a drag carries passes over everything for a moment: it covers no
@@ -595,16 +650,18 @@ std::vector<LayoutProblem> LayoutChecker::check(Stage& stage, const DisplayObjec
 namespace {
 
 std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root, bool strict) {
-  static TextRenderer text;
+  static TextMeasurer text;
   static LayoutChecker checker(text);
   checker.strict = strict;
   auto problems = checker.check(stage, root);
   text.release();
+  malloc_trim(0);
   return problems;
 }
 
 // Offered to the platform, which may have opened this code as its front-end module.
-const bool kLayoutOffered = (frontEndSlots().checkLayout = &checkLayout, true);
+// The first copy offered stays (the renderer's module carries one too).
+const bool kLayoutOffered = (frontEndSlots().checkLayout ? true : (frontEndSlots().checkLayout = &checkLayout, true));
 
 }  // namespace
 

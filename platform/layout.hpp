@@ -10,6 +10,10 @@
 //   drawn under it, a picture's own pixels included (unless it is the label of an inactive control: dimmed
 //   below half opacity and taking no presses);
 // - a drawn object that lies partly off the stage.
+// A picture's pixels are read from the small drawing the build keeps of it
+// (Picture::raster), or from the renderer's drawing at its size when it has
+// none; where it goes is told from the document. Texts are measured on
+// FreeType and HarfBuzz (platform/fonts.hpp), as the renderer draws them.
 // Texts hidden under an opaque fill are not read by anyone and are skipped. A
 // picture counts as a fill of what lies under it, for pressables and texts
 // alike, but hides nothing wholly (it is clear between its shapes). What lies under
@@ -37,14 +41,13 @@
 
 #include "platform/geometry.hpp"
 
-struct SDL_Surface;
-
 namespace platform {
 
 class DisplayObject;
 struct Picture;
+struct PictureRaster;
 class Stage;
-class TextRenderer;
+class TextMeasurer;
 
 struct LayoutProblem {
   const DisplayObject* object = nullptr;
@@ -67,7 +70,8 @@ class LayoutChecker {
   static constexpr double kMinContrast = 4.5;
   static constexpr double kMinTextShrink = 0.7;
 
-  explicit LayoutChecker(TextRenderer& text) : text_(text) {}
+  explicit LayoutChecker(TextMeasurer& text);
+  ~LayoutChecker();
 
   bool strict = true;
 
@@ -87,12 +91,16 @@ class LayoutChecker {
   bool measure(const std::string& s, int px, int& w, int& h);
   // Measures, ahead of a walk of the stage, every text it will measure first.
   void measureAhead(Stage& stage);
-  const SDL_Surface* raster(const Picture& p, int w, int h);
+  // A picture as the renderer draws it for a box of w x h pixels, drawn when first asked for.
+  const PictureRaster* raster(const Picture& p, int w, int h);
+  // The size raster() would give, without drawing where the picture tells it.
+  bool rasterSize(const Picture& p, int w, int h, int& outW, int& outH);
 
-  TextRenderer& text_;
+  TextMeasurer& text_;
   std::map<std::pair<std::string, int>, std::pair<int, int>> sizes_;
-  // Pictures as drawn at a size, by picture and size.
-  std::map<std::tuple<uint64_t, int, int>, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> pictures_;
+  // Pictures as drawn, by picture and size (the build's small drawing, read
+  // at any size, under 0 x 0); nullptr for one that draws nothing.
+  std::map<std::tuple<uint64_t, int, int>, std::unique_ptr<PictureRaster>> pictures_;
 };
 
 }  // namespace platform

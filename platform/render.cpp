@@ -25,186 +25,6 @@
 
 namespace platform {
 
-// ==== fonts ====================================================================
-
-namespace {
-
-// Candidate files per face, best first; found by file name under the font folders.
-struct FaceFiles {
-  Face face;
-  const char* script;
-  bool rightToLeft;
-  std::vector<const char*> names;
-};
-
-const std::vector<FaceFiles>& faceFiles() {
-  static const std::vector<FaceFiles> table = {
-      {Face::Latin, "Latn", false, {"NotoSans-Regular.ttf", "NotoSansUI-Regular.ttf", "DejaVuSans.ttf"}},
-      {Face::Arabic, "Arab", true, {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf",
-                                    "NotoSansArabicUI-Regular.ttf", "NotoNaskhArabicUI-Regular.ttf"}},
-      {Face::Hebrew, "Hebr", true, {"NotoSansHebrew-Regular.ttf"}},
-      {Face::Devanagari, "Deva", false, {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagariUI-Regular.ttf"}},
-      {Face::Thai, "Thai", false, {"NotoSansThai-Regular.ttf", "NotoSansThaiUI-Regular.ttf"}},
-      {Face::Cjk, "Hani", false, {"NotoSansCJK-Regular.ttc", "NotoSansCJKjp-Regular.otf", "NotoSansCJKsc-Regular.otf",
-                                  "NotoSansJP-Regular.otf"}},
-      {Face::Symbols, "Zsym", false, {"NotoSansSymbols2-Regular.ttf", "NotoSansSymbols-Regular.ttf"}},
-      {Face::Fallback, "Zyyy", false, {"DejaVuSans.ttf", "FreeSans.ttf", "NotoSans-Regular.ttf"}},
-  };
-  return table;
-}
-
-// Every font file under the system font folders by file name; searched once.
-const std::map<std::string, std::filesystem::path>& installedFonts() {
-  static std::map<std::string, std::filesystem::path> found;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-      std::error_code ec;
-      auto it = std::filesystem::recursive_directory_iterator(
-          root, std::filesystem::directory_options::skip_permission_denied, ec);
-      for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        found.emplace(it->path().filename().string(), it->path());
-      }
-    }
-  });
-  return found;
-}
-
-// One code point: strong letters belong to a face; digits run left to right;
-// "common" characters (blanks, punctuation, marks, joiners) take the face of
-// the run they stand in.
-struct CodePoint {
-  bool common;
-  bool digit;
-  Face face;
-};
-
-bool in(char32_t cp, char32_t lo, char32_t hi) { return cp >= lo && cp <= hi; }
-
-CodePoint classify(char32_t cp) {
-  if (cp >= '0' && cp <= '9') return {false, true, Face::Latin};
-  if (in(cp, 0x0660, 0x0669) || in(cp, 0x06F0, 0x06F9)) return {false, true, Face::Arabic};
-  if (cp < 0x80) {
-    bool letter = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
-    return {!letter, false, Face::Latin};
-  }
-  if (in(cp, 0x80, 0xBF) || cp == 0xD7 || cp == 0xF7) return {true, false, Face::Latin};
-  if (in(cp, 0x0300, 0x036F) || in(cp, 0x2000, 0x206F) || in(cp, 0x20A0, 0x20CF) || in(cp, 0xFE00, 0xFE0F) ||
-      in(cp, 0x2100, 0x2BFF) || cp == 0x25CC)
-    return {true, false, Face::Latin};
-  if (in(cp, 0x0590, 0x05FF) || in(cp, 0xFB1D, 0xFB4F)) return {false, false, Face::Hebrew};
-  if (in(cp, 0x0600, 0x06FF) || in(cp, 0x0750, 0x077F) || in(cp, 0x0870, 0x08FF) || in(cp, 0xFB50, 0xFDFF) ||
-      in(cp, 0xFE70, 0xFEFF))
-    return {false, false, Face::Arabic};
-  if (in(cp, 0x0900, 0x097F) || in(cp, 0xA8E0, 0xA8FF) || in(cp, 0x1CD0, 0x1CFF)) return {false, false, Face::Devanagari};
-  if (in(cp, 0x0E00, 0x0E7F)) return {false, false, Face::Thai};
-  if (in(cp, 0x1100, 0x11FF) || in(cp, 0x2E80, 0x2FDF) || in(cp, 0x3000, 0x9FFF) || in(cp, 0xA960, 0xA97F) ||
-      in(cp, 0xAC00, 0xD7FF) || in(cp, 0xF900, 0xFAFF) || in(cp, 0xFE30, 0xFE4F) || in(cp, 0xFF00, 0xFFEF) ||
-      in(cp, 0x20000, 0x3FFFF))
-    return {false, false, Face::Cjk};
-  if (in(cp, 0x1F000, 0x1FAFF)) return {false, false, Face::Symbols};
-  return {false, false, Face::Latin};  // Latin extensions, Greek, Cyrillic and the rest NotoSans covers
-}
-
-bool rtlFace(Face f) { return f == Face::Arabic || f == Face::Hebrew; }
-
-// Decodes the code point at s[i] and moves i past it; a bad byte reads as U+FFFD.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char b = byte(i);
-  int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? b : b & (0x7F >> len);
-  for (int k = 1; k < len; ++k) {
-    unsigned char c = byte(i + k);
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  i += static_cast<std::size_t>(len);
-  return cp;
-}
-
-}  // namespace
-
-const FaceInfo& faceInfo(Face face) {
-  static std::array<FaceInfo, 8> infos;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    const auto& fonts = installedFonts();
-    for (const FaceFiles& f : faceFiles()) {
-      FaceInfo& info = infos[static_cast<std::size_t>(f.face)];
-      info.script = f.script;
-      info.rightToLeft = f.rightToLeft;
-      for (const char* name : f.names) {
-        if (auto it = fonts.find(name); it != fonts.end()) {
-          info.file = it->second;
-          break;
-        }
-      }
-    }
-  });
-  return infos[static_cast<std::size_t>(face)];
-}
-
-std::vector<TextRun> splitRuns(std::string_view utf8) {
-  std::vector<TextRun> runs;
-  const bool rtlLine = rightToLeftLine(utf8);
-  std::string common;  // common characters since the last letter (before the first: leading)
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t start = i;
-    CodePoint c = classify(nextCodePoint(utf8, i));
-    std::string_view bytes = utf8.substr(start, i - start);
-    if (c.common) {
-      common.append(bytes);
-      continue;
-    }
-    bool rtl = rtlFace(c.face) && !c.digit;
-    if (!runs.empty() && runs.back().face == c.face && runs.back().rightToLeft == rtl) {
-      runs.back().text += common;
-      runs.back().text.append(bytes);
-    } else {
-      // Blanks between runs of the two directions go with the run that has
-      // the line's direction, so that they stand between the two runs as
-      // drawn; other common characters stay with the run before them.
-      std::string lead;
-      if (!runs.empty()) {
-        std::size_t blanks = common.size();
-        // A sign just before a number belongs to the number.
-        if (c.digit)
-          while (blanks > 0 && (common[blanks - 1] == '+' || common[blanks - 1] == '-')) --blanks;
-        if (rtl != runs.back().rightToLeft && rtl == rtlLine)
-          while (blanks > 0 && common[blanks - 1] == ' ') --blanks;
-        runs.back().text.append(common, 0, blanks);
-        lead = common.substr(blanks);
-      } else {
-        lead = common;
-      }
-      runs.push_back({c.face, rtl, lead + std::string(bytes)});
-    }
-    common.clear();
-  }
-  if (!common.empty()) {
-    if (runs.empty()) runs.push_back({Face::Latin, false, common});
-    else runs.back().text += common;
-  }
-  return runs;
-}
-
-bool rightToLeftLine(std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size();) {
-    CodePoint c = classify(nextCodePoint(utf8, i));
-    if (!c.common && !c.digit) return rtlFace(c.face);
-  }
-  return false;
-}
-
 // ==== TextRenderer ================================================================
 
 // A few open fonts per face, each at one size, the least used one set to a
@@ -265,6 +85,7 @@ TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) { impl_->initiali
 TextRenderer::~TextRenderer() = default;
 
 void TextRenderer::release() {
+  TextMeasurer::release();
   for (std::size_t f = 0; f < impl_->fonts.size(); ++f) {
     if (f == static_cast<std::size_t>(Face::Latin)) continue;  // wanted by nearly every text
     for (Impl::Open& o : impl_->fonts[f]) TTF_CloseFont(o.font);
@@ -280,24 +101,14 @@ TTF_Font* TextRenderer::font(Face face, int pixelSize) {
 Face TextRenderer::faceWithGlyph(Face preferred, char32_t cp) {
   // Whether a face has a glyph does not depend on its size: asked at the
   // size the font has, so that the probe does not resize it.
-  auto provides = [&](Face f) {
+  return faceProviding(preferred, [&](Face f) {
     if (!impl_->initialised) return false;
     TTF_Font* font = impl_->at(f, 16, true);
     return font && TTF_GlyphIsProvided32(font, cp);
-  };
-  if (provides(preferred)) return preferred;
-  for (Face f : {Face::Latin, Face::Symbols, Face::Cjk, Face::Fallback, Face::Arabic, Face::Hebrew, Face::Devanagari,
-                 Face::Thai})
-    if (f != preferred && provides(f)) return f;
-  return preferred;
+  });
 }
 
 namespace {
-
-// Marks, joiners and selectors stay with the letter before them, whatever face has them.
-bool clings(char32_t cp) {
-  return in(cp, 0x0300, 0x036F) || in(cp, 0x200B, 0x200F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20;
-}
 
 // The first and last rows of a rendered piece that hold ink; {-1, -1} when none.
 std::pair<int, int> inkedRows(SDL_Surface* s) {
@@ -325,187 +136,73 @@ SDL_Surface* newArgb(int w, int h) {
 
 }  // namespace
 
-SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) { return shape(utf8, pixelSize, nullptr); }
+namespace {
 
-bool TextRenderer::measure(std::string_view utf8, int pixelSize, int& w, int& h) {
-  int size[2] = {0, 0};
-  shape(utf8, pixelSize, size);
-  w = size[0];
-  h = size[1];
-  return w > 0 && h > 0;
-}
+// Shapes the pieces of a line with SDL2_ttf, drawing each (white on clear).
+struct DrawingShaper : TextShaper {
+  TextRenderer& text;
+  int px;
+  DrawingShaper(TextRenderer& t, int size) : text(t), px(size) {}
 
-SDL_Surface* TextRenderer::shape(std::string_view utf8, int pixelSize, int* measured) {
-  const bool draw = measured == nullptr;
-  struct Piece {
-    SDL_Surface* surface;  // nullptr when measuring
-    int ascent;
-    int w;
-  };
-  struct Line {
-    std::vector<Piece> pieces;  // visual order, left to right
-    int width = 0, ascent = 0, descent = 0;
-  };
-  std::vector<Line> lines;
-  const SDL_Color white{255, 255, 255, 255};
-
-  for (std::size_t start = 0; start <= utf8.size();) {
-    std::size_t nl = utf8.find('\n', start);
-    std::string_view text = utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    start = nl == std::string_view::npos ? utf8.size() + 1 : nl + 1;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-
-    // A line is as tall as the Latin face at this size, and taller only where
-    // another face's letters reach above or below it: a face with a tall line
-    // (Arabic) sets its letters on the same baseline without making the line
-    // taller than its ink.
-    Line line;
-    TTF_Font* latin = font(Face::Latin, pixelSize);
-    if (latin) {
-      line.ascent = TTF_FontAscent(latin);
-      line.descent = -TTF_FontDescent(latin);
-    }
-    const int latinHeight = line.ascent + line.descent;
-    bool rtlLine = rightToLeftLine(text);
-    std::vector<std::vector<Piece>> runPieces;
-    for (const TextRun& run : splitRuns(text)) {
-      // A run's code points its face lacks go to a face that has them.
-      std::vector<std::pair<Face, std::string>> parts;
-      for (std::size_t i = 0; i < run.text.size();) {
-        std::size_t from = i;
-        char32_t cp = nextCodePoint(run.text, i);
-        Face f = run.face;
-        if (!parts.empty() && clings(cp)) f = parts.back().first;
-        else f = faceWithGlyph(run.face, cp);
-        if (parts.empty() || parts.back().first != f) parts.emplace_back(f, std::string());
-        parts.back().second.append(run.text, from, i - from);
-      }
-      std::vector<Piece> pieces;
-      for (const auto& [face, part] : parts) {
-        TTF_Font* font = this->font(face, pixelSize);
-        if (!font) continue;
-        const char* script = faceInfo(face).script;
-        if (face == Face::Cjk) {
-          for (std::size_t i = 0; i < part.size();) {
-            char32_t cp = nextCodePoint(part, i);
-            if (in(cp, 0x1100, 0x11FF) || in(cp, 0x3130, 0x318F) || in(cp, 0xAC00, 0xD7AF)) {
-              script = "Hang";
-              break;
-            }
-          }
-        }
-        TTF_SetFontScriptName(font, script);
-        TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        int ascent = TTF_FontAscent(font);
-        SDL_Surface* s = nullptr;
-        int w = 0, h = 0;
-        if (draw) {
-          if (!(s = TTF_RenderUTF8_Blended(font, part.c_str(), white))) continue;
-          w = s->w;
-          h = s->h;
-        } else {
-          // Measuring: the size the piece would be drawn at, and its ink
-          // only where it could reach beyond the Latin line (a Latin piece
-          // no taller than the line cannot).
-          if (TTF_SizeUTF8(font, part.c_str(), &w, &h) != 0 || w <= 0) continue;
-          if (latin && (face != Face::Latin || h > latinHeight) &&
-              !(s = TTF_RenderUTF8_Blended(font, part.c_str(), white)))
-            continue;
-        }
-        pieces.push_back({draw ? s : nullptr, ascent, w});
-        if (!latin) {
-          line.ascent = std::max(line.ascent, ascent);
-          line.descent = std::max(line.descent, -TTF_FontDescent(font));
-        } else if (s) {
-          if (auto [first, last] = inkedRows(s); first >= 0) {
-            line.ascent = std::max(line.ascent, ascent - first);
-            line.descent = std::max(line.descent, last + 1 - ascent);
-          }
-        }
-        if (!draw) SDL_FreeSurface(s);
-      }
-      if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
-      runPieces.push_back(std::move(pieces));
-    }
-    if (rtlLine) std::reverse(runPieces.begin(), runPieces.end());
-    for (auto& rp : runPieces)
-      for (Piece& p : rp) {
-        line.width += p.w;
-        line.pieces.push_back(p);
-      }
-    lines.push_back(std::move(line));
+  bool latinLine(int& ascent, int& descent) override {
+    TTF_Font* latin = text.font(Face::Latin, px);
+    if (!latin) return false;
+    ascent = TTF_FontAscent(latin);
+    descent = -TTF_FontDescent(latin);
+    return true;
   }
+  Face faceFor(Face preferred, char32_t cp) override { return text.faceWithGlyph(preferred, cp); }
+  bool shape(Face face, const std::string& piece, bool rightToLeft, int, Piece& out) override {
+    TTF_Font* font = text.font(face, px);
+    if (!font) return false;
+    TTF_SetFontScriptName(font, shapingScript(face, piece));
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return false;
+    out.w = s->w;
+    out.h = s->h;
+    out.ascent = TTF_FontAscent(font);
+    out.descent = -TTF_FontDescent(font);
+    std::tie(out.firstInk, out.lastInk) = inkedRows(s);
+    out.drawn = s;
+    return true;
+  }
+};
 
+}  // namespace
+
+SDL_Surface* TextRenderer::render(std::string_view utf8, int pixelSize) {
+  DrawingShaper shaper(*this, pixelSize);
+  std::vector<TextLine> lines = layOutText(utf8, shaper);
   int width = 0, height = 0;
   bool any = false;
-  for (const Line& l : lines) {
+  for (const TextLine& l : lines) {
     width = std::max(width, l.width);
     height += l.ascent + l.descent;
     any = any || !l.pieces.empty();
   }
-  if (!draw) {
-    measured[0] = any ? std::max(width, 1) : 0;
-    measured[1] = any ? std::max(height, 1) : 0;
-    return nullptr;
-  }
   SDL_Surface* out = any ? newArgb(width, height) : nullptr;
   int y = 0;
-  for (Line& l : lines) {
+  for (TextLine& l : lines) {
     int x = (width - l.width) / 2;
-    for (Piece& p : l.pieces) {
+    for (TextShaper::Piece& p : l.pieces) {
+      auto* piece = static_cast<SDL_Surface*>(p.drawn);
       if (out) {
-        SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
         // Only the piece's rows inside the line's box: it is copied, not
         // blended, so rows beyond it would blank the neighbouring lines.
         int above = p.ascent - l.ascent;  // rows of the piece above the box
-        SDL_Rect src{0, std::max(0, above), p.surface->w, 0};
-        src.h = std::min(p.surface->h - src.y, l.ascent + l.descent - std::max(0, -above));
+        SDL_Rect src{0, std::max(0, above), piece->w, 0};
+        src.h = std::min(piece->h - src.y, l.ascent + l.descent - std::max(0, -above));
         SDL_Rect dst{x, y + std::max(0, -above), src.w, src.h};
-        if (src.h > 0) SDL_BlitSurface(p.surface, &src, out, &dst);
+        if (src.h > 0) SDL_BlitSurface(piece, &src, out, &dst);
       }
-      x += p.surface->w;
-      SDL_FreeSurface(p.surface);
+      x += piece->w;
+      SDL_FreeSurface(piece);
     }
     y += l.ascent + l.descent;
   }
   return out;
-}
-
-// ==== where text goes ================================================================
-
-TextStyle textStyle(const DisplayObject& o) {
-  if (auto* tf = dynamic_cast<const TextField*>(&o)) return {tf->size, tf->textColor};
-  if (auto* c = dynamic_cast<const Clip*>(&o); c && c->symbol()) return {c->symbol()->textSize, c->symbol()->textColor};
-  return {};
-}
-
-bool placeText(const DisplayObject& o, double scaleY, const TextMeasure& measure, TextPlacement& out) {
-  double size = textStyle(o).size;
-  if (!(size > 0) || !(scaleY > 0)) return false;
-  auto pxOf = [&](double localSize) { return std::clamp(static_cast<int>(std::lround(localSize * scaleY)), 1, 1024); };
-  int px = pxOf(size), tw = 0, th = 0;
-  if (!measure(px, tw, th)) return false;
-  out.nominalPx = px;
-  // Local size of the text: output pixels back through the object's scale.
-  double w = tw / scaleY, h = th / scaleY;
-  if (!o.rect.empty() && (w > o.rect.w || h > o.rect.h)) {
-    double f = std::min(o.rect.w / w, o.rect.h / h);
-    // A text a little too large rounds back to its own size: one pixel less.
-    int smaller = std::min(pxOf(size * f), std::max(1, px - 1));
-    if (smaller != px) {
-      if (!measure(smaller, tw, th)) return false;
-      px = smaller;
-      w = tw / scaleY;
-      h = th / scaleY;
-    }
-  }
-  Point centre = o.rect.empty() ? Point{w / 2, h / 2} : o.rect.centre();
-  out.x = centre.x - w / 2;
-  out.y = centre.y - h / 2;
-  out.w = w;
-  out.h = h;
-  out.px = px;
-  return true;
 }
 
 // ==== Renderer ======================================================================
@@ -537,13 +234,6 @@ SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 }  // namespace
-
-Rect pictureIn(const Rect& box, double w, double h) {
-  if (w <= 0 || h <= 0 || box.empty()) return {box.x, box.y, 0, 0};
-  double scale = std::min(box.w / w, box.h / h);
-  double pw = w * scale, ph = h * scale;
-  return {box.x + (box.w - pw) / 2, box.y + (box.h - ph) / 2, pw, ph};
-}
 
 SDL_Surface* rasterisePicture(const Picture& picture, int w, int h) {
   if (picture.bytes.empty() || w <= 0 || h <= 0) return nullptr;
@@ -1421,8 +1111,26 @@ std::string screenshot(const DisplayObject& root, const std::filesystem::path& f
 }
 
 namespace {
+
+bool rasterise(const Picture& picture, int w, int h, PictureRaster& out) {
+  SDL_Surface* s = rasterisePicture(picture, w, h);
+  if (!s) return false;
+  out.w = s->w;
+  out.h = s->h;
+  out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w),
+                static_cast<const uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return true;
+}
+
 // Offered to the platform, which may have opened this code as its front-end module.
-const bool kScreenshotOffered = (frontEndSlots().screenshot = &screenshot, true);
+const bool kScreenshotOffered = (frontEndSlots().screenshot = &screenshot, frontEndSlots().rasterise = &rasterise, true);
+
 }  // namespace
 
 }  // namespace platform

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fonts.hpp"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -33,38 +35,10 @@ struct Rect;
 
 // ---- text ----------------------------------------------------------------------
 
-// The faces text is drawn with; every script has its own Noto face.
-enum class Face { Latin, Arabic, Hebrew, Devanagari, Thai, Cjk, Symbols, Fallback };
-
-struct FaceInfo {
-  std::filesystem::path file;  // empty when no such font is installed
-  long index = 0;              // the face within a collection (.ttc)
-  const char* script = "Latn";  // ISO 15924 tag for HarfBuzz
-  bool rightToLeft = false;
-};
-
-// The installed font for a face, found under the system font folders on first use.
-const FaceInfo& faceInfo(Face face);
-
-// A piece of one line drawn with one face in one direction.
-struct TextRun {
-  Face face;
-  bool rightToLeft;
-  std::string text;  // UTF-8
-  bool operator==(const TextRun&) const = default;
-};
-
-// Splits one line into runs by script, from the code points alone: blanks and
-// punctuation join the run they stand in; digits run left to right (inside
-// right-to-left text too). Runs come in logical order.
-std::vector<TextRun> splitRuns(std::string_view utf8);
-
-// Whether a line reads right to left (its first letter is Arabic or Hebrew).
-bool rightToLeftLine(std::string_view utf8);
-
 // Opens fonts as needed and renders shaped text. Initialises SDL2_ttf for its
-// lifetime; needs no video.
-class TextRenderer {
+// lifetime; needs no video. It measures as its base does, without drawing:
+// the sizes it draws at.
+class TextRenderer : public TextMeasurer {
  public:
   TextRenderer();
   ~TextRenderer();
@@ -75,11 +49,8 @@ class TextRenderer {
   // their face and placed in visual order; pixelSize is the em in output pixels.
   // nullptr when there is nothing to draw or no font. The caller frees it.
   SDL_Surface* render(std::string_view utf8, int pixelSize);
-  // The size render() would give, without drawing what needs no drawing to
-  // be measured; false when it would draw nothing.
-  bool measure(std::string_view utf8, int pixelSize, int& w, int& h);
-  // Closes the open fonts of the faces other than Latin, with their glyphs;
-  // they open again when next asked for.
+  // Closes the open fonts of the faces other than Latin, with their glyphs,
+  // and the measurer's faces; they open again when next asked for.
   void release();
 
   // An open font of a face at a size, good until the face is asked for at
@@ -90,10 +61,6 @@ class TextRenderer {
   Face faceWithGlyph(Face preferred, char32_t cp);
 
  private:
-  // Lays the text out: drawn when measured is nullptr, else its width and
-  // height into measured[0] and [1].
-  SDL_Surface* shape(std::string_view utf8, int pixelSize, int* measured);
-
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
@@ -125,6 +92,11 @@ bool placeText(const DisplayObject& o, double scaleY, const TextMeasure& measure
 // Where a picture of w x h pixels goes in a box: as large as fits, aspect
 // kept, centred. Box and result in the same units.
 Rect pictureIn(const Rect& box, double w, double h);
+
+// The size rasterisePicture gives a picture for a box of w x h pixels, told
+// from an SVG document's own width, height and view box without drawing it;
+// false when only drawing tells (a bitmap, sizes in other units).
+bool pictureSizeFor(const Picture& picture, int w, int h, int& outW, int& outH);
 
 // The picture rasterised as large as fits a box of w x h pixels, aspect kept
 // (ARGB8888, straight alpha); nullptr when it cannot be drawn. The caller frees it.

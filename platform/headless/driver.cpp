@@ -872,12 +872,12 @@ struct Driver::Impl {
     DisplayObject& root = need(p);
     if (!root.visibleOnStage()) fail(p.text + " is not visible on the stage");
     std::string unavailable;
-    const FrontEnd* sdl = frontEnd(unavailable);
-    if (!sdl) fail(unavailable);
+    const FrontEnd* checks = layoutFrontEnd(unavailable);
+    if (!checks) fail(unavailable);
     // The stricter rules wait for the screens they find faults on to be mended.
     auto setting = options.settings.find("strictLayout");
     bool strict = setting == options.settings.end() ? kStrictLayoutByDefault : setting->second == "true";
-    auto problems = sdl->checkLayout(rt->stage(), root, strict);
+    auto problems = checks->checkLayout(rt->stage(), root, strict);
     if (problems.empty()) return;
     std::string why = "expected a clean layout, found " + std::to_string(problems.size()) + " problem" +
                       (problems.size() == 1 ? "" : "s") + ":";

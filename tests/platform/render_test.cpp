@@ -492,6 +492,49 @@ TEST(PictureTest, ABitmapIsScaledToFitAndABrokenPictureDrawsNothing) {
   EXPECT_EQ(rasterisePicture(Picture{}, 100, 100), nullptr) << "no bytes";
 }
 
+// The layout check places a picture by the size the renderer would draw it
+// at, told from the document alone: every picture the game ships, and the
+// forms of a document's size, in boxes wide, tall and small.
+TEST(PictureTest, TheSizeToldWithoutDrawingIsTheDrawnSize) {
+  std::vector<Picture> pictures;
+  const std::filesystem::path source(VORTALIS_SOURCE_DIR);
+  for (const char* folder : {"shell", "services", "engine", "levels", "packages"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
+      if (entry.path().extension() != ".svg") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      setPictureBytes(pictures.emplace_back(), std::string(std::istreambuf_iterator<char>(in), {}));
+      pictures.back().file = entry.path().string();
+    }
+  ASSERT_GT(pictures.size(), 100u);
+  const std::string square = "<rect width=\"10\" height=\"10\"/></svg>";
+  for (const char* head : {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 60\">",
+                           "<svg xmlns='http://www.w3.org/2000/svg' width='33.5' height='71.25'>",
+                           "<?xml version=\"1.0\"?>\n<svg\n  xmlns=\"http://www.w3.org/2000/svg\"\n  width=\"64px\" "
+                           "height=\"48px\" viewBox=\"0,0,32,24\">",
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" stroke-width=\"9\" width=\"7\" viewBox=\"0 0 7 3\">"}) {
+    setPictureBytes(pictures.emplace_back(), head + square);
+    pictures.back().file = head;
+  }
+  for (const Picture& p : pictures)
+    for (auto [w, h] : {std::pair{37, 37}, {120, 45}, {45, 120}, {301, 163}, {3, 2}}) {
+      int tw = 0, th = 0;
+      ASSERT_TRUE(pictureSizeFor(p, w, h, tw, th)) << p.file;
+      SDL_Surface* drawn = rasterisePicture(p, w, h);
+      ASSERT_NE(drawn, nullptr) << p.file;
+      EXPECT_EQ(tw, drawn->w) << p.file << " in " << w << " x " << h;
+      EXPECT_EQ(th, drawn->h) << p.file << " in " << w << " x " << h;
+      SDL_FreeSurface(drawn);
+    }
+  // What only drawing tells.
+  for (const char* odd : {"\x89PNG\r\n\x1a\n", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5cm\" height=\"2cm\">",
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50%\" viewBox=\"0 0 4 4\">", "<svg>"}) {
+    Picture p;
+    setPictureBytes(p, odd);
+    int tw = 0, th = 0;
+    EXPECT_FALSE(pictureSizeFor(p, 100, 100, tw, th)) << odd;
+  }
+}
+
 TEST_F(RenderTest, ATextALittleTooWideForItsBoxIsShrunkByAPixel) {
   // Eleven pixels of width for each pixel of size, in a box 240 wide: 22 px
   // overflows by two pixels and 21.8 rounds back to it.

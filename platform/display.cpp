@@ -1,6 +1,7 @@
 #include "platform/display.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/art.hpp"
 #include "platform/construct.hpp"
@@ -478,17 +479,55 @@ void Clip::arrive(int frame) {
   rt().leaveArrival();
 }
 
-void Clip::clearArtSlot(std::size_t i) {
+void Clip::clearArtSlot(std::size_t i, Spares* spares) {
   ArtSlot& slot = slots_[i];
+  if (slot.instance.empty() && !slot.removedByCode) return;
   DisplayObject* obj = slot.instance.get();
   slot = ArtSlot{};
   if (obj && obj->parent_ == this) {
-    std::shared_ptr<DisplayObject> keep = obj->shared_from_this();
-    auto it = std::find(children_.begin(), children_.end(), keep);
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == obj; });
+    bool spare = spares && asBuilt(*it, symbol_->children[i]);
+    std::shared_ptr<DisplayObject> keep = std::move(*it);
     children_.erase(it);
     obj->parent_ = nullptr;
     obj->destroy();
+    if (spare) spares->push_back(std::static_pointer_cast<Clip>(std::move(keep)));
   }
+}
+
+bool Clip::asBuilt(const std::shared_ptr<DisplayObject>& child, const ArtChild& a) {
+  const DisplayObject& o = *child;
+  if (child.use_count() != 1 || typeid(o) != typeid(Clip)) return false;
+  const auto& c = static_cast<const Clip&>(o);
+  const Symbol* s = c.symbol_.get();
+  if (!s || s->frames != 1 || !s->children.empty() || !s->className.empty()) return false;
+  bool playing = !a.stopped && !s->stops.count(1);
+  return c.started_ && c.arrivals_ == 1 && c.heldFrames_ == 0 && c.children_.empty() && c.listeners_.empty() &&
+         c.scripts_.empty() && c.filters.empty() && !c.ownPicture && !c.answersPressOn && c.playing_ == playing &&
+         c.name == a.name && c.x == a.x && c.y == a.y && c.scaleX == a.scaleX && c.scaleY == a.scaleY &&
+         c.rotation == a.rotation && c.visible == a.visible && c.alpha == a.alpha &&
+         c.mouseEnabled == a.mouseEnabled && c.mouseChildren == a.mouseChildren &&
+         c.rect == (s->rect ? *s->rect : Rect{}) && c.fill == s->fill && c.clipRect == s->clip &&
+         c.shadesStage == s->shadesStage && !(Runtime::exists() && rt().stage().dragged() == &c);
+}
+
+std::shared_ptr<DisplayObject> Clip::takeSpare(Spares& spares, const ArtChild& a) {
+  auto it = std::find_if(spares.begin(), spares.end(), [&](const auto& c) { return c->symbol_->name == a.symbol; });
+  if (it == spares.end()) return nullptr;
+  // What a new child would be made of: the symbol the class space holds now.
+  const Symbol* s = rt().classes().findSymbol(a.symbol);
+  if (s != (*it)->symbol_.get()) return nullptr;
+  std::shared_ptr<Clip> c = std::move(*it);
+  spares.erase(it);
+  c->revive();
+  c->applyPlacement(a);
+  c->mouseChildren = a.mouseChildren;
+  c->playing_ = !a.stopped && !s->stops.count(1);
+  c->scriptsNoted_ = false;
+  // Made in the context of its symbol's package, as the class space makes one.
+  c->context_ = rt().classes().contextOf(s->package);
+  if (c->context_ != 0) rt().noteContextObject(*c, c->context_);
+  return c;
 }
 
 void Clip::jumpFrames(int frames) {
@@ -515,23 +554,29 @@ void Clip::jumpFrames(int frames) {
   if (wrapped) lo = 1, hi = total;
   // An art child that some of those frames lack went and came back: made anew.
   const auto& art = symbol_->children;
+  Spares spares;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!(art[i].from <= lo && art[i].to >= hi)) clearArtSlot(i);
+    if (!(art[i].from <= lo && art[i].to >= hi)) clearArtSlot(i, &spares);
   frame_ = f;
   playing_ = play;
   arrivals_ += static_cast<uint64_t>(steps);
-  buildArtChildren(f);
+  buildArtChildren(f, spares);
 }
 
-void Clip::buildArtChildren(int frame) {
+void Clip::buildArtChildren(int frame, Spares& spares) {
   if (!symbol_) return;
   const auto& art = symbol_->children;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!art[i].spans(frame)) clearArtSlot(i);
+    if (!art[i].spans(frame)) clearArtSlot(i, &spares);
   uint64_t serial = arrivals_;
   for (std::size_t i = 0; i < art.size(); ++i) {
     if (!art[i].spans(frame) || slots_[i].instance || slots_[i].removedByCode) continue;
-    std::shared_ptr<DisplayObject> obj;
+    std::shared_ptr<DisplayObject> obj = takeSpare(spares, art[i]);
+    if (obj) {
+      // A plain clip of one frame: no code of its own to start.
+      placeArtChild(static_cast<int>(i), obj);
+      continue;
+    }
     try {
       obj = rt().classes().instantiateChild(art[i]);
     } catch (const std::exception& e) {

@@ -264,8 +264,22 @@ class Clip : public DisplayObject {
   // once for the frame it ends on; for clips of plain art without frame
   // scripts, where nothing can tell the two apart.
   void jumpFrames(int frames);
-  void buildArtChildren(int frame);
-  void clearArtSlot(std::size_t slot);
+  // Art children that left their span just as the art built them: destroyed,
+  // and kept to stand in for a new child of the same symbol on the frame
+  // being built, which would be alike in everything code can see.
+  using Spares = std::vector<std::shared_ptr<Clip>>;
+  void buildArtChildren(int frame) {
+    Spares spares;
+    buildArtChildren(frame, spares);
+  }
+  void buildArtChildren(int frame, Spares& spares);
+  void clearArtSlot(std::size_t slot, Spares* spares = nullptr);
+  // Whether the child (held by children_ alone) is a plain clip of one frame
+  // without art children that stands as `a` built it: nothing of it changed
+  // since, and nothing listens to it, holds it or drags it.
+  static bool asBuilt(const std::shared_ptr<DisplayObject>& child, const ArtChild& a);
+  // A spare of the symbol `a` names, revived and placed as `a` places a new one.
+  std::shared_ptr<DisplayObject> takeSpare(Spares& spares, const ArtChild& a);
   void placeArtChild(int slot, const std::shared_ptr<DisplayObject>& obj);
   void detach(DisplayObject* child);
   void runFrameScript(int frame);

@@ -245,9 +245,14 @@ bool Runtime::canHold(const Clip& c) {
 }
 
 bool Runtime::plainArt(const Symbol& s, int depth) {
-  // Remembered per symbol while the class space still holds that symbol.
-  if (depth > 32 || classes_.findSymbol(s.name) != &s) return false;
+  // Remembered per symbol while the class space stays as it was.
+  if (depth > 32) return false;
+  if (plainArtGeneration_ != classes_.generation()) {
+    plainArt_.clear();
+    plainArtGeneration_ = classes_.generation();
+  }
   if (auto it = plainArt_.find(&s); it != plainArt_.end()) return it->second;
+  if (classes_.findSymbol(s.name) != &s) return false;
   bool plain = s.className.empty();
   for (const ArtChild& child : s.children) {
     if (!plain) break;

@@ -188,6 +188,7 @@ class Runtime {
   // down to the leaves).
   std::vector<Handle<Clip>> held_;
   std::map<const Symbol*, bool> plainArt_;
+  uint64_t plainArtGeneration_ = 0;  // of the class space plainArt_ was worked out from
   bool canHold(const Clip& c);
   bool plainArt(const Symbol& s, int depth);
   void playHeld();

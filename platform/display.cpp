@@ -222,6 +222,7 @@ Clip::Clip() {
     symbol_ = p->symbol;
   }
   if (!symbol_) return;
+  if (Runtime::exists()) builtIn_ = rt().classes().generation();
   if (symbol_->rect) rect = *symbol_->rect;
   fill = symbol_->fill;
   clipRect = symbol_->clip;
@@ -481,7 +482,7 @@ void Clip::arrive(int frame) {
 
 void Clip::clearArtSlot(std::size_t i, Spares* spares) {
   ArtSlot& slot = slots_[i];
-  if (slot.instance.empty() && !slot.removedByCode) return;
+  if (slot.empty()) return;
   DisplayObject* obj = slot.instance.get();
   slot = ArtSlot{};
   if (obj && obj->parent_ == this) {
@@ -490,8 +491,14 @@ void Clip::clearArtSlot(std::size_t i, Spares* spares) {
     std::shared_ptr<DisplayObject> keep = std::move(*it);
     children_.erase(it);
     obj->parent_ = nullptr;
-    obj->destroy();
-    if (spare) spares->push_back(std::static_pointer_cast<Clip>(std::move(keep)));
+    if (spare) {
+      // Nothing listens to it, drags it or lies in it: ending it is marking it gone.
+      auto c = std::static_pointer_cast<Clip>(std::move(keep));
+      c->markDestroyed();
+      spares->push_back(std::move(c));
+    } else {
+      obj->destroy();
+    }
   }
 }
 
@@ -514,20 +521,44 @@ bool Clip::asBuilt(const std::shared_ptr<DisplayObject>& child, const ArtChild& 
 std::shared_ptr<DisplayObject> Clip::takeSpare(Spares& spares, const ArtChild& a) {
   auto it = std::find_if(spares.begin(), spares.end(), [&](const auto& c) { return c->symbol_->name == a.symbol; });
   if (it == spares.end()) return nullptr;
-  // What a new child would be made of: the symbol the class space holds now.
-  const Symbol* s = rt().classes().findSymbol(a.symbol);
-  if (s != (*it)->symbol_.get()) return nullptr;
+  // A new child would be made of the symbol the class space holds now, in
+  // the context of its package: as the spare was, unless the class space
+  // has changed since.
+  const ClassSpace& classes = rt().classes();
+  const Symbol* s = (*it)->symbol_.get();
+  int context = (*it)->context_;
+  if ((*it)->builtIn_ != classes.generation()) {
+    if (classes.findSymbol(a.symbol) != s) return nullptr;
+    context = classes.contextOf(s->package);
+  }
   std::shared_ptr<Clip> c = std::move(*it);
   spares.erase(it);
   c->revive();
+  c->builtIn_ = classes.generation();
   c->applyPlacement(a);
   c->mouseChildren = a.mouseChildren;
   c->playing_ = !a.stopped && !s->stops.count(1);
   c->scriptsNoted_ = false;
-  // Made in the context of its symbol's package, as the class space makes one.
-  c->context_ = rt().classes().contextOf(s->package);
-  if (c->context_ != 0) rt().noteContextObject(*c, c->context_);
+  c->context_ = context;
+  if (context != 0) rt().noteContextObject(*c, context);
   return c;
+}
+
+std::vector<Clip::Spares>& Clip::sparePool() {
+  static std::vector<Spares> pool;
+  return pool;
+}
+
+Clip::SpareList::SpareList() {
+  auto& pool = sparePool();
+  if (pool.empty()) return;
+  spares = std::move(pool.back());
+  pool.pop_back();
+}
+
+Clip::SpareList::~SpareList() {
+  spares.clear();
+  sparePool().push_back(std::move(spares));
 }
 
 void Clip::jumpFrames(int frames) {
@@ -554,23 +585,24 @@ void Clip::jumpFrames(int frames) {
   if (wrapped) lo = 1, hi = total;
   // An art child that some of those frames lack went and came back: made anew.
   const auto& art = symbol_->children;
-  Spares spares;
+  SpareList list;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!(art[i].from <= lo && art[i].to >= hi)) clearArtSlot(i, &spares);
+    if (!(art[i].from <= lo && art[i].to >= hi) && !slots_[i].empty()) clearArtSlot(i, &list.spares);
   frame_ = f;
   playing_ = play;
   arrivals_ += static_cast<uint64_t>(steps);
-  buildArtChildren(f, spares);
+  buildArtChildren(f, list.spares);
 }
 
 void Clip::buildArtChildren(int frame, Spares& spares) {
   if (!symbol_) return;
   const auto& art = symbol_->children;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!art[i].spans(frame)) clearArtSlot(i, &spares);
+    if (!art[i].spans(frame) && !slots_[i].empty()) clearArtSlot(i, &spares);
   uint64_t serial = arrivals_;
   for (std::size_t i = 0; i < art.size(); ++i) {
-    if (!art[i].spans(frame) || slots_[i].instance || slots_[i].removedByCode) continue;
+    const ArtSlot& slot = slots_[i];
+    if (!art[i].spans(frame) || slot.removedByCode || (!slot.instance.empty() && slot.instance)) continue;
     std::shared_ptr<DisplayObject> obj = takeSpare(spares, art[i]);
     if (obj) {
       // A plain clip of one frame: no code of its own to start.

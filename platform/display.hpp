@@ -245,6 +245,8 @@ class Clip : public DisplayObject {
   struct ArtSlot {
     Handle<DisplayObject> instance;
     bool removedByCode = false;
+    // Nothing built in it (known without asking whether an object lives).
+    bool empty() const { return instance.empty() && !removedByCode; }
   };
   struct FrameScript {
     std::shared_ptr<const std::function<void()>> fn;
@@ -268,9 +270,18 @@ class Clip : public DisplayObject {
   // and kept to stand in for a new child of the same symbol on the frame
   // being built, which would be alike in everything code can see.
   using Spares = std::vector<std::shared_ptr<Clip>>;
-  void buildArtChildren(int frame) {
+  // The spares of one arrival, in storage kept for the next one.
+  struct SpareList {
+    SpareList();
+    ~SpareList();
+    SpareList(const SpareList&) = delete;
+    SpareList& operator=(const SpareList&) = delete;
     Spares spares;
-    buildArtChildren(frame, spares);
+  };
+  static std::vector<Spares>& sparePool();
+  void buildArtChildren(int frame) {
+    SpareList list;
+    buildArtChildren(frame, list.spares);
   }
   void buildArtChildren(int frame, Spares& spares);
   void clearArtSlot(std::size_t slot, Spares* spares = nullptr);
@@ -294,6 +305,8 @@ class Clip : public DisplayObject {
   bool scriptsNoted_ = false;  // the runtime knows it holds package scripts
   bool listedPlaying_ = false;  // among the runtime's playing clips
   uint64_t arrivals_ = 0;
+  // The class space's generation when the clip was built from its symbol.
+  uint64_t builtIn_ = 0;
   // Frames the runtime has held back while nothing could see or hear them
   // (Runtime::catchUp plays them).
   int heldFrames_ = 0;

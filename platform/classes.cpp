@@ -110,6 +110,7 @@ const std::shared_ptr<const Symbol>& ClassSpace::symbolOf(const std::string& nam
 
 void ClassSpace::removePackage(const std::string& package) {
   ++generation_;
+  childSymbols_.clear();  // none of its symbols is kept alive from here
   std::erase_if(classes_, [&](const auto& kv) { return kv.second.package == package; });
   std::erase_if(symbols_, [&](const auto& kv) { return kv.second.package == package; });
   std::erase_if(sounds_, [&](const auto& kv) { return kv.second.package == package; });
@@ -149,9 +150,14 @@ std::shared_ptr<Tracked> ClassSpace::construct(const ClassEntry& entry) {
 
 std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<const Symbol>& s,
                                                        const ArtChild* placement) {
+  return instantiate(s, placement, contextOf(s->package));
+}
+
+std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<const Symbol>& s,
+                                                       const ArtChild* placement, int context) {
   detail::Pending p{s, placement};
   PendingScope pendingScope(p);
-  Runtime::ContextScope scope(rt(), contextOf(s->package));
+  Runtime::ContextScope scope(rt(), context);
   std::shared_ptr<DisplayObject> obj;
   if (!s->className.empty()) {
     auto it = classes_.find(s->className);
@@ -170,10 +176,19 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<con
 }
 
 std::shared_ptr<DisplayObject> ClassSpace::instantiateChild(const ArtChild& child) {
-  auto it = symbols_.find(child.symbol);
-  if (it == symbols_.end()) throw RuntimeError("no symbol named " + child.symbol);
-  std::shared_ptr<const Symbol> s = symbolOf(it->first, it->second);  // kept alive while it is built
-  return instantiate(s, &child);
+  if (childSymbolsGeneration_ != generation_) {
+    childSymbols_.clear();
+    childSymbolsGeneration_ = generation_;
+  }
+  auto known = childSymbols_.find(&child);
+  if (known == childSymbols_.end()) {
+    auto it = symbols_.find(child.symbol);
+    if (it == symbols_.end()) throw RuntimeError("no symbol named " + child.symbol);
+    const std::shared_ptr<const Symbol>& s = symbolOf(it->first, it->second);
+    known = childSymbols_.emplace(&child, ChildSymbol{s, contextOf(s->package)}).first;
+  }
+  ChildSymbol c = known->second;  // kept alive while it is built
+  return instantiate(c.symbol, &child, c.context);
 }
 
 std::shared_ptr<Tracked> ClassSpace::getClass(const std::string& name) {

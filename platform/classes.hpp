@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/art.hpp"
@@ -92,6 +93,8 @@ class ClassSpace {
   // A child's symbol that its manifest does not define must be another package's.
   void checkChild(const std::string& file, const std::string& symbol, std::size_t child, const std::string& ref) const;
   std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& s, const ArtChild* placement);
+  std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& s, const ArtChild* placement,
+                                             int context);
   std::shared_ptr<Tracked> construct(const ClassEntry& entry);
   void checkFree(const std::string& name, const std::string& package, const std::string& what) const;
 
@@ -100,6 +103,14 @@ class ClassSpace {
   std::map<std::string, SoundEntry> sounds_;
   std::map<std::string, int> contexts_;
   uint64_t generation_ = 0;
+  // What each art child built so far names: its symbol and the context it is
+  // made in, while the generation stays the one they were looked up in.
+  struct ChildSymbol {
+    std::shared_ptr<const Symbol> symbol;
+    int context = 0;
+  };
+  std::unordered_map<const ArtChild*, ChildSymbol> childSymbols_;
+  uint64_t childSymbolsGeneration_ = 0;
 };
 
 }  // namespace platform

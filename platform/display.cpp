@@ -594,6 +594,12 @@ void Clip::jumpFrames(int frames) {
   buildArtChildren(f, list.spares);
 }
 
+void Clip::buildArtChildren(int frame) {
+  if (!symbol_ || symbol_->children.empty()) return;
+  SpareList list;
+  buildArtChildren(frame, list.spares);
+}
+
 void Clip::buildArtChildren(int frame, Spares& spares) {
   if (!symbol_) return;
   const auto& art = symbol_->children;

@@ -279,10 +279,7 @@ class Clip : public DisplayObject {
     Spares spares;
   };
   static std::vector<Spares>& sparePool();
-  void buildArtChildren(int frame) {
-    SpareList list;
-    buildArtChildren(frame, list.spares);
-  }
+  void buildArtChildren(int frame);
   void buildArtChildren(int frame, Spares& spares);
   void clearArtSlot(std::size_t slot, Spares* spares = nullptr);
   // Whether the child (held by children_ alone) is a plain clip of one frame

@@ -5,6 +5,9 @@
 #   make script         builds the release and plays SCRIPT headless in a fresh storage folder
 #   make script-window  the same in the window, in real time
 #   make fuzz           builds the libFuzzer targets with clang and runs each FUZZ_SECONDS
+# make test and make test-asan build with warnings as errors, so that a warning
+# is mended when it is written; make run does not, so that a newer compiler's
+# new warnings do not keep a player from building the game.
 
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
@@ -34,12 +37,12 @@ script-window: release
 	./build/release/vortalis --data-dir $(SCRIPT_DATA) --script $(SCRIPT) $(RUN_ARGS)
 
 test: deps
-	cmake --preset debug
+	cmake --preset debug -DVORTALIS_WERROR=ON
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
 test-asan: deps
-	cmake --preset asan
+	cmake --preset asan -DVORTALIS_WERROR=ON
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 

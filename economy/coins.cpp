@@ -85,12 +85,12 @@ void GameShell::economyDefaults() {
 // ---- the balance and its displays ----------------------------------------------------------
 
 void GameShell::updateCoins() {
-  // 1.
+  // The level selection's count.
   updateCoins1();
-  // 2.
+  // The earn-coins panel's, once the start-up has built it (frame 9).
   Clip* panel = earnPanel(*this);
   if (currentFrame() >= 9 && panel) setText(panel->getChildByName("TtxtCoins1"), TotalHintCount);
-  // 3.
+  // The level's: its HUD while it is played, its completion screen's counts once it is won.
   if (LevelBase* l = level()) {
     std::string label = l->playLabel();
     if (runningLabel(label)) {
@@ -104,11 +104,10 @@ void GameShell::updateCoins() {
       if (pan) setText(pan->getChildByName("Tcointxt"), TotalHintCount);
     }
   }
-  // 4.
+  // The title's.
   if (currentLabel() == "Title") {
     if (Clip* coins = childClip(this, "coins_mc")) setText(coins->getChildByName("txtCoins"), TotalHintCount);
   }
-  // 5.
   putKey("tcoin");
   putKey("TotalHintCount");
   MainStorage();
@@ -147,20 +146,17 @@ void GameShell::earnCoins(int state) {
   Clip* panel = earnPanel(*this);
   if (!panel) return;
   endRequestsOfLeftLevel();
-  // 1.
   panel->gotoAndStop(1);
   if (Clip* spinner = childClip(panel, "pros1")) {
     spinner->visible = false;
     spinner->gotoAndStop(1);
   }
-  // 2.
+  // The request to resume when the panel closes: the help that sent the player here (LevelID),
+  // or else state.
   selectedState = LevelID != 0 ? LevelID : state;
-  // 3.
   showCoinsPanel(true);
-  // 4.
   panel->addEventListener(ev::mouseDown, this, &GameShell::mcEarnCoinsAction);
   panel->addEventListener(ev::mouseUp, this, &GameShell::mcEarnCoinsUp);
-  // 5.
   updateCoins();
   LanSet();
 }
@@ -244,15 +240,14 @@ void GameShell::endRequestsOfLeftLevel() {
 
 void GameShell::checkYouHaveEnoughCoins() {
   endRequestsOfLeftLevel();
-  // 1.
+  // The help that sent the player here is the one to resume...
   if (LevelID != 0) selectedState = LevelID;
-  // 2.
   updateCoins();
-  // 3.
+  // ...but a hint panel still open wins over it...
   if (economy::isShown(mcHintPuzzleContainer)) selectedState = 99;
-  // 4.
+  // ...and a level skip is not resumed: the player asks for it again.
   if (selectedState == SKIP_LEVEL_EARN_COINS) selectedState = JUST_EARN_COINS;
-  // 5.
+  // A waiting hint that the balance now covers is bought at once.
   if (selectedState == 99 && TotalHintCount >= REQUIRED_HINT_PUZZLE_COINS) {
     selectedState = JUST_EARN_COINS;
     economy::hide(mcSkiplevelContainer);
@@ -262,7 +257,8 @@ void GameShell::checkYouHaveEnoughCoins() {
     HintdeductCoins();
     return;
   }
-  // 6.
+  // Nothing waiting: the level's clock runs again. A hint or puzzle skip that waits for coins
+  // comes back in place of this panel once the balance covers it.
   switch (selectedState) {
     case JUST_EARN_COINS:
       updateCoins();
@@ -290,7 +286,6 @@ void GameShell::checkYouHaveEnoughCoins() {
     default:
       break;
   }
-  // 7.
   MainStorage();
 }
 

@@ -87,7 +87,7 @@ void GameShell::CheckGiftAvailability() {
 }
 
 void GameShell::Gifttimer() {
-  // 1.
+  // A countdown already ticking is left alone.
   if (GiftInterval) return;
   double now = platform::rt().loop().wallClockMs();
   if (GofferTimeFinish) GwaitingTimeFun(now);

@@ -72,7 +72,6 @@ void addKey(GameShell& s, Value& list, const char* storeKey, const std::string& 
 }  // namespace
 
 void GameShell::deductHintPuzzleCoins(HelpAnswer answer, int, int helpId, int list) {
-  // 1.
   HintfunSuccess.set(std::move(answer), level());
   HpuzzNo = helpId;
   BZoomID = list;
@@ -81,19 +80,18 @@ void GameShell::deductHintPuzzleCoins(HelpAnswer answer, int, int helpId, int li
 
 void GameShell::hintRequest() {
   if (!mcHintPuzzleContainer) return;
-  // 2.
   mcHintPuzzleContainer->gotoAndStop(2);
   mcHintPuzzleContainer->visible = true;
   mcHintPuzzle = childClip(mcHintPuzzleContainer.get(), "mcHintPuzzle");
-  // 3.
+  // 99 marks a waiting hint: once the player has earned enough coins, the hint is bought.
   selectedState = 99;
   Clip* panel = mcHintPuzzle.get();
   if (TotalHintCount >= REQUIRED_HINT_PUZZLE_COINS) {
-    // 4.
+    // Enough coins: no question, the hint is paid for (or shown again for nothing) at once.
     isHintEnoughCoinAvaiable = true;
     HintdeductCoins();
   } else if (panel) {
-    // 5.
+    // Too few coins: frame 2, the not-enough view, offers the earn-coins panel and a rewarded video.
     panel->gotoAndStop(2);
     if (Clip* spinner = childClip(panel, "pros1")) {
       spinner->visible = false;
@@ -102,17 +100,17 @@ void GameShell::hintRequest() {
     for (const char* t : {"txt1", "txt2", "txt3", "txt4"}) showLanguageOf(panel, t);
     isHintEnoughCoinAvaiable = false;
   }
-  // 6.
+  // A listener already there is not added twice, so the panel may be asked for again and again.
   if (panel) panel->addEventListener(ev::mouseDown, this, &GameShell::mcHintPuzzleAction);
 }
 
 void GameShell::HintdeductCoins() {
-  // 1.
+  // A hint is bought once per level and hint; the scene's hints and the close-ups' are kept apart.
   std::string key = helpKey(ssst, HpuzzNo);
   bool scene = BZoomID == 0;
   Value& list = scene ? SarrShownHint : ZSarrShownHint;
   if (owns(list, key)) {
-    // 2.
+    // Bought before: shown again for nothing.
     economy::hide(mcHintPuzzleContainer);
     HintfunSuccess.answer(true, level());
   } else if (TotalHintCount < REQUIRED_HINT_PUZZLE_COINS) {
@@ -120,7 +118,8 @@ void GameShell::HintdeductCoins() {
     hintRequest();
     return;
   } else {
-    // 3.
+    // Paid for: the key and the balance are saved before the level hears the answer; only a scene
+    // hint counts in the level's spending.
     addKey(*this, list, scene ? "SarrShownHint" : "ZSarrShownHint", key);
     TweencoinDecrese(REQUIRED_HINT_PUZZLE_COINS);
     TotalHintCount -= REQUIRED_HINT_PUZZLE_COINS;
@@ -131,7 +130,7 @@ void GameShell::HintdeductCoins() {
     if (LevelBase* l = level()) l->SupFun();
     HintfunSuccess.answer(true, level());
   }
-  // 4.
+  // No help panel stays over the hint.
   economy::hide(mcSkiplevelContainer);
   economy::hide(mcHintPuzzleContainer);
   economy::hide(mcSkipPuzzleContainer);
@@ -175,25 +174,24 @@ void GameShell::deductSkipPuzzleCoins(HelpAnswer answer, int, int helpId) {
 
 void GameShell::skipRequest() {
   if (!mcSkipPuzzleContainer) return;
-  // 1.
   mcSkipPuzzleContainer->gotoAndStop(2);
   mcSkipPuzzleContainer->visible = true;
   mcSkipPuzzle = childClip(mcSkipPuzzleContainer.get(), "mcSkipPuzzle");
   REQUIRED_SKIP_PUZZLE_COINS = 5;
   Clip* panel = mcSkipPuzzle.get();
   if (TotalHintCount >= REQUIRED_SKIP_PUZZLE_COINS && !dontshow_skipvar) {
-    // 2.
+    // Enough coins: the panel asks first, unless the player has ticked its box that stops the question.
     if (panel) {
       panel->gotoAndStop(1);
       showLanguageOf(panel, "txt1");
     }
     isEnoughCoinAvaiable = true;
   } else if (TotalHintCount >= REQUIRED_SKIP_PUZZLE_COINS) {
-    // 3.
+    // Enough coins and the question turned off: the skip is paid for at once.
     isEnoughCoinAvaiable = true;
     deductCoins();
   } else {
-    // 4.
+    // Too few coins: frame 2, the not-enough view.
     btnSoundFun();
     if (panel) {
       panel->gotoAndStop(2);
@@ -205,7 +203,6 @@ void GameShell::skipRequest() {
     }
     isEnoughCoinAvaiable = false;
   }
-  // 5.
   if (panel) panel->addEventListener(ev::mouseDown, this, &GameShell::mcSkipPuzzleAction);
 }
 
@@ -216,11 +213,11 @@ void GameShell::reduceSkip(HelpAnswer answer, int, int) {
 }
 
 void GameShell::deductCoins() {
-  // 1.
+  // The level's clock runs again, whatever the outcome.
   if (LevelBase* l = level()) l->pausevar = false;
   std::string key = helpKey(ssst, SpuzzNo);
   if (owns(SSKarrShownHint, key)) {
-    // 2.
+    // Skipped before: skipped again for nothing.
     economy::hide(mcSkipPuzzleContainer);
     funSuccess.answer(true, level());
     return;
@@ -230,7 +227,7 @@ void GameShell::deductCoins() {
     skipRequest();
     return;
   }
-  // 3.
+  // Paid for: the key and the balance are saved before the level hears the answer.
   addKey(*this, SSKarrShownHint, "SSKarrShownHint", key);
   REQUIRED_SKIP_PUZZLE_COINS = 5;
   TotalHintCount -= 5;
@@ -290,18 +287,18 @@ void GameShell::deductvideoPuzzleCoins(HelpAnswer answer, int, int helpId) {
 
 void GameShell::videoRequest() {
   if (!mcVideoPuzzleContainer) return;
-  // 1.
   mcVideoPuzzleContainer->gotoAndStop(2);
   mcVideoPuzzleContainer->visible = true;
   mcVideoPuzzle = childClip(mcVideoPuzzleContainer.get(), "mcVideoPuzzle");
+  // The price is the level's entry in VideoArray.
   REQUIRED_VIDEO_PUZZLE_COINS = VideoArray.at(static_cast<std::size_t>(std::max(ssst, 0))).toInt();
   Clip* panel = mcVideoPuzzle.get();
   if (TotalHintCount >= REQUIRED_VIDEO_PUZZLE_COINS) {
-    // 2.
+    // Enough coins: straight on to the confirmation before the video's link opens.
     isEnoughCoinAvaiable1 = true;
     deductCoins1();
   } else {
-    // 3.
+    // Too few coins: frame 2, the not-enough view.
     btnSoundFun();
     if (panel) {
       panel->gotoAndStop(2);
@@ -309,7 +306,6 @@ void GameShell::videoRequest() {
     }
     isEnoughCoinAvaiable1 = false;
   }
-  // 4.
   if (panel) panel->addEventListener(ev::mouseDown, this, &GameShell::mcVideoPuzzleAction);
 }
 
@@ -341,12 +337,13 @@ void GameShell::Ponclickyes1(Event&) {
 void GameShell::puzzleVideSeeFun() {
   std::string key = helpKey(ssst, puzzNo);
   if (owns(SPVarrShownHint, key)) {
-    // 1.
+    // Bought before: shown again for nothing.
     economy::hide(mcVideoPuzzleContainer);
     funSuccess1.answer(true, level());
     return;
   }
-  // 2.
+  // Not bought before: paid for now. The level hears the answer once the floating coin text has
+  // gone (TweencoinDecreseV).
   REQUIRED_VIDEO_PUZZLE_COINS = VideoArray.at(static_cast<std::size_t>(std::max(ssst, 0))).toInt();
   if (TotalHintCount < REQUIRED_VIDEO_PUZZLE_COINS) {
     // The balance no longer covers the price: the not-enough view instead.
@@ -409,27 +406,26 @@ void GameShell::deductSkiplevelkeys(int, HelpAnswer answer) {
 
 void GameShell::levelSkipRequest() {
   if (!mcSkiplevelContainer) return;
-  // 1. The container's frame 2 sends it back to its frame 1.
+  // The container's frame 2 sends it straight back to its frame 1.
   mcSkiplevelContainer->gotoAndStop(2);
   mcSkiplevel = childClip(mcSkiplevelContainer.get(), "mcSkiplevel");
   mcSkiplevelContainer->visible = true;
   Clip* panel = mcSkiplevel.get();
   if (TotalHintCount >= REQUIRED_SKIP_LEVEL_COINS) {
-    // 2.
+    // Enough coins: the panel asks for the player's yes.
     if (panel) {
       panel->gotoAndStop(1);
       showLanguageOf(panel, "txt1");
     }
     isLevelEnoughCoinAvaiable = true;
   } else {
-    // 3.
+    // Too few coins: frame 2, the not-enough view.
     if (panel) {
       panel->gotoAndStop(2);
       for (const char* t : {"txt1", "txt2", "txt3"}) showLanguageOf(panel, t);
     }
     isLevelEnoughCoinAvaiable = false;
   }
-  // 4.
   if (panel) panel->addEventListener(ev::mouseDown, this, &GameShell::mcSkiplevelAction);
 }
 

@@ -62,9 +62,8 @@ std::pair<int, double> LevelEngine::finishOf(double t, double par) {
 
 void LevelEngine::congHandler() {
   Clip& play = game();
-  // 1.
+  // The play clip takes presses again, for the end panel's buttons in it.
   enabletrue();
-  // 2.
   auto panel = getClip("MfgameCong");
   Clip& holder = play.mc("congUI");
   holder.addChild(panel);
@@ -73,16 +72,16 @@ void LevelEngine::congHandler() {
   // the inventory bar among it, and the HUD takes no presses under it.
   play.addChild(&holder);
   holdHudForEnding();
-  // 3.
+  // Stars and score come from the play time, read here before resets() below sets the clock
+  // back to 0.
   auto [stars, score] = finishOf(timeCount, OverAllTime);
   scoreValue = score;
   GameShell* s = shell();
   if (s) s->starCount = stars;
-  // 4.
+  // ClearShar writes the play time on the panel.
   if (s) s->ClearShar();
-  // 5.
   onPress(panel->child("playagnbtn1"), &LevelEngine::playagnfn);
-  // 6.
+  // The score shows once its animation has run for 1.5 s.
   DisplayObject& text = panel->child("score1");
   DisplayObject& animation = panel->child("scoreani");
   text.visible = false;
@@ -93,9 +92,9 @@ void LevelEngine::congHandler() {
     if (DisplayObject* a = heldAnimation.get()) a->visible = false;
   });
   if (auto* field = dynamic_cast<platform::TextField*>(&text)) field->text = platform::numberToText(score);
-  // 7.
+  // The shell records the finish (stars, progress, the completion map) and empties the saved game.
   if (s) s->shared_object(s->walkNO, static_cast<int>(score));
-  // 8.
+  // The level's state and its saved record are emptied, for a fresh start next time.
   resets();
   clean();
 }

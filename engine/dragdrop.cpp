@@ -39,19 +39,19 @@ void goHome(DisplayObject* s, const Value& xs, const Value& ys, const std::strin
 }  // namespace
 
 void LevelEngine::downFun(Event& e) {
-  // 1.
+  // No press on the bar while the menu is open.
   if (!mcGamePlayUI || hud().child("menuPanel").visible) return;
-  // 2.
+  // Any press on the bar clears the hint markers.
   GlowVisFalseFun();
   reomvFin = false;
-  // 3.
+  // One item at a time.
   if (clicked) return;
   auto* s = dynamic_cast<Clip*>(e.currentTarget);
   if (!s || s->name.size() < 2) return;
   int32_t item = s->currentFrame();
   Clip& play = game();
   Clip& ui = hud();
-  // 3.1 the item's name for 1000 ms
+  // The item's name shows for 1 s (an empty slot has none).
   if (item != LastFNo) {
     platform::TextField& line = ui.txt("txtObject1");
     line.visible = true;
@@ -64,9 +64,9 @@ void LevelEngine::downFun(Event& e) {
       }
     });
   }
-  // 3.2
+  // The pressed item is held: on top of the strip, shown big in Invbox, its cell the only one
+  // marked.
   allCells(invUI_mc, 1);
-  // 3.3
   globalMc = s;
   clicked = true;
   num = lastobj1 = s->name.substr(1);
@@ -76,7 +76,7 @@ void LevelEngine::downFun(Event& e) {
   if (Clip* cell = cellNamed(invUI_mc, num)) cell->gotoAndStop(2);
   auto closeup = closeupItems.find(item);
   if (closeup != closeupItems.end()) {
-    // 3.4 a close-up item opens its inner view (not from inside one)
+    // A close-up item opens its inner view (not from inside one).
     allCells(invUI_mc, 1);
     if (Invbox) Invbox->gotoAndStop(LastFNo);
     if (!play.currentLabel().starts_with("iner")) {
@@ -88,7 +88,7 @@ void LevelEngine::downFun(Event& e) {
       play.gotoAndStop(closeup->second);
     }
   } else {
-    // 3.5 any other item follows the pointer (caught on its way home, too)
+    // Any other item follows the pointer (caught on its way home, too).
     if (GetFinNo != 0 && reomvFin1) TYROncompleteFunction();
     endFlightHome();
     s->startDrag();
@@ -99,7 +99,7 @@ void LevelEngine::downFun(Event& e) {
     }
     addEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
   }
-  // 3.6
+  // The slots' names and stack counts again.
   GroupObjFun();
 }
 
@@ -123,19 +123,20 @@ void LevelEngine::hitchecksfun(Event&) {
 
 void LevelEngine::upFun(Event&) {
   if (!clicked) return;
-  // 1.
+  // The drag ends.
   hmc = globalMc;
   numk = num;
   if (Clip* s = hmc.get()) s->stopDrag();
   clicked = false;
-  // 2.
+  // As at a snap-back: no more checks against the HUD, the hint button armed again, the stack
+  // count shown.
   removeEventListener(ev::enterFrame, this, &LevelEngine::hitchecksfun);
   armHudHint(true);
   showStackCount(hmc.get());
-  // 3.
+  // The level's item-use rules decide what the drop does, watched so that a refused drop can be answered.
   const DropWatch before = watchDrop();
   itemUseRules();
-  // 4. (a refused drop flies home from where it was let go)
+  // The item goes home; a refused drop flies home from where it was let go.
   Clip* released = hmc.get();
   const bool refused = released && !dropDidSomething(before);
   const platform::Point letGo = released ? released->localToGlobal({0, 0}) : platform::Point{};

@@ -29,7 +29,7 @@ void LevelEngine::object_takenfun(Clip* mc, int32_t item, const std::string& nam
   Object_curfrm = item;
   Object_vstr = name;
   Object_curfrm1 = value;
-  arm(takeArms_[1], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[1], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse);
 }
 
@@ -38,7 +38,7 @@ void LevelEngine::object_takenfun2(Clip* mc, int32_t item, const std::string& na
   Object_curfrm22 = item;
   Object_vstr22 = name;
   Object_curfrm122 = value;
-  arm(takeArms_[2], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[2], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse22);
 }
 
@@ -47,7 +47,7 @@ void LevelEngine::object_takenfun3(Clip* mc, int32_t item, const std::string& na
   Object_curfrm33 = item;
   Object_vstr33 = name;
   Object_curfrm133 = value;
-  arm(takeArms_[3], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[3], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse33);
 }
 
@@ -56,7 +56,7 @@ void LevelEngine::object_takenfun4(Clip* mc, int32_t item, const std::string& na
   Object_curfrm44 = item;
   Object_vstr44 = name;
   Object_curfrm144 = value;
-  arm(takeArms_[4], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[4], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse44);
 }
 
@@ -65,7 +65,7 @@ void LevelEngine::object_takenfun5(Clip* mc, int32_t item, const std::string& na
   Object_curfrm55 = item;
   Object_vstr55 = name;
   Object_curfrm155 = value;
-  arm(takeArms_[5], {.clip = mc, .item = item, .value = value, .vstr = name});
+  arm(takeArms_[5], {.clip = mc, .item = item, .value = value, .vstr = name, .label = {}, .sound = {}});
   if (mc) onPress(*mc, &LevelEngine::object_takenfunfalse55);
   setVar("collected1", true);
 }
@@ -94,7 +94,7 @@ void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std
   bool freed = k == 1 && level.var("ipuzzle1") == 3 && level.checkGroupplace(1) != 0;
   if (!stackHeld && !freed && level.checkEmpyplace() == 0) return;
   Clip& play = *level.gameMc.get();
-  // 1. the sparkle at the tap point
+  // The sparkle at the tap point (routines 1 and 2).
   if ((k == 1 || k == 2) && level.GlowObjMc) {
     Clip& glow = *level.GlowObjMc;
     play.addChild(level.GlowObjMc);
@@ -110,21 +110,20 @@ void take(LevelEngine& level, int k, Event& e, Clip* mc, int32_t item, const std
         },
         platform::Guard(&level));
   }
-  // 2.
+  // The routine's pick-up sound, with the hint markers cleared.
   level.playsound(level.pickupSounds[static_cast<std::size_t>(k)]);
-  // 3.
   level.GlowVisFalseFun();
-  // 4.
   mc->visible = false;
-  // 5.
+  // Routine 1 with ipuzzle1 at 3 takes item 1 out of the bar before the add below: the room
+  // `freed` counted on above.
   if (k == 1 && level.var("ipuzzle1") == 3) level.visiblefalse(1);
-  // 6.
+  // One progress step at the press; routine 3 counts its own after its mark below, and some
+  // levels count at the landing instead.
   if (k != 3 && !level.progressAtLanding) level.NProgresscheck();
-  // 7.
+  // The item flies to the bar; its state is recorded when it lands.
   level.clickFunction(item, name, value);
-  // 8.
+  // The clip takes no second press.
   mc->removeEventListener(platform::ev::mouseDown, &level, self);
-  // 9.
   if (k == 3) {
     level.setVar("collected", true);
     if (!level.progressAtLanding) level.NProgresscheck();
@@ -218,7 +217,7 @@ void LevelEngine::openLock(Clip* lock, double dials, const std::string& name, co
                            const std::string& sound, Clip* part, int32_t value, const std::string& storedLabel,
                            const std::string& dialPrefix) {
   if (!lock) return;
-  // 1.
+  // The lock stands still and keeps its arguments for the presses.
   lock->stop();
   Mc = lock;
   Nnum = static_cast<int>(dials);
@@ -232,7 +231,7 @@ void LevelEngine::openLock(Clip* lock, double dials, const std::string& name, co
   vstr1 = value + 1;
   McurLabel = storedLabel;
   MCurname = dialPrefix;
-  // 2.
+  // Button k turns dial k; the dials and buttons stand still.
   for (int k = 1; k <= Nnum; ++k) {
     Clip* button = partOf(Mc, Curname + std::to_string(k));
     if (Clip* dial = partOf(Mc, MCurname + std::to_string(k))) dial->stop();
@@ -240,21 +239,19 @@ void LevelEngine::openLock(Clip* lock, double dials, const std::string& name, co
     button->stop();
     onPress(*button, &LevelEngine::clk_fun);
   }
-  // 3.
   if (part) part->stop();
 }
 
 void LevelEngine::clk_fun(Event& e) {
-  // 1.
   GlowVisFalseFun();
   playsound("Marrowsnd");
-  // 2.
+  // Button k (a letter, then k) turns dial k.
   DisplayObject* button = e.currentTarget;
   if (!button || button->name.size() < 2) return;
   int k = std::atoi(button->name.c_str() + 1);
   Clip* dial = partOf(Mc, MCurname + std::to_string(k));
   if (!dial) return;
-  // 3.
+  // The dial glows for 200 ms, and the level takes no press meanwhile.
   enablefalse();
   dial->filters = {glow};
   platform::Handle<Clip> held(dial);
@@ -263,25 +260,25 @@ void LevelEngine::clk_fun(Event& e) {
     if (Clip* d = held.get()) d->filters.clear();
     if (LevelEngine* level = self.get()) level->enabletrue();
   });
-  // 4.
+  // The dial's next frame, round to 1 after the last; a level whose dials skip their last
+  // frame goes on to 1 from there.
   if (dial->currentFrame() >= dial->totalFrames())
     dial->gotoAndStop(1);
   else
     dial->gotoAndStop(dial->currentFrame() + 1);
   if (dialsSkipLastFrame && dial->currentFrame() >= dial->totalFrames()) dial->gotoAndStop(1);
-  // 5.
   checkfun_open();
 }
 
 void LevelEngine::checkfun_open() {
   Clip* lock = Mc.get();
   if (!lock) return;
-  // 1.
+  // Every dial stands on its answer's frame...
   for (int k = 1; k <= Nnum; ++k) {
     Clip* dial = partOf(Mc, MCurname + std::to_string(k));
     if (!dial || dial->currentFrame() != ansarr.at(static_cast<std::size_t>(k)).toInt()) return;
   }
-  // 2. a lock with a clue opens only once its clue has been found
+  // ...and a lock with a clue opens only once its clue has been found.
   if (!cluestr.empty() && var(cluestr) == 0) return;
   for (int k = 1; k <= Nnum; ++k)
     if (Clip* button = partOf(Mc, Curname + std::to_string(k))) offPress(*button, &LevelEngine::clk_fun);

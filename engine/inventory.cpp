@@ -411,11 +411,11 @@ void LevelEngine::clickFunction(int32_t Num, const std::string& namestring, int3
   bool stackPath = kind && var(kind == 1 ? "Gobj1" : "Gobj2") >= 1 && checkGroupplace(Num) != 0;
   // A full bar has no slot for a new item: the add does nothing.
   if (!stackPath && checkEmpyplace() == 0) return;
-  // 1.
+  // The item and the value to record once it lands; the level takes no press until then.
   CCnum = Num;
   obj1 = Num1 + 1;
   enablefalse();
-  // 2.
+  // The pick-up clip shows the item where p_mc stands.
   Clip& play = game();
   if (auto* art = dynamic_cast<Clip*>(play.getChildByName("_tween12")))
     _tween12 = std::static_pointer_cast<Clip>(art->shared_from_this());
@@ -436,14 +436,14 @@ void LevelEngine::clickFunction(int32_t Num, const std::string& namestring, int3
   box.visible = false;
   if (tweenbox) mc.mc("tbx").addChild(tweenbox);
   if (textbox) mc.mc("txtbox").addChild(textbox);
-  // 3.
+  // A held stack kind flies into the slot that holds it.
   if (stackPath) {
     TweenAgain(Num, namestring);
     return;
   }
-  // 4.
+  // Every held item moves one slot on, so that the new one goes first in the bar.
   if (checkEmpyplace1() != 0) Goreverse();
-  // 5.
+  // The strip scrolls back to its start, where the new item lands.
   if (mcContent) {
     DisplayObject& strip = mcContent->child("mcContainer");
     platform::rt().tweens().cancelOf(strip);
@@ -451,7 +451,7 @@ void LevelEngine::clickFunction(int32_t Num, const std::string& namestring, int3
     strip.y = 0;
   }
   if (mcScrollbar) mcScrollbar->reset();
-  // 6.
+  // The item grows at p_mc, shows its name, then flies to the first free slot.
   int place = checkEmpyplace();
   platform::Handle<LevelEngine> self(this);
   platform::Handle<Clip> held(&mc);

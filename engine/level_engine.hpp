@@ -343,8 +343,8 @@ class LevelEngine : public LevelBase {
   void emptyDraggedSlot();
   // With stackCountHidesInDrag: a stack slot shows its count again after a drag.
   void showStackCount(platform::Clip* s);
-  // The level's item-use rules for the current scene (step 3 of a release);
-  // by default the rows of useRules.
+  // The level's item-use rules for the current scene, tried when a dragged item
+  // is let go; by default the rows of useRules.
   virtual void itemUseRules();
 
   // ======== refused drops ========
@@ -440,6 +440,11 @@ class LevelEngine : public LevelBase {
 
   // Level fields by name, for checks: the state fields and the engine's own.
   std::optional<platform::Value> field(const std::string& name) const override;
+  // The saved fields whose value a restore from the record would not give
+  // back (a plain vars.set where setVar was meant), but for those where
+  // neither the field nor its record key changed since the game began or was
+  // restored.
+  std::vector<std::string> unsavedFields() const override;
 
   // ======== fields ========
   // State fields that routines address by name: the progress counters, the
@@ -702,6 +707,17 @@ class LevelEngine : public LevelBase {
   std::map<std::string, std::function<void()>> scenes_;
   platform::TimerId captionTimer_ = 0;
   bool cutsceneKept_ = false;
+  // Every field that a restore reads back from the record: its name, its value
+  // now and the value a restore from `record` would give it.
+  struct SavedField {
+    std::string name;
+    platform::Value now, restored;
+  };
+  std::vector<SavedField> savedFields(const platform::Value& record) const;
+  // Those fields and their record keys as the game began or was restored
+  // (empty before either), as JSON text in the order of savedFields.
+  void markGameStart();
+  std::vector<std::pair<std::string, std::string>> gameStart_;
  public:
   // The arguments a take routine or a click-to-animate target was armed with,
   // by the clip armed: each press acts with its own clip's arguments.

@@ -19,11 +19,11 @@ constexpr double kMarkerAlpha = 0.5;
 
 void LevelEngine::gameHandler() {
   Clip& play = game();
-  // 1. the pick-up name boxes
+  // the pick-up name boxes
   tweenbox = getClip("tweenbox");
   textbox = getClip("textbox");
   _tween = dynamic_cast<Clip*>(play.getChildByName("_tween"));
-  // 2. the task panel
+  // the task panel
   Clip& tasks = play.mc("taskcompl");
   tasks.visible = false;
   tasks.gotoAndStop(1);
@@ -42,7 +42,7 @@ void LevelEngine::gameHandler() {
     row->addFrameScript("a1", [this, first] { (this->*first)(); });
     row->addFrameScript("a2", [this, second] { (this->*second)(); });
   }
-  // 3.
+  // the fade, the caption and the pick-up's start point take no presses
   play.child("fade_mc").visible = false;
   noPointer(play.child("fade_mc"));
   noPointer(play.child("Mtxt"));
@@ -50,22 +50,22 @@ void LevelEngine::gameHandler() {
   // The pick-up's start point is a marker for developers only, drawn see-through.
   play.child("p_mc").visible = platform::rt().stage().debugDrawing;
   play.child("p_mc").alpha = kMarkerAlpha;
-  // 4. the settings panel of the interface package
+  // the settings panel of the interface package
   auto settings = getClip("setting_mc");
   play.mc("S_mc").addChild(settings);
   settingMc = settings;
   settingMc->visible = false;
-  // 5. the pick-up sparkle
+  // the pick-up sparkle
   GlowObjMc = getClip("MGlow_mc");
   GlowObjMc->visible = false;
-  // 6. the inventory cells
+  // the inventory cells
   _mcScrollbar = &play.mc("_mcScrollbar");
   invUI_mc = getClip("MinvUI");
   play.mc("mcContent").mc("mcContainer").mc("inventoryUI").addChild(invUI_mc);
-  // 7.
+  // the bar's base takes no presses
   mbase = &play.mc("mcContent").mc("mbase");
   noPointer(*mbase.get());
-  // 8. the hint markers
+  // the hint markers
   DownHintpath_mc = &play.mc("DownHintpath_mc");
   noPointer(*DownHintpath_mc.get());
   DownHintpath_mc->visible = false;
@@ -89,7 +89,7 @@ void LevelEngine::gameHandler() {
   FreeZoomHintpath_mc = &play.mc("FreeZoomHintpath_mc");
   FreeZoomHintpath_mc->visible = false;
   FreeZoomHintpath_mc->gotoAndStop(1);
-  // 9. the puzzle panel
+  // the puzzle panel
   puzzle_design = getClip("puzzle_design");
   onPress(puzzle_design->child("Menu"), &LevelEngine::onclickMenuSET);
   onPress(puzzle_design->child("Earn_btn"), &LevelEngine::Earn_btnfun);
@@ -98,29 +98,29 @@ void LevelEngine::gameHandler() {
   puzzle_design->mc("hint_btn").child("txt").visible = true;
   puzzle_design->mc("skipbtn").child("txt").visible = true;
   play.mc("puzzlebtn").addChild(puzzle_design);
-  // 10. the level-complete animation
+  // the level-complete animation
   level_comps = getClip("level_comp1");
   play.mc("level_comp").addChild(level_comps);
   level_comps->stop();
   level_comps->visible = false;
-  // 11.
+  // the puzzle panel starts hidden
   puzzle_design->visible = false;
-  // 12. the HUD
+  // the HUD
   auto ui = getClip("MfGamePlayUI");
   play.mc("gamebtn").addChild(ui);
   mcGamePlayUI = ui;
-  // 13. the zoom frames
+  // the zoom frames
   gamezoom = getClip("MgameZoom");
   gamezoom1 = getClip("MgameZoom2");
   play.mc("zoomUI2").addChild(gamezoom1);
-  // 14. the pause overlay
+  // the pause overlay
   auto pause = getClip("MPauseUI");
   play.mc("pausebtn").addChild(pause);
   pauseMc = pause;
-  // 15. the hint text panel
+  // the hint text panel
   hintpanel = getClip("MHintpanel");
   mcHintAdd();
-  // 16. the HUD's buttons
+  // the HUD's buttons
   Clip& hudClip = hud();
   hudClip.child("walkbtn1").visible = false;
   noPointer(hudClip.child("txtObject1"));
@@ -134,7 +134,7 @@ void LevelEngine::gameHandler() {
   onPress(hudClip.child("Menu"), &LevelEngine::onclickMenu);
   hudClip.mc("hint_btn").child("txt").visible = false;
   armHudHint(true);
-  // 17. the inventory strip
+  // the inventory strip
   noPointer(play.child("pobjMc"));
   // So is the pick-up's end point.
   play.child("pobjMc").visible = platform::rt().stage().debugDrawing;
@@ -142,7 +142,7 @@ void LevelEngine::gameHandler() {
   Invbox = &play.mc("Invbox");
   mcContent = &play.mc("mcContent");
   for (int k = 1; k <= 4; ++k) noPointer(mcContent->child("Hhit" + std::to_string(k)));
-  // 18.
+  // nothing shown yet: no item name, no item in the big view, no pause, no caption
   hudClip.txt("txtObject1").text = "";
   Invbox->gotoAndStop(LastFNo);
   pauseMc->gotoAndStop(1);
@@ -152,7 +152,7 @@ void LevelEngine::gameHandler() {
   play.mc("mcHintContainer").shadesStage = true;
   // A press lost while the scene is busy is seen where it lands.
   platform::rt().stage().addEventListener(platform::ev::mouseDown, this, &LevelEngine::lostPressFun);
-  // 19.
+  // with everything built: the balance, the progress bar, and play starts
   updateCoins();
   NProgresscheck1();
   startgame();

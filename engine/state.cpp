@@ -3,6 +3,7 @@
 
 #include "engine/level_engine.hpp"
 #include "engine/level_host.hpp"
+#include "platform/json.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game_shell.hpp"
 
@@ -10,6 +11,14 @@ namespace vortalis {
 
 using platform::Clip;
 using platform::Value;
+
+namespace {
+
+// The intro's mark outlives a new game while the level stays loaded, in memory
+// only: the new game's emptied record lacks it until the intro marks it again.
+constexpr const char* kKeptOverNewGame = "_cutscenealien";
+
+}  // namespace
 
 std::string twoDigits(int64_t n) {
   std::string s = std::to_string(n);
@@ -160,14 +169,15 @@ void LevelEngine::resets() {
   invFrameHint = Value::array();
   arrShownHint = Value::array();
   // Every state field to 0 or false, but the cut-scene mark stays as it is.
-  bool cutscene = vars.getBoolean("_cutscenealien");
+  bool cutscene = vars.getBoolean(kKeptOverNewGame);
   vars.reset();
-  vars.set("_cutscenealien", cutscene);
+  vars.set(kKeptOverNewGame, cutscene);
   vars.set("incval", 7);
   seeHintArr3 = Value::array();
   // A new game withdraws no glow.
   for (std::size_t k = 0; k < seeHintArr.length(); ++k)
     if (!seeHintArr.at(k).isText()) seeHintArr.setAt(k, 0);
+  markGameStart();
 }
 
 void LevelEngine::fcall() {
@@ -201,6 +211,59 @@ void LevelEngine::sharedfun() {
   vars.restore(record);
   pcount = record.get("pcount").toInt();
   timeCount = record.get("timeCount").toInt();
+  markGameStart();
+}
+
+std::vector<LevelEngine::SavedField> LevelEngine::savedFields(const Value& record) const {
+  std::vector<SavedField> out;
+  for (const platform::FieldSet::Field& f : vars.all())
+    out.push_back({f.name, f.value, platform::FieldSet::convert(f.type, record.get(f.name))});
+  // The engine's own, as sharedfun reads them.
+  out.push_back({"pcount", Value(pcount), Value(record.get("pcount").toInt())});
+  out.push_back({"timeCount", Value(static_cast<int32_t>(timeCount)), Value(record.get("timeCount").toInt())});
+  for (const char* list : {"invFrameHint", "arrShownHint"}) {
+    Value kept = record.get(list);
+    out.push_back({list, *field(list), kept.present() ? kept : Value::array()});
+  }
+  return out;
+}
+
+namespace {
+
+// A record key as JSON text; "none" when the record lacks it.
+std::string keyText(const Value& record, const std::string& key) {
+  const Value kept = record.get(key);
+  return kept.isUndefined() ? "none" : platform::toJsonText(kept);
+}
+
+}  // namespace
+
+void LevelEngine::markGameStart() {
+  gameStart_.clear();
+  const Value record = data();
+  for (const SavedField& f : savedFields(record))
+    gameStart_.push_back({platform::toJsonText(f.now), keyText(record, f.name)});
+}
+
+std::vector<std::string> LevelEngine::unsavedFields() const {
+  std::vector<std::string> out;
+  // A record without `saved` is never restored: it has nothing to lose.
+  if (gameStart_.empty() || !gameSaved()) return out;
+  const Value record = data();
+  const std::vector<SavedField> fields = savedFields(record);
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const std::string now = platform::toJsonText(fields[k].now);
+    if (platform::toJsonText(fields[k].restored) == now) continue;
+    const std::string kept = keyText(record, fields[k].name);
+    if (k < gameStart_.size()) {
+      // What neither the game nor the record changed since the game began
+      // differed then already (a field no level stores, say).
+      if (gameStart_[k] == std::pair(now, kept)) continue;
+      if (fields[k].name == kKeptOverNewGame && kept == "none" && now == gameStart_[k].first) continue;
+    }
+    out.push_back(fields[k].name + " (" + now + ", record: " + kept + ")");
+  }
+  return out;
 }
 
 void LevelEngine::clean() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime.hpp"
 #include "platform/value.hpp"
@@ -48,6 +49,9 @@ class App {
   // A key of the stored progress object and of the level's save record.
   virtual std::optional<Value> storeKey(const std::string&) { return std::nullopt; }
   virtual std::optional<Value> recordKey(const std::string&) { return std::nullopt; }
+  // The level fields in play that the level's save record would lose (see
+  // LevelBase::unsavedFields); empty without a level.
+  virtual std::vector<std::string> unsavedLevelFields() { return {}; }
   // A test's set-up: writes a key of the stored progress object to its file;
   // false when the app keeps no such store.
   virtual bool seedStore(const std::string&, const Value&) { return false; }

@@ -31,7 +31,13 @@ struct Fd {
   int release() { return std::exchange(fd, -1); }
 };
 
-bool writeAll(int fd, std::span<const uint8_t> bytes) {
+}  // namespace
+
+// ---- the file system calls -------------------------------------------------------
+
+int FileOps::createTemporary(std::string& pathTemplate) { return ::mkostemp(pathTemplate.data(), O_CLOEXEC); }
+
+bool FileOps::write(int fd, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -41,27 +47,42 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-bool syncFolder(const fs::path& folder) {
+bool FileOps::sync(int fd) { return ::fsync(fd) == 0; }
+
+bool FileOps::close(int fd) { return ::close(fd) == 0; }
+
+bool FileOps::rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+bool FileOps::unlink(const fs::path& path) { return ::unlink(path.c_str()) == 0; }
+
+bool FileOps::syncFolder(const fs::path& folder) {
   Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd < 0) return false;
   // Some file systems cannot sync a folder; the rename is then as durable as they allow.
   return ::fsync(dir.fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
-}  // namespace
+FileOps& FileOps::system() {
+  static FileOps real;
+  return real;
+}
 
-bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes, bool durable) {
+// ---- the atomic replace ------------------------------------------------------------
+
+bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes, bool durable, FileOps& ops) {
   fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::string temp = (folder / ("." + path.filename().string() + kTemporaryInfix + "XXXXXX")).string();
-  Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
-  if (file.fd < 0) return false;
-  bool written = writeAll(file.fd, bytes) && (!durable || ::fsync(file.fd) == 0) && ::close(file.release()) == 0;
-  if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  int fd = ops.createTemporary(temp);
+  if (fd < 0) return false;
+  bool written = ops.write(fd, bytes) && (!durable || ops.sync(fd));
+  // The descriptor is closed whatever the writes did.
+  written = ops.close(fd) && written;
+  if (!written || !ops.rename(temp, path)) {
+    ops.unlink(temp);
     return false;
   }
   // The temporary name is free again once renamed: never unlink it from here on.
-  return !durable || syncFolder(folder);
+  return !durable || ops.syncFolder(folder);
 }
 
 bool isAtomicTemporary(std::string_view name) {
@@ -91,7 +112,7 @@ int removeStaleTemporaries(const fs::path& folder, std::chrono::seconds minAge) 
   return removed;
 }
 
-Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+Storage::Storage(fs::path folder, FileOps& ops) : folder_(std::move(folder)), ops_(&ops) {}
 
 fs::path Storage::defaultFolder(const std::optional<std::string>& dataDirOption) {
   if (dataDirOption && !dataDirOption->empty()) return *dataDirOption;
@@ -153,14 +174,14 @@ bool Storage::writeBytes(const std::string& name, std::span<const uint8_t> bytes
   if (!path) return false;
   std::error_code ec;
   fs::create_directories(folder_, ec);
-  return !ec && writeFileAtomic(*path, bytes);
+  return !ec && writeFileAtomic(*path, bytes, true, *ops_);
 }
 
 bool Storage::remove(const std::string& name) const {
   auto path = pathOf(name);
   if (!path) return false;
-  if (::unlink(path->c_str()) != 0) return errno == ENOENT;
-  return syncFolder(folder_);
+  if (!ops_->unlink(*path)) return errno == ENOENT;
+  return ops_->syncFolder(folder_);
 }
 
 bool Storage::exists(const std::string& name) const {

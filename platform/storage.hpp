@@ -16,6 +16,30 @@
 
 namespace platform {
 
+// The file system calls an atomic replace and a removal are made of, one a
+// member, so that a test can watch their order or make one of them fail. The
+// base class makes the real calls.
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  // Creates and opens a new file from a template ending in "XXXXXX", which it
+  // fills in (mkostemp); the descriptor, or -1.
+  virtual int createTemporary(std::string& pathTemplate);
+  // Writes all of bytes.
+  virtual bool write(int fd, std::span<const uint8_t> bytes);
+  // Flushes the file to disk (fsync).
+  virtual bool sync(int fd);
+  virtual bool close(int fd);
+  virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // False when the file could not be removed; a missing file sets errno to ENOENT.
+  virtual bool unlink(const std::filesystem::path& path);
+  // Flushes the folder's entries to disk (true where the file system cannot).
+  virtual bool syncFolder(const std::filesystem::path& folder);
+
+  // The real calls.
+  static FileOps& system();
+};
+
 // Replaces `path` with `bytes`: writes a temporary file beside it, flushes it to
 // disk, renames it over `path` and flushes the folder. The folder must exist.
 // Returns false on failure (the old file, if any, is then left as it was).
@@ -23,7 +47,8 @@ namespace platform {
 // ".vtmp." + six random letters or digits; it never replaces the target.
 // With durable false the file and folder are not flushed: the replacement is
 // as atomic, but a crash may lose it (for files that can be made again).
-bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool durable = true);
+bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool durable = true,
+                     FileOps& ops = FileOps::system());
 
 // A file name of writeFileAtomic's temporaries.
 bool isAtomicTemporary(std::string_view fileName);
@@ -38,7 +63,8 @@ int removeStaleTemporaries(const std::filesystem::path& folder,
 // "..", or a name holding '/' or NUL fails. No member throws.
 class Storage {
  public:
-  explicit Storage(std::filesystem::path folder);
+  // Files are written and removed through ops.
+  explicit Storage(std::filesystem::path folder, FileOps& ops = FileOps::system());
 
   // dataDirOption (--data-dir) if given, else $XDG_DATA_HOME/vortalis, else
   // $HOME/.local/share/vortalis.
@@ -64,6 +90,7 @@ class Storage {
   std::optional<std::filesystem::path> pathOf(const std::string& name) const;
 
   std::filesystem::path folder_;
+  FileOps* ops_;
 };
 
 }  // namespace platform

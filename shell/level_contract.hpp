@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display.hpp"
 #include "platform/events.hpp"
@@ -107,6 +108,11 @@ class LevelBase : public platform::Clip {
   // A level field by name for checks (the driver's `expect var`); the fields
   // above are answered here, a level adds its own.
   virtual std::optional<platform::Value> field(const std::string& name) const;
+  // The level fields that a game continued from the save record would not get
+  // back, leaving out those where neither the field nor the record changed
+  // since the game began or was restored; each as "name (value, record:
+  // value)". Empty while no game is in progress.
+  virtual std::vector<std::string> unsavedFields() const { return {}; }
 };
 
 // The package's root clip.

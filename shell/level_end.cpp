@@ -42,9 +42,9 @@ void GameShell::promouter() {
   if (l && l->playLabel() == "cong" && l->mcGameCong) {
     Clip& cong = *l->mcGameCong.get();
     int n = walkNO;
-    // 1.
     setText(cong.getChildByName("timeText"), clockText(*l));
-    // 2.
+    // Every fifth level's panel (frame 1) promotes other games; the others (frame 2) carry the mail
+    // and social-network buttons.
     if (n % 5 == 0) {
       cong.gotoAndStop(1);
       ChangeOrder();
@@ -58,13 +58,13 @@ void GameShell::promouter() {
       cong.mc("tweetQuenlo").addEventListener(ev::mouseDown, this, &GameShell::TweetQuenlo);
       cong.mc("WappQuenlo").addEventListener(ev::mouseDown, this, &GameShell::WappFQuenlo);
     }
-    // 3. The reward animation: its resting frame, its sounds and its end.
+    // The reward animation: its resting frame, its sounds and its end.
     setText(pan.getChildByName("Tcointxt"), platform::numberToText(TotalHintCount));
     pan.addFrameScript(1, [this] { coinanimStart1(); });
     pan.addFrameScript(31, [this] { Playsound("rewsnd"); });
     pan.addFrameScript(61, [this] { Playsound("coinsnd"); });
     pan.addFrameScript(pan.totalFrames(), [this] { coinanimStop(); });
-    // 4.
+    // The score, Play again and the way to the earn-coins panel.
     cong.mc("playagnbtn1").addEventListener(ev::mouseDown, this, &GameShell::Nplayagnfn);
     setText(cong.getChildByName("score1"), platform::numberToText(std::round(l->scoreValue)));
     cong.mc("mcEarn_mc").addEventListener(ev::mouseDown, this, &GameShell::Nstorefun);
@@ -82,27 +82,27 @@ void GameShell::shared_object(int n, int) {
   bool atCong = l && l->playLabel() == "cong" && l->mcGameCong;
   signInAfterStars_ = false;
   rateAfterStars_ = false;
-  // 1, 2, 3.
+  // The end panel; its buttons wait (nextstop) until the stars stand.
   nextBtnClick = false;
   promouter();
   nextstop = true;
-  // 4.
+  // The level's clock stops.
   if (l) {
     platform::clearTimer(l->id);
     l->id = 0;
   }
-  // 5. Once a level has earned 5 stars it keeps them; a skip changes nothing.
+  // Once a level has earned 5 stars it keeps them; a skip changes nothing.
   if (StarArray.at(static_cast<std::size_t>(n)).toNumber() != 5 && !levelComplete) {
     StarArray.setAt(static_cast<std::size_t>(n), starCount);
     putKey("StarArray");
   }
-  // 6.
+  // The level's spending goes to analytics and starts again from 0.
   logSpendCoinsEvent(SpentCount.at(static_cast<std::size_t>(n)).toText(), std::to_string(n));
   SpentCount.setAt(static_cast<std::size_t>(n), 0);
   putKey("SpentCount");
   LastEntryLevel = n;
   putKey("LastEntryLevel");
-  // 7.
+  // The completion screen's counts and buttons; at level 25 the more-games button stands in for Next.
   if (atCong) {
     Clip& cong = *l->mcGameCong.get();
     PROGRESS_COUNT.setAt(static_cast<std::size_t>(n), 100);
@@ -124,29 +124,28 @@ void GameShell::shared_object(int n, int) {
     cong.mc("mcNext").addEventListener(ev::mouseDown, this, &GameShell::onclikFFFunNextlevel);
     cong.mc("Home_btn").addEventListener(ev::mouseDown, this, &GameShell::Home_btnCong);
   }
-  // 8.
+  // The next level is unlocked.
   if (!isUnlocked(n + 1)) {
     arrWaitingRemove.push(n + 1);
     putKey("arrWaitingRemove");
   }
-  // 9, 10.
+  // Every fifth level asks for a rating; some levels show a full-screen promotion.
   if (levelOnStage() && n % 5 == 0) {
     // As the sign-in prompt: the stars and score are seen first.
     rateAfterStars_ = atCong && !levelComplete;
     if (!rateAfterStars_) rateuspanell();
   }
   if (n == 6 || n == 11 || n == 16 || n == 19 || n == 23) ShowFullPromotion();
-  // 11, 12.
   MainStorage();
   platform::stopAllSounds();
   logLevelEndEvent(std::to_string(n));
-  // 13. The record is emptied, in the shell and in the level.
+  // The record is emptied, in the shell and in the level.
   std::string key = "Game" + std::to_string(n);
   games[n] = Value::object();
   if (sharedobj3.isObject()) sharedobj3.set(key, games[n]);
   if (LevelHostBase* host = levelHost()) host->bbj = Value::object();
   if (l && l->sharedobj.isObject()) l->sharedobj.set("data", Value::object());
-  // 14. The completion map and the count of finished levels.
+  // The completion map and the count of finished levels.
   Value completed = sharedobj.get("data");
   if (!completed.isObject()) {
     completed = Value::object();
@@ -160,7 +159,7 @@ void GameShell::shared_object(int n, int) {
   putKey("completed");
   putKey("LearderValue");
   MainStorage();
-  // 15.
+  // Signed in, the score goes to the game services; else some levels ask the player to sign in.
   if (gamesAvailable()) {
     bool signedIn = ctx_.services && ctx_.services->games && ctx_.services->games->signedIn();
     if (signedIn) {
@@ -172,10 +171,10 @@ void GameShell::shared_object(int n, int) {
       if (!signInAfterStars_) showSignInPrompt();
     }
   }
-  // 16.
   Clip& reward = mc("rewardpan");
   reward.mc("pan").gotoAndStop(1);
-  // 17.
+  // A skipped level shows no stars; a level's first finish (but level 25's) holds them until its
+  // coin reward is claimed; otherwise they run at once.
   if (atCong) {
     Clip& star = l->mcGameCong->mc("star");
     star.visible = true;
@@ -196,7 +195,6 @@ void GameShell::shared_object(int n, int) {
       starnewfun();
     }
   }
-  // 18.
   if (atCong) l->mcGameCong->child("star").visible = true;
   CheckNetBeforeSave();
 }

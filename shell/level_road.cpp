@@ -81,9 +81,10 @@ void GameShell::GameLoadfun() {
 // ---- the loading screen ------------------------------------------------------------------
 
 void GameShell::frameScript12() {
-  // 1.
+  // No banner, reward panel or promotion over the loading screen.
   hideScreenExtras();
-  // 2.
+  // The bar at its start, a failure's message and buttons hidden, and a new load begun: answers
+  // of an older one are dropped by its generation.
   Clip& bar = mc("LoaderBar3");
   Clip& board = mc("board");
   bar.gotoAndStop(1);
@@ -95,11 +96,12 @@ void GameShell::frameScript12() {
   load_.package = levelPackageName(ssst);
   load_.fetched = ssst > offlinecount;
   load_.active = true;
-  // 3. Neither delay is cancelled by the load's end or by Home.
+  // The interstitial advert comes after 1.2 s. Neither this delay nor Home's below is cancelled
+  // by the load's end or by Home.
   after(1200, [this] { funCalGoogleVideo(); });
-  // 4.
+  // The level's saved game, which the hand-over gives the level.
   CreateStoreFun();
-  // 5.
+  // Home appears after 1.6 s.
   after(1600, [this] {
     auto* home = dynamic_cast<Clip*>(getChildByName("Homebtn"));
     // A level handed over meanwhile lies over the screen: its Home stays away.
@@ -107,7 +109,8 @@ void GameShell::frameScript12() {
     home->visible = true;
     home->addEventListener(ev::click, this, &GameShell::homebtn_fun);
   });
-  // 6. A shipped level waits for the bar animation (its frame 105 calls Llod).
+  // A shipped level waits for the bar animation (its frame 105 calls Llod); a fetched one is
+  // fetched now, with the slow-network warning due in 30 s.
   if (!load_.fetched) {
     bar.addFrameScript(105, [this] {
       if (ssst <= offlinecount) Llod();
@@ -117,7 +120,7 @@ void GameShell::frameScript12() {
   } else {
     jusDisplay();
   }
-  // 7.
+  // The level is handed a fresh object and is the last one entered.
   obj = Value::object();
   lastEntryNo = ssst;
   putKey("lastEntryNo");
@@ -227,21 +230,21 @@ void GameShell::refFun(Event&) {
 
 void GameShell::handOver(bool fetched) {
   int n = ssst;
-  // 1.
+  // A fetched level's slow-network warning is no longer due.
   if (fetched) {
     platform::clearTimer(drive);
     drive = 0;
   }
-  // 2.
+  // The level is unlocked and the last one entered; a fetched level saves this at once.
   if (!arrWaitingRemove.isArray()) arrWaitingRemove = Value::array();
   arrWaitingRemove.push(n);
   lastEntryNo = n;
   putKey("arrWaitingRemove");
   putKey("lastEntryNo");
   if (fetched) MainStorage();
-  // 3.
+  // No further answer of this load is taken.
   load_.active = false;
-  // 4. A package without the host contract's root counts as a failed load.
+  // A package without the host contract's root counts as a failed load.
   std::shared_ptr<LevelHostBase> host;
   try {
     host = getClassAs<LevelHostBase>(kLevelRootSymbol);
@@ -258,34 +261,31 @@ void GameShell::handOver(bool fetched) {
   MainRefMc = host.get();
   mc("MC1").addChild(host);
   coverLoadingScreen();
-  // 5.
   if (!obj.isObject()) obj = Value::object();
   if (!obj.has("ycon")) obj.set("ycon", true);
-  // 6.
+  // The interface package's bridge, pointed at the shell and its language.
   game->objCommon = commonObj;
   if (commonObj) {
     commonObj->rootAccess = this;
     commonObj->Language = Language;
     commonObj->Langstr = Langstr;
   }
-  // 7.
   host->WalkThrough_url_no = n;
   WalkThrough_url_no = n;
   walkNO = n;
-  // 8.
   platform::stopAllSounds();
-  // 9.
+  // A shipped level shows the banner advert.
   if (!fetched) AdArea();
-  // 10.
+  // The level starts: getAccess hands it its saved game and takes it on to its title at once, so
+  // all it reads is set above.
   host->getAccess(this, obj, Language, walkNO);
-  // 11.
+  // A shipped level plays with the shell's sound settings.
   if (!fetched) {
     if (LevelBase* l = level()) {
       l->effctsound = effctsound;
       l->bgsoundon = bgsoundon;
     }
   }
-  // 12.
   logLevelStartEvent(std::to_string(n));
 }
 
@@ -348,21 +348,19 @@ void GameShell::leaveLoadedLevel() {
 }
 
 void GameShell::MainMenu() {
-  // 1.
   platform::stopAllSounds();
   LanSet();
   LastEntryLevel = ssst;
   putKey("LastEntryLevel");
-  // 2.
+  // A level on stage saves its game as it leaves.
   if (levelOnStage()) leaveLoadedLevel();
-  // 3.
+  // Its package is unloaded and no load goes on.
   MainRefMc = nullptr;
   load_.active = false;
   if (ctx_.packages && !load_.package.empty() && ctx_.packages->isLoaded(load_.package))
     ctx_.packages->unload(load_.package);
-  // 4.
+  // The shell's music again, if music is on.
   if (bgsoundon) gamesound1();
-  // 5.
   MainStorage();
   gotoAndStop("selectionLevel");
 }
@@ -375,22 +373,21 @@ void GameShell::homebtn_fun(Event&) {
     MainMenu();
     return;
   }
-  // 1.
+  // The shell's music again, if music is on.
   platform::stopAllSounds();
   gamesound1();
   ClickSound();
-  // 2, 4. The load in progress ends and none of its answers is taken.
+  // The load in progress ends and none of its answers is taken.
   ++load_.generation;
   load_.active = false;
   if (ctx_.packages && !load_.package.empty() && !levelOnStage()) ctx_.packages->unload(load_.package);
-  // 3.
+  // Its slow-network warning is no longer due.
   platform::clearTimer(drive);
   drive = 0;
-  // 5.
+  // The bar back at its start, and Home without its listener.
   mc("LoaderBar3").gotoAndStop(1);
   mc("board").gotoAndStop(1);
   mc("Homebtn").removeEventListener(ev::click, this, &GameShell::homebtn_fun);
-  // 6.
   gotoAndStop("selectionLevel");
 }
 

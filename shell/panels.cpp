@@ -29,9 +29,8 @@ bool GameShell::gamesAvailable() const {
 
 void GameShell::settingFFun() {
   Clip& panel = mc("settingPanels");
-  // 1.
   panel.visible = true;
-  // 2.
+  // With game services: sign in, or switch accounts once signed in; without them, no switch.
   if (gamesAvailable()) {
     bool in = signedIn(ctx_);
     panel.child("gplayLogin").visible = !in;
@@ -39,7 +38,7 @@ void GameShell::settingFFun() {
   } else {
     panel.child("switchAcc").visible = false;
   }
-  // 3.
+  // The texts in the player's language; presses go through them to the buttons below.
   for (int k = 1; k <= 8; ++k) {
     Clip& text = panel.mc("txt" + std::to_string(k));
     showLanguage(text);
@@ -47,9 +46,8 @@ void GameShell::settingFFun() {
     text.mouseChildren = false;
   }
   for (const char* name : {"switchAcc", "gplayLogin", "privacy", "LoadcloudSave"}) showLanguage(panel.mc(name));
-  // 4.
   panel.mc("quit_it").addEventListener(ev::mouseDown, this, &GameShell::quit_it_fun);
-  // 5.
+  // The sound switches show the music and effects settings.
   soundFFun();
 }
 
@@ -294,7 +292,7 @@ int progressOf(const std::string& text) {
 
 void GameShell::buttonPressed(Event& e) {
   if (e.keyCode != platform::kKeyBack) return;
-  // 1.
+  // Any back key closes the link confirmation.
   mc("askpanel").visible = false;
   btnSoundFun();
   Clip& panel = mc("exit_panel");
@@ -306,7 +304,8 @@ void GameShell::buttonPressed(Event& e) {
     return;
   }
   if (!panel.visible) {
-    // 2.
+    // The exit panel's message: frame 1 outside a level; frame 3, in play with 30 to 99 per cent
+    // done, names the share left; frame 2 otherwise.
     Clip& message = panel.mc("mc");
     if (!levelOnStage()) {
       message.gotoAndStop(1);
@@ -333,10 +332,9 @@ void GameShell::buttonPressed(Event& e) {
     showLanguage(panel.mc("exit_btn").mc("txt1"));
     showLanguage(panel.mc("enter_inside").mc("txt1"));
   } else {
-    // 3.
+    // A second back key closes it.
     panel.visible = false;
   }
-  // 4.
   showLanguage(panel.mc("txt1"));
   showLanguage(panel.mc("txt2"));
   e.preventDefault();

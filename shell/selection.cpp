@@ -14,44 +14,41 @@ namespace ev = platform::ev;
 bool GameShell::isUnlocked(int n) const { return arrWaitingRemove.isArray() && arrWaitingRemove.indexOf(n) >= 0; }
 
 void GameShell::frameScript16() {
-  // 1.
+  // No banner, reward panel or promotion over the selection.
   hideScreenExtras();
-  // 2.
+  // The screen takes presses again and shows the balance.
   takeInput(true);
   updateCoins1();
-  // 3.
+  // The panel of pages, built anew on each visit.
   levePanel = getClassAs<Clip>("level_mc");
   levePanel->name = "levePanel";
   mc("mMc2").addChild(levePanel);
-  // 4.
   mc("Homebtn").addEventListener(ev::mouseDown, this, &GameShell::onclcikHomebtn2);
   mc("mcearn").addEventListener(ev::mouseDown, this, &GameShell::onclcikmcearn);
-  // 5. The page that holds the level last entered.
+  // The page that holds the level last entered.
   caseLevel = lastEntryNo <= 10 ? 1 : lastEntryNo >= 21 ? 3 : 2;
   putKey("caseLevel");
   MainStorage();
-  // 6.
   SimpleDemo1();
-  // 7.
   CheckGiftAvailability();
   updateCoins();
-  // 8.
+  // From now on in this run, the title skips its intro animation.
   enterFileST = true;
 }
 
 void GameShell::SimpleDemo1() {
-  // 1.
   MainStorage();
   Clip& panel = *levePanel;
   Clip& levels = panel.mc("levels");
   panel.gotoAndStop(caseLevel);
   levels.gotoAndStop(caseLevel);
   panel.scaleX = panel.scaleY = 1;
-  // 2.
+  // The page's first and last level: 1-10, 11-20 or 21-25.
   FE1 = caseLevel == 1 ? 1 : caseLevel == 2 ? 11 : 21;
   FE2 = caseLevel == 1 ? 10 : caseLevel == 2 ? 20 : 25;
   showLanguage(levels.mc("Lmtxt"));
-  // 3. The cards.
+  // The cards: each shows locked (frame 1), open (2) or finished (3), its stars, and a mark on
+  // the level last entered.
   Value completed = sharedobj.get("data");
   for (int n = FE1; n <= FE2; ++n) {
     Clip& card = levels.mc("a" + std::to_string(n));
@@ -69,7 +66,8 @@ void GameShell::SimpleDemo1() {
     if (completed.has("Game" + std::to_string(n))) state.gotoAndStop(3);
     card.addEventListener(ev::mouseDown, this, &GameShell::onclciklevePanel);
   }
-  // 4. The arrows.
+  // The arrows: none back on the first page and none forward on the fourth; the fourth, opened
+  // from level 25's end, has neither.
   Clip& back = levels.mc("btn1");
   Clip& forward = levels.mc("btn2");
   back.visible = true;
@@ -81,7 +79,7 @@ void GameShell::SimpleDemo1() {
   }
   if (levels.currentFrame() == 1) back.visible = false;
   if (levels.currentFrame() == 4) forward.visible = false;
-  // 5.
+  // The gift box's next reward and its countdown.
   panel.txt("Nxt_Reward_txt").text = platform::numberToText(RandomBonus);
   Gifttimer();
   panel.mc("bonus").addEventListener(ev::mouseDown, this, &GameShell::DailyGift);

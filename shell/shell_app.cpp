@@ -93,6 +93,11 @@ std::optional<platform::Value> ShellApp::recordKey(const std::string& key) {
   return record.get(key);
 }
 
+std::vector<std::string> ShellApp::unsavedLevelFields() {
+  LevelBase* level = shell_ ? shell_->level() : nullptr;
+  return level ? level->unsavedFields() : std::vector<std::string>();
+}
+
 std::optional<platform::Value> ShellApp::storeKey(const std::string& key) {
   if (!shell_ || !shell_->sharedobj3.has(key)) return std::nullopt;
   return shell_->sharedobj3.get(key);

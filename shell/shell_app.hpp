@@ -29,6 +29,7 @@ class ShellApp : public platform::App {
   platform::Clip* levelRoot() override;
   std::optional<platform::Value> levelField(const std::string& name) override;
   std::optional<platform::Value> recordKey(const std::string& key) override;
+  std::vector<std::string> unsavedLevelFields() override;
   bool seedStore(const std::string& key, const platform::Value& v) override;
   bool seedRecord(int level, const platform::Value& record) override;
 

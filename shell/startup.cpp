@@ -14,7 +14,7 @@ using platform::Event;
 using platform::Value;
 namespace ev = platform::ev;
 
-// ---- step 1: the logo -----------------------------------------------------------------
+// ---- frame 1: the logo ----------------------------------------------------------------
 
 void GameShell::frameScript1() {
   Clip& coinrest = mc("coinrest");
@@ -46,7 +46,7 @@ Symbol10copy_1::Symbol10copy_1() {
   });
 }
 
-// ---- step 2: defaults, the store and the promotion request --------------------------------
+// ---- frame 2: defaults, the store and the promotion request -------------------------------
 
 void GameShell::setDefaults() {
   // Start-up, version and title.
@@ -112,19 +112,19 @@ void GameShell::setDefaults() {
 }
 
 void GameShell::frameScript2() {
-  // 1. The app's descriptor.
+  // The app's descriptor.
   CurrentVer = appVersion();
   MyAirID = ctx_.settings.get("promoIdPrefix") + appIdentifier();
   ver_bit = "v" + CurrentVer;
   txt("vTxt").text = ver_bit;
-  // 2. The defaults.
+  // The defaults.
   setDefaults();
-  // 3, 4. The store and the group files (on frame 2, so language and sound come back too).
+  // The store and the group files, read before frame 3 shows texts and plays the music, so that
+  // the saved language and sound settings hold from there.
   isXmlComplete = false;
   readFilesAtStart();
-  // 5.
   mc("askpanel").visible = false;
-  // 6. The new-release promotion.
+  // The new-release promotion.
   outerfalse();
   static std::mt19937 random{std::random_device{}()};
   PromNum = static_cast<int32_t>(std::ceil(std::uniform_real_distribution<double>(0, 1)(random) * 4));
@@ -133,11 +133,10 @@ void GameShell::frameScript2() {
   PromoAirID = "";
   CheckPromoNum();
   PromoteGame();
-  // 7.
   after(2500, [this] { gotoAndStop("uiload"); });
 }
 
-// ---- step 3: the interface package and the title music ------------------------------------
+// ---- frame 3: the interface package and the title music -----------------------------------
 
 void GameShell::frameScript3() {
   sndAD = true;
@@ -156,7 +155,7 @@ void GameShell::frameScript3() {
   after(1500, [this] { gotoAndStop("ganalytics"); });
 }
 
-// ---- step 4: analytics and game services ---------------------------------------------------
+// ---- frame 4: analytics and game services --------------------------------------------------
 
 void GameShell::frameScript4() {
   initAnalytics();
@@ -181,7 +180,7 @@ void GameShell::frameScript4() {
   after(4000, [this] { gotoAndStop("admob"); });
 }
 
-// ---- step 5: network monitor and adverts ---------------------------------------------------
+// ---- frame 5: network monitor and adverts --------------------------------------------------
 
 void GameShell::frameScript5() {
   startNetworkMonitor();
@@ -197,14 +196,14 @@ void GameShell::frameScript5() {
   after(2000, [this] { gotoAndStop("promote"); });
 }
 
-// ---- step 6: push notifications ---------------------------------------------------------------
+// ---- frame 6: push notifications --------------------------------------------------------------
 
 void GameShell::frameScript6() {
   setupPushNotifications();
   after(2800, [this] { gotoAndStop("coremob"); });
 }
 
-// ---- step 7: feedback-mail texts ------------------------------------------------------------
+// ---- frame 7: feedback-mail texts -----------------------------------------------------------
 
 void GameShell::frameScript7() {
   NoAdArea();
@@ -214,7 +213,7 @@ void GameShell::frameScript7() {
   after(1800, [this] { gotoAndStop("preloader"); });
 }
 
-// ---- step 8: back key, start count, design-panel package --------------------------------------
+// ---- frame 8: back key, start count, design-panel package -------------------------------------
 
 void GameShell::frameScript8() {
   NoAdArea();
@@ -237,7 +236,7 @@ void GameShell::closepanel(Event&) {
   btnSoundFun();
 }
 
-// ---- step 9: panels and the first screen ---------------------------------------------------------
+// ---- frame 9: panels and the first screen --------------------------------------------------------
 
 void GameShell::frameScript9() {
   NoAdArea();

@@ -245,11 +245,11 @@ void GameShell::CreateStoreFun() {
 }
 
 void GameShell::readFilesAtStart() {
-  // 1. Defaults: an empty completion map and a store holding an empty `data`.
+  // Defaults: an empty completion map and a store holding an empty `data`.
   sharedobj = Value::object({{"data", Value::object()}});
   sharedobj3 = Value::object({{"data", Value::object()}});
-  // 2. The store counts only with `tcoin`; without it, it is written back at
-  //    once and applied from the next start on.
+  // The store counts only with `tcoin`; without it, it is written back at
+  // once and applied from the next start on.
   if (auto stored = old_f->readObject(kStoreFile)) {
     sharedobj3 = *stored;
     if (sharedobj3.get("tcoin").present())
@@ -257,7 +257,7 @@ void GameShell::readFilesAtStart() {
     else
       MainStorage();
   }
-  // 3. The groups always come from their files, never from the store's copies.
+  // The groups always come from their files, never from the store's copies.
   for (int first : {1, 11, 21}) {
     Value* group = groupOf(first);
     *group = Value::object();
@@ -267,10 +267,9 @@ void GameShell::readFilesAtStart() {
       old_f->writeObject(groupFile(first), *group);
     }
   }
-  // 4. The spend counters are per run.
+  // The spend counters are per run.
   SpentCount = Value::array({""});
   for (int i = 1; i <= 101; ++i) SpentCount.push(0);
-  // 5.
   GameEnterOnce = true;
   putKey("GameEnterOnce");
   MainStorage();

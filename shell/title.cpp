@@ -10,11 +10,11 @@ using platform::Value;
 namespace ev = platform::ev;
 
 void GameShell::frameScript10() {
-  // 1.
+  // No banner, privacy note or promotion over the title.
   NoAdArea();
   mc("privacy").visible = false;
   outerfalse();
-  // 2. The daily gift.
+  // The daily gift.
   Clip& box = mc("BonusBox");
   box.visible = false;
   box.gotoAndStop(1);
@@ -23,17 +23,17 @@ void GameShell::frameScript10() {
   InitDailyBonus();
   mc("bonus").addEventListener(ev::mouseDown, this, &GameShell::DailyGift);
   if (box.visible) box.gotoAndPlay(2);
-  // 3. The music, once a run after the language panel's Continue.
+  // The music, once a run after the language panel's Continue.
   if (!gameSoundFin && Cutscenevar) {
     gameSoundFin = true;
     platform::stopAllSounds();
     gamesound1();
   }
-  // 4. The player line.
+  // The player line.
   FFun();
   txt("name_txt").text = nameStr;
   mc("profilemc").mc("picture").gotoAndStop(pictureNo);
-  // 5. The buttons.
+  // The buttons.
   mc("setting_mc1").addEventListener(ev::mouseDown, this, &GameShell::onclicksetting);
   mc("profile_mc").addEventListener(ev::mouseDown, this, &GameShell::onclickprofile);
   mc("Achievemc").addEventListener(ev::mouseDown, this, &GameShell::onclickachieveFun);
@@ -41,7 +41,7 @@ void GameShell::frameScript10() {
   mc("earnbtn2").addEventListener(ev::mouseDown, this, &GameShell::onEarnFun2);
   mc("showlead").addEventListener(ev::mouseDown, this, &GameShell::showLeaderBoard);
   mc("promotion").addEventListener(ev::mouseDown, this, &GameShell::promotionFun);
-  // 6. The opening start animation.
+  // The opening start animation.
   Clip& pinC = mc("pinC");
   pinC.gotoAndStop(1);
   if (pressFin) pinC.gotoAndStop(pinC.totalFrames());
@@ -50,7 +50,7 @@ void GameShell::frameScript10() {
   start.addEventListener(ev::mouseDown, this, &GameShell::onclickstartFun);
   pinC.addFrameScript(1, [this] { FunStart1(); });
   pinC.addFrameScript(pinC.totalFrames(), [this] { FunStop(); });
-  // 7. The settings panel's controls.
+  // The settings panel's controls.
   Clip& panel = mc("settingPanels");
   panel.mc("LoadcloudSave").addEventListener(ev::click, this, &GameShell::CheckSnapShots);
   panel.mc("switchAcc").addEventListener(ev::click, this, &GameShell::SwitchBetweenAccounts);
@@ -72,13 +72,12 @@ void GameShell::frameScript10() {
   panel.visible = false;
   panel.mc("btnMute").stop();
   panel.mc("btnMute1").stop();
-  // 8.
   mc("Achievemc").mc("blink").visible = false;
-  // 9. Coins.
+  // Coins.
   mc("coins_mc").txt("txtCoins").text = platform::numberToText(TotalHintCount);
   stop();
   updateCoins();
-  // 10. The intro animation, until the level selection has been shown in this run.
+  // The intro animation, until the level selection has been shown in this run.
   Clip& man = mc("MMan");
   man.addFrameScript(1, [this] { MManFun1(); });
   man.addFrameScript(man.totalFrames(), [this] { MManFun2(); });
@@ -88,7 +87,7 @@ void GameShell::frameScript10() {
     mc("pinC").visible = true;
     mc("start_mc").visible = true;
   }
-  // 11. Back from the language screen into the settings panel.
+  // Back from the language screen into the settings panel.
   if (setlangvar) {
     setlangvar = false;
     settingFFun();

@@ -25,7 +25,8 @@ Clip* Mgamecontainer1::dialBoard() const {
 
 void Mgamecontainer1::zoom52Handler() {
   Clip& play = game();
-  // 1.
+  // Back leads to the room; the hint markers, the HUD and the tutorial's
+  // overlay make way for the board.
   enterZoom("main1");
   playsound("Mpasscurrent");
   GlowVisFalseFun();
@@ -35,7 +36,7 @@ void Mgamecontainer1::zoom52Handler() {
   hintnewvar = true;
   if (DisplayObject* overlay = play.getChildByName("tutorial")) overlay->visible = false;
   if (var("puzzle4") == 1) setVar("puzzle41", 1);
-  // 2. the board stands at "a1", whose script runs once this one returns
+  // The board stands at "a1", whose script runs once this one returns.
   Clip& board = play.mc("mc52");
   board.addFrameScript("a1", [this] { mc52fun1(); });
   board.addFrameScript("a2", [this] { mc52fun2(); });
@@ -87,15 +88,13 @@ void Mgamecontainer1::tonclickFFun1(Event& e) {
   auto* dial = dynamic_cast<Clip*>(e.currentTarget);
   Clip* board = dialBoard();
   if (!dial || !board) return;
-  // 1.
+  // The pressed dial turns one symbol on (from the last back to the first)
+  // and is the only one that glows; then the answer is checked.
   GlowVisFalseFun();
   playsound("fix");
   for (int k = 1; k <= kDials; ++k) board->mc("N" + std::to_string(k)).filters.clear();
-  // 2.
   dial->gotoAndStop(dial->currentFrame() < dial->totalFrames() ? dial->currentFrame() + 1 : 1);
-  // 3.
   dial->filters = {glow};
-  // 4.
   checkFFun152();
 }
 

@@ -69,8 +69,8 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void zoom41Fun3(platform::Event& e);
 
   // ======== intro cut-scene, light source and music (intro.cpp) ========
-  // The room's label scripts of the intro clips and the light source (step 5
-  // of the room script) and its intro and light-source rows (step 10).
+  // On entering "main1": the label scripts of the intro's clips and the light
+  // source, then the intro and the light source as the state leaves them.
   void introRoomScripts();
   void introRoomEntry();
   void cutsceneskipfun(platform::Event& e);
@@ -253,7 +253,7 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   bool tutorialOver() const { return flag("tutovar"); }
   // The player took the tutorial and it is not over yet.
   bool tutorialRunning() const { return flag("StTutorial") && !tutorialOver(); }
-  // Step 3 of the room script: the tutorial's panels on entering "main1".
+  // The tutorial's panels on entering "main1".
   void tutorialRoomEntry();
   void puzdemofun(platform::Event& e);
   // The overlay's page scripts: the offer "s1", the pages "a1" to "a9", the

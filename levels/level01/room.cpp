@@ -13,17 +13,15 @@ using platform::Event;
 
 void Mgamecontainer1::main1Handler() {
   Clip& play = game();
-  // 1. the scene record
   enterScene();
-  // 2. the play screen in its room state
   showPlayBar();
-  // 3. the tutorial's panels
   tutorialRoomEntry();
-  // 4. hotspots
+  // The close-ups' hot spots open once the character has been met; the
+  // sliding panel's goes once it is slid open.
   for (int k = 1; k <= 7; ++k) play.child("zoom" + std::to_string(k)).visible = false;
   if (var("puzzle9") == 1) metHotspots();
   if (var("puzzle8") == 2) play.child("zoom8").visible = false;
-  // 5. label scripts and presses
+  // Label scripts and presses.
   closeupRoomScripts();
   Clip& man = play.mc("Man");
   man.addFrameScript("a1", [this] { ManFun1(); });
@@ -40,15 +38,17 @@ void Mgamecontainer1::main1Handler() {
   onPress(play.child("zoom41"), &Mgamecontainer1::zoom41Fun);
   onPress(play.child("zoom71"), &Mgamecontainer1::zoom41Fun2);
   onPress(play.child("zoom81"), &Mgamecontainer1::zoom41Fun3);
-  // 6. the character's entrance
+  // Once the panel is slid open and until he is met, the character walks in
+  // on every entry; input waits until he stops at "a2".
   if (var("puzzle9") != 1 && var("puzzle8") == 2) {
     enablefalse();
     man.gotoAndPlay(2);
   }
-  // 7.
+  // Part two of the intro waits hidden until part one hands over to it.
   play.mc("cutscene1").visible = false;
   play.mc("cutscene1").stop();
-  // 8. the room's objects by state; later rows win
+  // The room's objects by state; where two lines set the same clip, the later
+  // one wins.
   for (const char* name : {"mc4", "mc71", "door2", "mc3", "mc5", "Light4", "Light5", "Light6", "Light9"})
     play.mc(name).gotoAndStop(1);
   play.mc("mc2").gotoAndStop("a1");
@@ -89,9 +89,8 @@ void Mgamecontainer1::main1Handler() {
     setVar("tasvar2", 1);
     taskappearfun();
   }
-  // 9.
+  // The room opens with no caption showing.
   if (Clip* caption = Mtxt()) caption->visible = false;
-  // 10. the intro and the light source
   introRoomEntry();
 }
 

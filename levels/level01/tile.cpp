@@ -28,7 +28,8 @@ Clip* Mgamecontainer1::tileBoard() const {
 
 void Mgamecontainer1::zoom51Handler() {
   Clip& play = game();
-  // 1.
+  // Back leads to the room; the hint markers, the HUD and the tutorial's
+  // overlay make way for the board.
   enterZoom("main1");
   playsound("Mpasscurrent");
   GlowVisFalseFun();
@@ -37,7 +38,8 @@ void Mgamecontainer1::zoom51Handler() {
   hintnewvar = true;
   if (DisplayObject* overlay = play.getChildByName("tutorial")) overlay->visible = false;
   videoID1 = 1;
-  // 2.
+  // At "a2" the board lays out its tiles; a solved one goes on to "a3", which
+  // leads back to the room.
   Clip& board = play.mc("mc51");
   board.addFrameScript("a1", [this] { mc51fun1(); });
   board.addFrameScript("a2", [this] { mc51fun2(); });

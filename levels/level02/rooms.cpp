@@ -27,10 +27,9 @@ void Mgamecontainer2::machineDone() {
 
 void Mgamecontainer2::main1Handler() {
   Clip& play = game();
-  // 1.
   enterScene();
   showPlayBar();
-  // 2.
+  // The figure and the story panel start hidden.
   Clip& alien = play.mc("alien");
   Clip& panel = play.mc("alienpan");
   alien.visible = false;
@@ -38,15 +37,17 @@ void Mgamecontainer2::main1Handler() {
   panel.gotoAndStop(1);
   if (Clip* text = platform::childClip(panel, "txt")) showLanguage(*text);
   onPress(panel.child("cbtn"), &Mgamecontainer2::alienmfun);
-  // 3.
+  // The door beside the terminal and the terminal hold still; their label
+  // scripts and the state below set their frames.
   play.mc("mc4").stop();
   play.mc("mc5").stop();
-  // 4.
+  // The task panel opens on the first arrival.
   if (var("task1") < 1) {
     setVar("task1", 1);
     taskappearfun();
   }
-  // 5.
+  // The label scripts of the room's clips (the robots take no press and only
+  // play their sound), and the progress number brought up to date.
   Clip& galien = play.mc("Galien");
   attach(&galien, "a1", &Mgamecontainer2::Galienfun1);
   attach(&galien, "a2", &Mgamecontainer2::Galienfun2);
@@ -66,11 +67,11 @@ void Mgamecontainer2::main1Handler() {
   attachMachine();
   attachTerminal();
   attachDoor(false);
-  // 6.
+  // The door beside the terminal stands open once its button has been pressed.
   if (var("puzzle9") >= 1) play.mc("mc4").gotoAndStop("a2");
-  // 7.
   machineDone();
-  // 8.
+  // What has been taken is gone, a view with nothing left in it loses its hot
+  // spot, and the dressed figure has left.
   if (var("puzzle31") >= 1) hideAt("obj1");
   if (var("puzzle32") >= 1) hideAt("obj2");
   if (var("puzzle31") >= 1 && var("puzzle32") >= 1) hideAt("zoom3");
@@ -199,24 +200,27 @@ void Mgamecontainer2::robfun1() {
 
 void Mgamecontainer2::main2Handler() {
   Clip& play = game();
-  // 1.
   enterScene();
   showPlayBar();
-  // 2.
+  // The keypad door, the cabinet, the door to the third room and the pop-up
+  // hold still.
   for (const char* name : {"mc14", "mc17", "door2", "pop2"}) play.mc(name).stop();
-  // 3.
+  // Every arrival counts these as done, whether or not their views were
+  // opened.
   setVar("puzzle18", 1);
   setVar("puzzle19", 1);
   setVar("puzzle1k", 1);
   if (var("puzzle22") < 1) setVar("puzzle22", 1);
   if (var("puzzle15") < 1) setVar("puzzle15", 1);
-  // 4.
+  // Hidden on every arrival: the hot spots "zoom18", "zoom19" and "zoom21",
+  // the way into the third room, and the pop-up with its button.
   for (const char* name : {"zoom18", "zoom19", "zoom21", "door2.main3", "pop2", "cbtn"}) hideAt(name);
   showLanguage(play.mc("pop2"));
-  // 5.
+  // The progress number brought up to date.
   loaderinc();
   hintloadfun();
-  // 6.
+  // The label scripts of the room's clips; the rockets take no press and only
+  // play their sound.
   attach(&play.mc("door2"), "a1", &Mgamecontainer2::door2fun1);
   for (const char* name : {"rocket1", "rocket2"}) {
     Clip& rocket = play.mc(name);
@@ -226,7 +230,9 @@ void Mgamecontainer2::main2Handler() {
   attachGlassDoor();
   attachDrawer();
   attachCupboard();
-  // 7.
+  // The keypad door and the cabinet stand open once their codes are in, the
+  // drawer once it has been pulled; what was taken from behind the glass door
+  // is gone.
   if (var("puzzle13") >= 1) play.mc("mc14").gotoAndStop("a2");
   if (var("puzzle16") >= 1) play.mc("mc17").gotoAndStop("a2");
   if (var("puzzle23") >= 1) play.mc("mc23").gotoAndStop("a2");
@@ -236,10 +242,12 @@ void Mgamecontainer2::main2Handler() {
   if (var("puzzle14") >= 2) hideAt("mc14.obj8");
   if (var("puzzle29") >= 1) hideAt("mc14.obj15");
   if (var("puzzle17") >= 2) hideAt("mc17.obj9");
-  // 8.
+  // The hint passes over the picture "zoom22" once it has been seen, and over
+  // the keypad door "zoom14" once it is open, its picture seen and item 8
+  // taken.
   if (var("puzzle22") >= 1) seeHintArr.setAt(8, 1);
   if (var("puzzle13") >= 1 && var("puzzle15") >= 1 && var("puzzle14") >= 2) seeHintArr.setAt(9, 1);
-  // 9.
+  // A view with nothing left to do in it loses its hot spot.
   if (var("puzzle18") >= 1) hideAt("zoom18");
   if (var("puzzle20") >= 1) hideAt("zoom19");
   if (var("puzzle26") >= 1) hideAt("zoom24");

@@ -45,13 +45,12 @@ void Mgamecontainer3::summa() {
   Clip* p1 = plug(1);
   Clip* p2 = plug(2);
   if (!mc2 || !p1 || !p2) return;
-  // 1.
+  // The sockets start empty.
   mc2->child("Q1").visible = false;
   mc2->child("Q2").visible = false;
-  // 2.
   onPress(*p1, &Mgamecontainer3::ex);
   onPress(*p2, &Mgamecontainer3::ex);
-  // 3.
+  // Where each plug goes back to after a bad drag.
   array1.setAt(1, p1->x);
   array1.setAt(2, p2->x);
   array2.setAt(1, p1->y);
@@ -135,9 +134,10 @@ void Mgamecontainer3::ex1(Event&) {
     }
     sendHome();
   };
-  // 1.
+  // A plug dropped on its socket (plug 1 on Q1, plug 2 on Q2) goes into it and
+  // the socket shows it. While plug 2 is not on Q2, the plug last dragged goes
+  // back home and both plugs take presses again.
   if (p1->visible && p1->hitTestObject(q1)) placedPlug(*p1, q1);
-  // 2. and 3.
   if (p2->visible && p2->hitTestObject(q2)) {
     placedPlug(*p2, q2);
   } else {

@@ -29,18 +29,17 @@ void Mgamecontainer3::zoom13Handler() {
 void Mgamecontainer3::mc1fun1() {
   Clip* lock = inScene("zoom52") ? sceneClip("mc1") : nullptr;
   if (!lock) return;
-  // 1.
   lock->stop();
   if (Clip* text = sceneClip("exa")) {
     text->stop();
     showLanguage(*text);
   }
-  // 2. A lock already open shows open and counts no second step.
+  // A lock already open shows open and counts no second step.
   if (var("puzzle1") >= 1)
     lock->gotoAndStop(lock->totalFrames());
   else
     openLock(lock, 4, "puzzle1", ansarr2, "", "a1", "b", "", sceneClip("lock1"), var("puzzle1"), "a1", "b");
-  // 3.
+  // The puzzle panel comes up in the HUD's place.
   startpuzz52();
 }
 
@@ -107,10 +106,9 @@ void Mgamecontainer3::mc5s1fun2() { playsoundk("door"); }
 void Mgamecontainer3::mc5fun2() {
   Clip* locker = sceneClip("mc5");
   if (!locker) return;
-  // 1.
   locker->stop();
   enabletrue();
-  // 2. The phone has told what it knows; the first time it leaves the bag the
+  // The phone has told what it knows; the first time it leaves the bag the
   // player is told where it went.
   bool mobileInBag = false;
   for (int k = 1; k <= 34; ++k) {
@@ -120,9 +118,8 @@ void Mgamecontainer3::mc5fun2() {
   visiblefalse(1);
   if (mobileInBag && inScene("zoom5")) showCaption(14);
   if (!inScene("zoom5")) return;
-  // 3.
+  // The lock's sign goes; the Access card and the Defuse chip can be taken.
   game().child("lock5").visible = false;
-  // 4. and 5.
   Clip& card = locker->mc("obj2");
   offerPickup(&card, 1, 3, "puzzle5", 2);
   Clip& chip = locker->mc("obj3");

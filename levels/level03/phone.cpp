@@ -29,12 +29,12 @@ void Mgamecontainer3::iner1Handler() {
 void Mgamecontainer3::imc1fun1() {
   Clip* mc = phone();
   if (!mc) return;
-  // 1.
   mc->stop();
   for (const char* dial : {"a1", "a2", "a3"})
     if (Clip* d = childClip(mc, dial)) d->stop();
   enabletrue();
-  // 2. and 3.
+  // An unlocked phone goes straight to its first page; a locked one waits for
+  // its three dials.
   if (var("ipuzzle1") >= 1)
     mc->gotoAndStop("a3");
   else
@@ -55,25 +55,23 @@ void Mgamecontainer3::imc1fun2() {
 void Mgamecontainer3::imc1fun3() {
   Clip* mc = phone();
   if (!mc) return;
-  // 1. A phone that reached its last page opens there.
+  // A phone that reached its last page opens there.
   if (var("ipuzzle3") >= 1) {
     mc->gotoAndStop("a5");
     setVar("ipuzzle2", 1);
     return;
   }
-  // 2.
   setVar("ipuzzle2", 1);
-  // 3.
   languageOf(mc, {"txt", "txt1", "txt2", "txt3", "txt4", "txt5"});
   if (Clip* message = childClip(mc, "text9")) languageOf(message, {"txt"});
-  // 4.
+  // The page waits with its figures still; the message and its Next button
+  // show once the picture "im1" is pressed.
   mc->stop();
   for (const char* name : {"gaurd", "gaurd2", "anim"})
     if (Clip* a = childClip(mc, name)) a->stop();
   mc->child("text9").visible = false;
   mc->child("next2").visible = false;
   enabletrue();
-  // 5.
   onPress(mc->child("im1"), &Mgamecontainer3::text9fun);
   onPress(mc->child("next2"), &Mgamecontainer3::next2fun);
 }

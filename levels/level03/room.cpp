@@ -13,21 +13,21 @@ using platform::Event;
 
 void Mgamecontainer3::main1Handler() {
   Clip& play = game();
-  // 1.
   enterScene();
-  // 2.
   showPlayBar();
   // The puzzle panel's mark goes with the panel, also when the lock's end
   // or its skip leads here.
   if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
-  // 3.
+  // The message panel, its close button and the button that opens it start
+  // hidden; the wall phone's language clip holds still.
   Clip& pop2 = play.mc("pop2");
   pop2.visible = false;
   showLanguage(pop2);
   play.child("cbtn").visible = false;
   play.child("popm1").visible = false;
   if (Clip* langu = dynamic_cast<Clip*>(play.find("mc3.mobile.langu"))) langu->stop();
-  // 4.
+  // Once the hack is done and its message read, the wall screen no longer
+  // shows the message.
   if (var("puzzle2") == 2 && var("puzzle20") == 1) {
     pop2.visible = false;
     showNamed("pop1", false);
@@ -35,7 +35,9 @@ void Mgamecontainer3::main1Handler() {
   }
   // The wall screen, once its message was read, stays in its place, dark.
   showNamed("screenRead", var("puzzle20") == 1 && !play.child("pop1").visible);
-  // 5. to 12. the hot spots
+  // The hot spots: the exit door's once the alarm is off, the alarm panel's
+  // until then, never the wall phone's; the others go once nothing is left to
+  // do there. The bypass device stands at its end once both plugs are in.
   if (var("puzzle6") == 0) showNamed("zoom7", false);
   showNamed("zoom3", false);
   if (var("puzzle6") == 1) showNamed("zoom6", false);
@@ -50,12 +52,13 @@ void Mgamecontainer3::main1Handler() {
     showNamed("mc10", false);
     showNamed("zoom8", false);
   }
-  // 13.
+  // The task panel opens on the first arrival.
   if (var("task1") < 1) {
     taskappearfun();
     setVar("task1", 1);
   }
-  // 14.
+  // The label scripts of the room's bypass device, wall phone, locker, alarm
+  // panel, exit door and wall screen.
   onLabel(play.mc("mc2"), "a1", &Mgamecontainer3::mc2fun1);
   onLabel(play.mc("mc2"), "a2", &Mgamecontainer3::mc2fun2);
   onLabel(play.mc("mc3"), "a1", &Mgamecontainer3::mc3fun1);
@@ -68,19 +71,22 @@ void Mgamecontainer3::main1Handler() {
   onLabel(play.mc("pop1"), "a1", &Mgamecontainer3::pop1fun1);
   onLabel(play.mc("pop1"), "a2", &Mgamecontainer3::pop1fun2);
   onLabel(play.mc("pop1"), "s1", &Mgamecontainer3::pop1s1fun2);
-  // 15.
+  // The progress milestones reached so far.
   loaderinc();
-  // 16.
+  // The power current runs once after the power lock opens, and the laser grid
+  // once after the alarm is off (then it takes no presses); later arrivals
+  // show both at their ends.
   onLabel(play.mc("currentpass_mc"), "a1", &Mgamecontainer3::currentfun1);
   onLabel(play.mc("currentpass_mc"), "a2", &Mgamecontainer3::currentfun2);
   onLabel(play.mc("laser"), "a1", &Mgamecontainer3::laserfun1);
   onLabel(play.mc("laser"), "a2", &Mgamecontainer3::laserfun2);
-  // 17.
+  // After the hack the wall screen offers its message until it is opened.
   if (var("puzzle2") == 2 && var("puzzle20") != 1) {
     MFun1();
     onPress(play.child("cbtn"), &Mgamecontainer3::pop2falfun);
   }
-  // 18. to 20.
+  // The bypass device and its hot spot show once the power lock is open;
+  // before that the "no power" sign stands in the device's place.
   if (var("puzzle1") == 0) {
     showNamed("mc2", false);
     showNamed("zoom2", false);
@@ -89,9 +95,10 @@ void Mgamecontainer3::main1Handler() {
     showNamed("mc2", true);
   }
   if (var("puzzle3") != 0) showNamed("mc3", false);
-  // 21.
+  // The room opens with no caption showing.
   showNamed("Mtxt", false);
-  // 22.
+  // A message opened and not closed before the player left is open again
+  // (after the lines above that hide it); closing it gives task 1.
   if (var("puzzle20") >= 1 && var("tasvar1") < 1) {
     play.child("cbtn").visible = true;
     pop2.visible = true;

@@ -13,40 +13,39 @@ using platform::Event;
 
 void Mgamecontainer4::main1Handler() {
   Clip& play = game();
-  // 1.
   enterScene();
   showPlayBar();
   if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
-  // 2.
+  // Fields held at these values on every entry: what they stand for counts as
+  // done from the start in this level.
   setVar("puzzle52", 1);
   setVar("puzzle53", 1);
   setVar("puzzle5", 2);
   setVar("puzzle7", 1);
-  // 3.
+  // The fuse box's label scripts.
   Clip& box = play.mc("mc3");
   onLabel(box, "a1", &Mgamecontainer4::mc3fun1);
   onLabel(box, "a2", &Mgamecontainer4::mc3fun2);
   onLabel(box, "a3", &Mgamecontainer4::mc3fun3);
   onLabel(box, "s1", &Mgamecontainer4::mc3s1fun1);
   onLabel(box, "s2", &Mgamecontainer4::mc3s2fun1);
-  // 4.
+  // The task panel opens on the first arrival.
   if (var("task1") == 0) {
     taskappearfun();
     setVar("task1", 1);
   }
-  // 5.
+  // The ladder can be taken from the room.
   Clip& ladder = play.mc("ladder");
   offerPickup(&ladder, 2, 13, "puzzle20");
-  // 6.
+  // The ending cut-scene waits hidden until the last task panel is closed.
   armCutscene();
-  // 7.
   onLabel(play.mc("mc1"), "a1", &Mgamecontainer4::mc1fun1);
   onLabel(play.mc("mc1"), "a2", &Mgamecontainer4::mc1fun2);
   onLabel(play.mc("mc2"), "a1", &Mgamecontainer4::mc2fun1);
   onLabel(play.mc("mc2"), "a2", &Mgamecontainer4::mc2fun2);
-  // 8.
+  // From the Power Switch's fitting until the ladder is at the vent, the
+  // vent's caption tells how to reach it.
   if (var("puzzle11") >= 1 && var("puzzle10") == 0) MFun10();
-  // 9.
   Clip& vent = play.mc("mc10");
   onLabel(vent, "a1", &Mgamecontainer4::mc10fun1);
   onLabel(vent, "a2", &Mgamecontainer4::mc10fun2);
@@ -66,9 +65,10 @@ void Mgamecontainer4::main1Handler() {
   onLabel(panel, "a1", &Mgamecontainer4::mc11fun1);
   onLabel(panel, "a2", &Mgamecontainer4::mc11fun2);
   onLabel(panel, "s1", &Mgamecontainer4::mc11s1fun1);
-  // 11.
+  // With both Fuses in, the fuse box stands at "a2", its code lock.
   if (var("puzzle40") == 1 && var("puzzle41") == 1) box.gotoAndStop("a2");
-  // 12. the hot spots
+  // A device's hot spot goes once nothing is left to do there ("zoom5" never
+  // shows, its field being held above).
   if (var("puzzle1") >= 2) showNamed("zoom1", false);
   if (var("puzzle28") == 1 && var("puzzle50") == 1 && var("puzzle51") == 1 && var("puzzle52") == 1 &&
       var("puzzle53") == 1)
@@ -80,11 +80,12 @@ void Mgamecontainer4::main1Handler() {
   // Switch is in, the room's socket shows it.
   showNamed("zoom7", var("puzzle11") == 0);
   if (DisplayObject* fitted = play.mc("mc7").getChildByName("switch")) fitted->visible = var("puzzle11") >= 1;
-  // 13.
+  // The room's scanner no longer shows the lever once it is taken.
   if (var("puzzle24") >= 1) {
     if (DisplayObject* lever = scanner.getChildByName("oc")) lever->visible = false;
   }
-  // 14.
+  // Once the scanner has run, the socket's air is gone, and the first time a
+  // caption says the socket can take power.
   if (var("puzzle17") >= 1) {
     if (DisplayObject* air = play.mc("mc7").getChildByName("air")) air->visible = false;
     if (var("puzzle59") == 0) {

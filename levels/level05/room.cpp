@@ -12,32 +12,36 @@ using platform::Event;
 
 void Mgamecontainer5::main1Handler() {
   Clip& play = game();
-  // 1.
   enterScene();
-  // 2.
   showPlayBar();
   if (mcGamePlayUI) hud().child("walkbtn1").visible = false;
+  // The transfer puzzle's hot spot waits for the hologram, whose script shows
+  // it.
   showNamed("zoom5", false);
-  // 3.
+  // The keypad is offered once the second capsule powers it, until its code
+  // is in.
   showNamed("zoom6", var("puzzle24") >= 1 && var("puzzle6") < 1);
   // The keypad says it has no power until the second capsule powers it.
   if (auto* keypadPicture = dynamic_cast<Clip*>(game().getChildByName("keypadpic")))
     keypadPicture->gotoAndStop(var("puzzle24") >= 1 ? 2 : 1);
-  // 4.
+  // The ending's clip shows once task 3 is complete; the intro's goes once it
+  // has been seen.
   Clip& outro = play.mc("cutscene1");
   outro.visible = var("tasvar3") >= 1;
   Clip& intro = play.mc("cutscene");
   if (var("puzzle29") >= 1) intro.visible = false;
-  // 5.
+  // The room's view of the box shows once the box is open and the Blade taken.
   if (var("puzzle15") >= 1 && var("puzzle1") >= 1) showNamed("mc1", true);
-  // 6.
+  // A close-up's hot spot goes once nothing is left to do there: the box
+  // emptied, the drone's capsule taken, the charger's capsule taken, the
+  // switch panel holding the second capsule.
   showNamed("zoom1", !(var("puzzle1") >= 2 && var("puzzle15") >= 1));
   showNamed("zoom2", var("puzzle2") < 3);
   showNamed("zoom4", var("puzzle10") < 1);
   showNamed("zoom3", var("puzzle24") < 1);
-  // 7.
+  // The hint passes over the charger once the robot is charged or the
+  // transfer puzzle is solved.
   if (var("puzzle4") >= 2 || var("puzzle22") >= 1) seeHintArr.setAt(4, 1);
-  // 8.
   Clip& box = play.mc("mc1");
   onLabel(box, "a1", &Mgamecontainer5::mc1fun1);
   onLabel(box, "a2", &Mgamecontainer5::mc1fun2);
@@ -65,7 +69,7 @@ void Mgamecontainer5::main1Handler() {
   onLabel(charger, "a1", &Mgamecontainer5::mc4fun1);
   onLabel(charger, "a2", &Mgamecontainer5::mc4fun2);
   onLabel(charger, "a3", &Mgamecontainer5::mc4fun3);
-  // 9.
+  // The keypad solved, the room hides the transfer puzzle's hot spot.
   if (var("puzzle6") >= 1) showNamed("zoom5", false);
 }
 

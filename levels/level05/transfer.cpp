@@ -80,7 +80,7 @@ void Mgamecontainer5::zoom12Handler() { game().gotoAndStop("zoom5"); }
 
 void Mgamecontainer5::mc5fun1() {
   Clip* p = puzzle();
-  // 1.
+  // The puzzle panel takes the place of the HUD and the item bar.
   if (mcGamePlayUI) mcGamePlayUI->visible = false;
   if (mcContent) mcContent->visible = false;
   if (_mcScrollbar) _mcScrollbar->visible = false;
@@ -88,12 +88,13 @@ void Mgamecontainer5::mc5fun1() {
   videoID1 = 1;
   rest(p);
   if (!p) return;
-  // 2.
+  // A solved puzzle goes straight to its end.
   if (var("puzzle5") >= 3) {
     p->gotoAndStop("a4");
     return;
   }
-  // 3.
+  // The start: lamps "i1" and "i2" lit, every slot holding its starting piece
+  // upright and taking presses.
   for (int k = 1; k <= 4; ++k)
     if (Clip* lamp = childClip(p, "i" + std::to_string(k))) lamp->gotoAndStop(k <= 2 ? 2 : 1);
   for (int k = 1; k <= 6; ++k) {
@@ -102,9 +103,9 @@ void Mgamecontainer5::mc5fun1() {
     setPiece(s, deArr.at(static_cast<std::size_t>(k)).toInt(), kUpright);
     onPress(*s, &Mgamecontainer5::onclcikmc5Fun);
   }
-  // 4.
+  // The rotator empty and facing slot 1, its buttons armed.
   callFFun1();
-  // 5.
+  // The panel's skip and reset are armed for this puzzle.
   startpuzz1();
 }
 

@@ -26,21 +26,20 @@ void Mgamecontainer6::zoom8Handler() {
 void Mgamecontainer6::mc8fun1() {
   Clip* b = board();
   if (!b) return;
-  // 1.
+  // The puzzle panel takes the place of the HUD and the item bar.
   store("saved", "saved");
   if (mcGamePlayUI) mcGamePlayUI->visible = false;
   if (mcContent) mcContent->visible = false;
   if (_mcScrollbar) _mcScrollbar->visible = false;
   if (puzzle_design) puzzle_design->visible = true;
-  // 2.
   enabletrue();
   b->stop();
-  // 3.
+  // A solved board goes on to "a2", which returns to the cabinet.
   if (var("puzzle20") >= 1) {
     b->gotoAndStop("a2");
     return;
   }
-  // 4. A fresh board has no block selected.
+  // A fresh board has no block selected.
   sr1 = 0;
   startpuzz();
   for (int k = 1; k <= 10; ++k)
@@ -99,9 +98,9 @@ void Mgamecontainer6::oncGGth(Event&) {
     endHold();
     return;
   }
-  // 1.
+  // A block already at the exit solves the puzzle before it moves.
   if (checkanss()) return;
-  // 2.
+  // One step in the arrow's direction: n1 up, n2 right, n3 down, n4 left.
   const double dx = sr2 == 2 ? sr3 : sr2 == 4 ? -sr3 : 0;
   const double dy = sr2 == 1 ? -sr3 : sr2 == 3 ? sr3 : 0;
   block->x += dx;
@@ -112,7 +111,7 @@ void Mgamecontainer6::oncGGth(Event&) {
     block->y -= dy;
     endHold();
   };
-  // 3. the walls
+  // A step into a wall is taken back and ends the hold.
   for (int k = 1; k <= 4; ++k) {
     DisplayObject* wall = b->getChildByName("hit" + std::to_string(k));
     if (wall && block->hitTestObject(*wall)) {
@@ -121,7 +120,7 @@ void Mgamecontainer6::oncGGth(Event&) {
       return;
     }
   }
-  // 4. the facing edge of every other block
+  // So is a step onto the facing edge of any other block.
   const char* facing = sr2 == 1 ? "h3" : sr2 == 3 ? "h1" : sr2 == 2 ? "h4" : "h2";
   for (int k = 1; k <= 10; ++k) {
     if (k == sr1) continue;

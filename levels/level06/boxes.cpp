@@ -99,11 +99,11 @@ void Mgamecontainer6::pressBeforeClue(Event& e) {
 void Mgamecontainer6::btn_funpuz323(Event& e) {
   auto* button = dynamic_cast<Clip*>(e.currentTarget);
   if (!button || button->name.size() < 2) return;
-  // 1.
   playsound("Marrowsnd");
   stNO = std::stoi(button->name.substr(1));
   button->gotoAndStop(2);
-  // 2.
+  // The next button of the order moves the count on; any other press starts
+  // the order over, without counting as its first button.
   if (arraymain2.at(static_cast<std::size_t>(countpuz32)).toText() == button->name)
     ++countpuz32;
   else
@@ -112,7 +112,8 @@ void Mgamecontainer6::btn_funpuz323(Event& e) {
 }
 
 void Mgamecontainer6::checkfunpuz32() {
-  // 3.
+  // The pressed button shows for 100 ms with input off; input stays off once
+  // the order is complete.
   enablefalse();
   platform::Handle<Mgamecontainer6> self(this);
   const int pressed = stNO;
@@ -122,7 +123,7 @@ void Mgamecontainer6::checkfunpuz32() {
     if (level->countpuz32 != 10) level->enabletrue();
     if (Clip* button = level->sceneClip(("mc10.a" + std::to_string(pressed)).c_str())) button->gotoAndStop(1);
   });
-  // 4.
+  // All nine in order: 400 ms later the box opens on the Saw.
   if (countpuz32 == 10) {
     enablefalse();
     after(400, [self] {
@@ -134,7 +135,7 @@ void Mgamecontainer6::checkfunpuz32() {
       level->playsoundk("wodbox");
     });
   }
-  // 5.
+  // The bar shows how much of the order is in.
   if (Clip* bar = sceneClip("mc10.lbar")) bar->gotoAndStop(countpuz32);
 }
 

@@ -20,23 +20,23 @@ void Mgamecontainer6::roomScreen() {
 
 void Mgamecontainer6::main1Handler() {
   Clip& play = game();
-  // 1. and 2.
   roomScreen();
   hideAt("zoom5");
-  // 3.
+  // The task panel opens on the first arrival.
   if (var("task1") < 1) {
     taskappearfun();
     setVar("task1", 1);
   }
-  // 4.
+  // The way to the second room opens with the card reader, whose hot spot
+  // then goes.
   hideAt("main2");
   if (var("puzzle4") >= 1) {
     hideAt("zoom4");
     showAt("main2");
   }
-  // 5.
+  // The hint passes over the card reader once the Tape recorder is taken.
   if (var("puzzle7") >= 1) seeHintArr.setAt(5, 1);
-  // 6.
+  // The hot spots of emptied or finished close-ups go.
   if (var("puzzle1") >= 1) {
     hideAt("mc1");
     hideAt("zoom1");
@@ -44,7 +44,8 @@ void Mgamecontainer6::main1Handler() {
   if (var("puzzle2") >= 2) hideAt("zoom2");
   if (var("puzzle19") >= 1) hideAt("zoom3");
   if (var("puzzle22") >= 1) hideAt("zoom11");
-  // 7. The exit door comes into view once, then stands as its openers left it.
+  // The exit door comes into view once the valves are set, then stands as
+  // its Openers left it.
   hideAt("zoom12");
   Clip& door = play.mc("mc12");
   if (var("puzzle22") >= 1 && var("puzzle16") < 1) {
@@ -56,7 +57,6 @@ void Mgamecontainer6::main1Handler() {
     door.gotoAndStop(used >= 2 ? "a3" : used == 1 ? "a2" : "a1");
     showAt("zoom12");
   }
-  // 8.
   Clip& lock = play.mc("mc2");
   onLabel(lock, "a1", &Mgamecontainer6::mc2fun1);
   onLabel(lock, "a2", &Mgamecontainer6::mc2fun2);
@@ -75,19 +75,19 @@ void Mgamecontainer6::main1Handler() {
 
 void Mgamecontainer6::main2Handler() {
   Clip& play = game();
-  // 1.
   roomScreen();
-  // 2. Its first inner view is counted as seen.
+  // The Saw's rules also test `ipuzzle1`, which nothing else in the level
+  // sets: from the first arrival here they wait for the Tv and the Tape
+  // recorder only.
   setVar("ipuzzle1", 1);
   setVar("ipuzzle1", 2);
-  // 3.
+  // The Saw taken, the button box and the clue have nothing left to give.
   if (var("puzzle10") >= 3) {
     hideAt("zoom10");
     hideAt("zoom9");
   }
-  // 4.
+  // The hint passes over the clue once it has been opened.
   if (var("puzzle9") >= 1) seeHintArr.setAt(9, 1);
-  // 5.
   Clip& cabinet = play.mc("mc7");
   onLabel(cabinet, "a1", &Mgamecontainer6::mc7fun1);
   onLabel(cabinet, "a2", &Mgamecontainer6::mc7fun2);
@@ -102,7 +102,8 @@ void Mgamecontainer6::main2Handler() {
     onLabel(*picture, "a1", &Mgamecontainer6::mc7puzz61fun1);
     onLabel(*picture, "a2", &Mgamecontainer6::mc7puzz61fun2);
   }
-  // 6. and 7.
+  // The Steel batons taken, their picture and hot spot go; the cabinet's hot
+  // spot goes once the Tape recorder and the Tv are taken.
   if (var("puzzle6") >= 1) {
     hideAt("obj8");
     hideAt("zoom6");

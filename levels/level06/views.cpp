@@ -31,11 +31,10 @@ void Mgamecontainer6::imc2fun2() {
   Clip* tv = sceneClip("imc2");
   if (!tv) return;
   tv->stop();
-  // 1.
+  // The caption says there are two Magnets inside.
   MFun15();
-  // 2. The Saw comes back while the other device is still to be cut.
+  // The Saw comes back while the other device is still to be cut.
   if (var("ipuzzle1") < 1 || var("ipuzzle2") < 1 || var("ipuzzle3") < 1) visibletrue(7);
-  // 3. and 4.
   offerPickup(childClip(tv, "obj9"), 3, 9, "ipuzzle2", 2);
   offerPickup(childClip(tv, "obj8"), 2, 9, "puzzle13");
 }

@@ -39,24 +39,22 @@ class languagepanel_mc1 : public Clip {
   void selectLanguageFun(Event& e) {
     GameShell* shell = GameShell::instance();
     if (!shell || !e.currentTarget) return;
-    // 1, 2.
     std::string k = e.currentTarget->name.substr(1);
     int index = Value(k).toInt();
     shell->Langstr = k;
     shell->Language = LanguageArray.at(static_cast<std::size_t>(index)).toText();
     shell->putKey("Langstr");
     shell->putKey("Language");
-    // 3. From here on the stored index is a number.
+    // From here on the stored index is a number.
     shell->str3 = index;
     if (shell->sharedobj3.isObject()) {
       shell->sharedobj3.set("str3", index);
       shell->sharedobj3.set("Langstr", index);
     }
-    // 4, 6.
     shell->btnSoundFun();
     resetFrames();
     mc("l" + k).gotoAndStop(2);
-    // 7.
+    // The panel's own texts in the language just chosen.
     vortalis::showLanguage(mc("lang_btn"));
     vortalis::showLanguage(mc("_atext"));
     vortalis::showLanguage(mc("Titlecontinue").mc("txt1"));

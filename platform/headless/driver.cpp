@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -289,6 +290,9 @@ struct Driver::Impl {
   std::vector<std::string> playedEarlier;   // started since the mark, before a restart
   std::size_t openedMark = 0, eventMark = 0, cloudMark = 0;
 
+  // The names of the level fields already warned of as missing from the save record.
+  std::set<std::string> unsavedWarned;
+
   // ---- lifetime ----
 
   // A new runtime and app; wallStartMs continues the wall clock of a run before.
@@ -307,6 +311,16 @@ struct Driver::Impl {
     options.services = &services.attach(*rt);
     options.namedAddressesOnly = true;
     act("launch", [this] { app->launch(*rt, options); });
+  }
+
+  // After each line: a level field that the game changed and that the level's
+  // save record would not give back is lost when the player leaves and comes
+  // back. Each is warned of once, with the line after which it was found.
+  void checkSaved(int lineNo) {
+    if (!rt || !app || exited) return;
+    for (const std::string& field : app->unsavedLevelFields())
+      if (unsavedWarned.insert(field.substr(0, field.find(' '))).second)
+        rt->warn("after line " + std::to_string(lineNo) + " the level's save record does not keep the field " + field);
   }
 
   void shutdown() {
@@ -1020,6 +1034,7 @@ int Driver::Impl::run(std::string_view script) {
     try {
       quitOnSignal();
       if (!quitBy) runLine(line);
+      if (!quitBy) checkSaved(lineNo);
     } catch (const LineFailure& f) {
       why = f.why;
     } catch (const std::exception& e) {

@@ -149,7 +149,9 @@ TEST_P(EarnPanelTest, EachTextOfTheEarnPanelIsItsOwnAndReadable) {
     std::string where;
     for (const auto& n : names) where += " " + n;
     EXPECT_EQ(names.size(), 1u) << code << ": \"" << shown << "\" shown by" << where;
-    if (std::string(code) != "english") EXPECT_NE(shown, "Earn coins") << where;
+    if (std::string(code) != "english") {
+      EXPECT_NE(shown, "Earn coins") << where;
+    }
   }
   std::vector<platform::DisplayObject*> clips;
   for (int k = 1; k <= 8; ++k) clips.push_back(&panel.child("LEtxt" + std::to_string(k)));
@@ -449,7 +451,7 @@ class GiftTest : public EconomyTest {
   std::string timer(const std::string& path) {
     std::string t;
     for (const char* part : {"Ttxt1", "Ttxt2", "Ttxt3"})
-      t += "[" + dynamic_cast<platform::TextField*>(shell().find(path + "." + part))->text + "]";
+      t += "[" + present(dynamic_cast<platform::TextField*>(shell().find(path + "." + part)), path + "." + part).text + "]";
     return t;
   }
 };

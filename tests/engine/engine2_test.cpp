@@ -714,7 +714,9 @@ TEST(FinishTest, StarsAndScoreFromThePlayTime) {
 
 TEST_F(PlayTest, TheLastTaskEndsTheLevelWithStarsScoreAndAnEmptyRecord) {
   start();
+  // A game at 900 seconds, as its clock would have saved it.
   level().timeCount = 900;
+  level().store("timeCount", 900);
   call([&] {
     level().setVar("tasvar3", 1);
     level().taskappearfun();

@@ -9,18 +9,21 @@ using platform::Clip;
 TEST_F(EngineTest, HandOverShowsTheTitlePageAndAStandaloneHostHasDefaults) {
   enterLevel();
   EXPECT_EQ(gameMc().currentLabel(), "start");
-  EXPECT_TRUE(host->parentContainer.refersTo(&shell()));
-  EXPECT_TRUE(host->bbj.sameRef(shell().games[kLevel]));
-  EXPECT_EQ(host->obj.get("ycon"), Value(true));
+  vortalis::LevelHost& handedOver = present(host.get(), "the level host");
+  EXPECT_TRUE(handedOver.parentContainer.refersTo(&shell()));
+  EXPECT_TRUE(handedOver.bbj.sameRef(shell().games[kLevel]));
+  EXPECT_EQ(handedOver.obj.get("ycon"), Value(true));
 
-  std::shared_ptr<vortalis::LevelHost> alone;
-  call([&] { alone = rt().classes().create<vortalis::LevelHost>("LevelHost"); });
-  EXPECT_TRUE(alone->parentContainer.refersTo(alone.get()));
-  EXPECT_TRUE(alone->bbj.isObject());
-  EXPECT_EQ(alone->bbj.keys().size(), 0u);
-  EXPECT_EQ(alone->Language, "english");
-  EXPECT_EQ(alone->WalkThrough_url_no, 1);
-  EXPECT_EQ(alone->engine()->gameMc->currentLabel(), "add");
+  std::shared_ptr<vortalis::LevelHost> made;
+  call([&] { made = rt().classes().create<vortalis::LevelHost>("LevelHost"); });
+  vortalis::LevelHost& alone = present(made.get(), "a level host made alone");
+  EXPECT_TRUE(alone.parentContainer.refersTo(&alone));
+  EXPECT_TRUE(alone.bbj.isObject());
+  EXPECT_EQ(alone.bbj.keys().size(), 0u);
+  EXPECT_EQ(alone.Language, "english");
+  EXPECT_EQ(alone.WalkThrough_url_no, 1);
+  vortalis::LevelEngine& engine = present(alone.engine(), "the lone host's level engine");
+  EXPECT_EQ(present(engine.gameMc.get(), "the lone host's play clip").currentLabel(), "add");
 }
 
 TEST_F(EngineTest, PlayWithoutAGameStartsAFreshRecordThatTheShellAdopts) {
@@ -33,7 +36,7 @@ TEST_F(EngineTest, PlayWithoutAGameStartsAFreshRecordThatTheShellAdopts) {
   EXPECT_EQ(gameMc().currentLabel(), "main1");
   Value record = level().data();
   EXPECT_TRUE(record.sameRef(shell().games[kLevel]));
-  EXPECT_FALSE(record.sameRef(host->bbj));
+  EXPECT_FALSE(record.sameRef(present(host.get(), "the level host").bbj));
   EXPECT_EQ(record.get("saved"), Value("saved"));
   EXPECT_EQ(record.get("labelname"), Value("main1"));
   EXPECT_EQ(record.get("inven34").length(), 0u);
@@ -122,8 +125,10 @@ TEST_F(EngineTest, ContinueRestoresTheGameInProgressIntoTheSameRecord) {
   EXPECT_EQ(level().var("incval"), 0);  // never stored: comes back as 0
   EXPECT_TRUE(level().invFrameHint.sameRef(saved.get("invFrameHint")));
   play("expect visible @level.mcContent.mcContainer.i2\nexpect hidden @level.mcContent.mcContainer.i3\n");
-  EXPECT_EQ(gameMc().find("mcContent.mcContainer.i1")->name, "i1");
-  EXPECT_EQ(dynamic_cast<Clip*>(gameMc().find("mcContent.mcContainer.i1"))->currentFrame(), 5);
+  Clip& slot = present(dynamic_cast<Clip*>(gameMc().find("mcContent.mcContainer.i1")),
+                       "the clip mcContent.mcContainer.i1");
+  EXPECT_EQ(slot.name, "i1");
+  EXPECT_EQ(slot.currentFrame(), 5);
   play("wait 1000\n");
   EXPECT_EQ(saved.get("timeCount"), Value(43));
 }
@@ -158,9 +163,10 @@ TEST_F(EngineTest, ARepeatedHandOverReturnsToTheTitlePageWithTheSharedRecord) {
   toPlay();
   play("tap @level.zoom1\nwait 2000\n");
   Value record = level().data();
-  call([&] { host->getAccess(&shell(), Value::object(), "french", kLevel); });
+  vortalis::LevelHost& handedOver = present(host.get(), "the level host");
+  call([&] { handedOver.getAccess(&shell(), Value::object(), "french", kLevel); });
   EXPECT_EQ(gameMc().currentLabel(), "start");
-  EXPECT_EQ(host->Language, "french");
+  EXPECT_EQ(handedOver.Language, "french");
   toPlay(true);
   EXPECT_EQ(gameMc().currentLabel(), "zoom1");
   EXPECT_TRUE(level().data().sameRef(record));
@@ -176,7 +182,7 @@ TEST_F(EngineTest, TasksTickOnceAndClosingAfterTheFinalTaskStartsTheEnd) {
   });
   Clip& panel = gameMc().mc("taskcompl");
   EXPECT_TRUE(panel.visible);
-  EXPECT_EQ(dynamic_cast<Clip*>(panel.find("mpan.Tbtn"))->currentFrame(), 2);
+  EXPECT_EQ(present(dynamic_cast<Clip*>(panel.find("mpan.Tbtn")), "the clip mpan.Tbtn").currentFrame(), 2);
   // The tick animates; its end moves the state to 2.
   EXPECT_EQ(level().var("tasvar1"), 1);
   EXPECT_TRUE(panel.mc("a1").mc("a1").isPlaying());
@@ -198,7 +204,7 @@ TEST_F(EngineTest, TasksTickOnceAndClosingAfterTheFinalTaskStartsTheEnd) {
     level().setVar("tasvar3", 1);
     level().taskappearfun();
   });
-  EXPECT_EQ(dynamic_cast<Clip*>(panel.find("mpan.Tbtn"))->currentFrame(), 3);
+  EXPECT_EQ(present(dynamic_cast<Clip*>(panel.find("mpan.Tbtn")), "the clip mpan.Tbtn").currentFrame(), 3);
   play("tap @level.taskcompl.btclose\n");
   EXPECT_FALSE(panel.visible);
   EXPECT_TRUE(level().level_comps->visible);

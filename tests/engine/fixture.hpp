@@ -113,7 +113,7 @@ class EngineTest : public shell_test::ShellTest {
     });
   }
   vortalis::LevelEngine& level() { return present(present(host.get(), "the level host").engine(), "the level engine"); }
-  platform::Clip& gameMc() { return *level().gameMc.get(); }
+  platform::Clip& gameMc() { return present(level().gameMc.get(), "the level's play clip"); }
   // Runs code as a callback of the runtime (scripts it attaches then run).
   template <typename F>
   void call(F fn) {

@@ -34,7 +34,9 @@ class Level01HintsTest : public Level01Test {
   // Checks what is on screen against the row.
   void expectShown(const HintRow& r) {
     std::string where = std::string(r.scene) + " frame " + std::to_string(r.frame);
-    if (r.shows == Shows::GoTo || r.shows == Shows::Scan) EXPECT_EQ(playClip().currentLabel(), "main1") << where;
+    if (r.shows == Shows::GoTo || r.shows == Shows::Scan) {
+      EXPECT_EQ(playClip().currentLabel(), "main1") << where;
+    }
     expectHint(r, where);
   }
   double coins() { return shell().TotalHintCount; }

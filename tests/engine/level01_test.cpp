@@ -345,7 +345,9 @@ TEST_F(Level01View, TheContactPopupHidesTheMenuItOpensFrom) {
     ASSERT_TRUE(panel.visible);
     for (int k = 0; k < panel.numChildren(); ++k) {
       const platform::DisplayObject* o = panel.getChildAt(k);
-      if (o->visible) EXPECT_TRUE(inside(o->visibleBounds(), popup)) << o->name;
+      if (o->visible) {
+        EXPECT_TRUE(inside(o->visibleBounds(), popup)) << o->name;
+      }
     }
     EXPECT_TRUE(inside(panel.visibleBounds(), popup));
   });

@@ -167,7 +167,9 @@ TEST_F(Level10Panels, CaptionThreeSendsThePoweredPanelsPlayerToTheRodsUntilTheyW
     go("zoom5", 100);
     auto& caption = clip("Mtxt");
     EXPECT_EQ(caption.visible, c.caption);
-    if (c.caption) EXPECT_EQ(caption.currentFrame(), c.frame);
+    if (c.caption) {
+      EXPECT_EQ(caption.currentFrame(), c.frame);
+    }
     play("wait 2600\n");
     EXPECT_FALSE(clip("Mtxt").visible);
   }

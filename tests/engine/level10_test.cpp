@@ -136,8 +136,8 @@ TEST_F(Level10, TheCabinetLeadsToTheSwitchPanelAndTheRodsAndTheVentAreSeenOnce) 
 // The strip's slots and its scroll bar lie side by side, so no item name is
 // cut by the bar; the level's music is its own "MsoundBg".
 TEST_F(Level10, TheStripsSlotsClearTheScrollBarAndTheMusicPlays) {
-  platform::Rect slot = room().mcContent->find("mcContainer.i1")->getBounds();
-  platform::Rect bar = room()._mcScrollbar->getBounds();
+  platform::Rect slot = present(present(room().mcContent.get(), "the strip").find("mcContainer.i1"), "the first slot").getBounds();
+  platform::Rect bar = present(room()._mcScrollbar.get(), "the strip's scroll bar").getBounds();
   EXPECT_LE(slot.right(), bar.x);
   play("expect played MsoundBg\n");
 }

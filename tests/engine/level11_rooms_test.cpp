@@ -244,7 +244,9 @@ TEST_F(Level11Rooms, ElevenPartsAreCountedWhereverTheyLieAndTheAlienIsAssembled)
   call([&] {
     for (int k = 1; k <= 34; ++k) {
       auto* s = dynamic_cast<platform::Clip*>(room().mcContent->find("mcContainer.i" + std::to_string(k)));
-      if (s && s->visible) EXPECT_TRUE(s->currentFrame() != 4 && s->currentFrame() != 16) << "slot " << k;
+      if (s && s->visible) {
+        EXPECT_TRUE(s->currentFrame() != 4 && s->currentFrame() != 16) << "slot " << k;
+      }
     }
   });
   // The lock opened as its view leaves it: the card taken in the compartment's view.

@@ -56,7 +56,7 @@ class ShippedLevelTest : public EngineTest {
     auto* host = dynamic_cast<vortalis::LevelHost*>(shell().levelHost());
     return present(present(host, "the level host").engine(), "the level engine");
   }
-  platform::Clip& playClip() { return *room().gameMc.get(); }
+  platform::Clip& playClip() { return present(room().gameMc.get(), "the level's play clip"); }
   // Straight into a scene, as a resumed game, a hint's jump or a hot spot
   // would; its clips then settle for settleMs.
   void go(const char* label, int settleMs = 0) {

@@ -262,6 +262,53 @@ TEST_F(LayoutTest, TextsThatOverlapAreNamedUnlessTheLowerOneIsUnderAPanel) {
   EXPECT_EQ(found, std::vector<std::string>{}) << "the dim text is under an opaque panel: nobody reads it";
 }
 
+// Checking a panel, its text over a text around it is the panel's fault,
+// whichever of the two is drawn last; texts around it are not its own.
+TEST_F(LayoutTest, APanelsTextOverATextOutsideThePanelIsNamed) {
+  struct Case {
+    bool panelDrawnLast;
+    double outsideX, outsideY;  // where the text outside the panel lies
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {true, 100, 100, true},    // the panel's text lies over the other
+      {false, 100, 100, true},   // the other lies over the panel's text
+      {true, 100, 400, false},   // apart
+  };
+  for (const Case& c : cases) {
+    auto text = [this](const char* name, double x, double y) {
+      auto t = make<DisplayObject>("LBare");
+      t->name = name;
+      t->x = x;
+      t->y = y;
+      return t;
+    };
+    auto panel = make("LHolder");
+    panel->name = "panel";
+    panel->x = 130;
+    panel->y = 100;
+    panel->addChild(text("label", 20, 10));
+    auto outside = text("outside", c.outsideX, c.outsideY);
+    // A second text around the panel, over the first: not the panel's to answer for.
+    auto around = text("around", c.outsideX + 40, c.outsideY + 5);
+    Stage& stage = rt->stage();
+    if (!c.panelDrawnLast) stage.addChild(panel);
+    stage.addChild(outside);
+    stage.addChild(around);
+    if (c.panelDrawnLast) stage.addChild(panel);
+
+    TextRenderer renderer;
+    LayoutChecker checker(renderer);
+    std::vector<std::string> found;
+    for (const LayoutProblem& p : checker.check(stage, *panel)) found.push_back(p.name + " " + p.what);
+    SCOPED_TRACE(::testing::PrintToString(found));
+    EXPECT_EQ(mentions(found, "@stage.panel.label", "overlaps the text of @stage.outside"), c.overlaps);
+    EXPECT_FALSE(mentions(found, "@stage.outside", "overlaps"));
+    EXPECT_FALSE(mentions(found, "@stage.around", "overlaps"));
+    for (DisplayObject* o : {static_cast<DisplayObject*>(panel.get()), outside.get(), around.get()}) stage.removeChild(o);
+  }
+}
+
 TEST_F(LayoutTest, ObjectsPartlyOffTheStageAreNamedButParkedOrHiddenOnesAreNot) {
   Clip* s = place("LEdges");
   auto found = problems(*s);

@@ -303,6 +303,7 @@ TEST(SoundDesignsTest, ABadRowIsNamedAndLeftOut) {
   platform::SoundDesigns twice = parseSoundDesigns("a\tclick\na\tdoor\n", "t.tsv");
   ASSERT_EQ(twice.errors.size(), 1u);
   EXPECT_EQ(twice.errors[0], "t.tsv:2: a: a second row for this name");
+  ASSERT_NE(twice.find("a"), nullptr);
   EXPECT_EQ(twice.find("a")->family, SoundFamily::Click) << "the first row holds";
   platform::SoundDesigns full = parseSoundDesigns("m\tmusic\tkey=Bb mode=minor bpm=90 bars=2 seed=3 gain=0.5\r\n", "t");
   ASSERT_TRUE(full.errors.empty()) << full.errors[0];

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -318,6 +319,100 @@ TEST_F(StorageTest, FailedAtomicWriteKeepsTheOldStateAndCleansUp) {
     EXPECT_FALSE(writeFileAtomic(dir_ / "file", bytesOf({4})));
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Storage(dir_).readBytes("file"), bytes);
+  }
+}
+
+// The real file system calls, each logged as "call file" with the file's name
+// in its folder ("<temp>" for a temporary of an atomic write). The call named
+// `failing` fails instead ("sync <temp>" for the temporary's flush, "sync folder"
+// for the folder's); a failing close still closes.
+class RecordingOps : public FileOps {
+ public:
+  std::vector<std::string> log;
+  std::string failing;
+
+  int createTemporary(std::string& pathTemplate) override {
+    int fd = fails("create <temp>") ? -1 : FileOps::createTemporary(pathTemplate);
+    if (fd >= 0) files_[fd] = nameOf(pathTemplate);
+    return fd;
+  }
+  bool write(int fd, std::span<const uint8_t> bytes) override {
+    return !fails("write " + files_[fd]) && FileOps::write(fd, bytes);
+  }
+  bool sync(int fd) override { return !fails("sync " + files_[fd]) && FileOps::sync(fd); }
+  bool close(int fd) override {
+    bool failed = fails("close " + files_[fd]);
+    return FileOps::close(fd) && !failed;
+  }
+  bool rename(const fs::path& from, const fs::path& to) override {
+    return !fails("rename " + nameOf(from) + " " + nameOf(to)) && FileOps::rename(from, to);
+  }
+  bool unlink(const fs::path& path) override { return !fails("unlink " + nameOf(path)) && FileOps::unlink(path); }
+  bool syncFolder(const fs::path& folder) override { return !fails("sync folder") && FileOps::syncFolder(folder); }
+
+ private:
+  static std::string nameOf(const fs::path& p) {
+    std::string name = p.filename().string();
+    return isAtomicTemporary(name) ? "<temp>" : name;
+  }
+  // Logs the call; true when it is the one to fail.
+  bool fails(const std::string& call) {
+    log.push_back(call);
+    return call == failing;
+  }
+  std::map<int, std::string> files_;
+};
+
+// The new content is on the disk under the temporary name before it takes the
+// old one's place, and the new name is on the disk before the write counts as
+// done: a power cut at any moment leaves the old file or the new one.
+TEST_F(StorageTest, AnAtomicWriteFlushesTheTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+  RecordingOps ops;
+  Storage storage(dir_, ops);
+  ASSERT_TRUE(storage.writeObject("state", Value::object({{"a", 1}})));
+  EXPECT_EQ(ops.log, (std::vector<std::string>{"create <temp>", "write <temp>", "sync <temp>", "close <temp>",
+                                                "rename <temp> state", "sync folder"}));
+
+  // A file that can be made again (a screenshot) is replaced as atomically, unflushed.
+  ops.log.clear();
+  ASSERT_TRUE(writeFileAtomic(dir_ / "picture", bytesOf({1, 2}), false, ops));
+  EXPECT_EQ(ops.log, (std::vector<std::string>{"create <temp>", "write <temp>", "close <temp>", "rename <temp> picture"}));
+
+  ops.log.clear();
+  ASSERT_TRUE(storage.remove("state"));
+  EXPECT_EQ(ops.log, (std::vector<std::string>{"unlink state", "sync folder"}));
+}
+
+// A step that fails stops the write: before the rename the old file stays and
+// the temporary goes; after it the new file is in place, unconfirmed.
+TEST_F(StorageTest, AFailedStepOfAnAtomicWriteStopsItThere) {
+  const std::vector<uint8_t> old = bytesOf({1}), fresh = bytesOf({2, 2});
+  struct Case {
+    const char* failing;
+    std::vector<std::string> calls;
+    const std::vector<uint8_t>& left;
+  };
+  const Case cases[] = {
+      {"create <temp>", {"create <temp>"}, old},
+      {"write <temp>", {"create <temp>", "write <temp>", "close <temp>", "unlink <temp>"}, old},
+      {"sync <temp>", {"create <temp>", "write <temp>", "sync <temp>", "close <temp>", "unlink <temp>"}, old},
+      {"close <temp>", {"create <temp>", "write <temp>", "sync <temp>", "close <temp>", "unlink <temp>"}, old},
+      {"rename <temp> state",
+       {"create <temp>", "write <temp>", "sync <temp>", "close <temp>", "rename <temp> state", "unlink <temp>"},
+       old},
+      {"sync folder",
+       {"create <temp>", "write <temp>", "sync <temp>", "close <temp>", "rename <temp> state", "sync folder"},
+       fresh},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    ASSERT_TRUE(Storage(dir_).writeBytes("state", old));
+    RecordingOps ops;
+    ops.failing = c.failing;
+    EXPECT_FALSE(Storage(dir_, ops).writeBytes("state", fresh));
+    EXPECT_EQ(ops.log, c.calls);
+    EXPECT_EQ(Storage(dir_).readBytes("state"), c.left);
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"state"});
   }
 }
 

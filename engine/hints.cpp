@@ -107,6 +107,47 @@ void LevelEngine::hintFreePointer(int32_t n) {
   DummyHandVis();
 }
 
+bool LevelEngine::pickHint(std::span<const HintRow> rows) {
+  const std::string scene = game().currentLabel();
+  for (const HintRow& row : rows) {
+    if (row.scene && scene != row.scene) continue;
+    if (row.when && !row.when()) continue;
+    if (row.hint.shape == Hint::Shape::Run && !pickHint({row.hint.run, row.hint.runSize})) continue;
+    if (row.hint.shape == Hint::Shape::Glow && !hotspotHint(row.hint.n, row.hint.id)) continue;
+    giveHint(row.hint);
+    return true;
+  }
+  return false;
+}
+
+void LevelEngine::giveHint(const Hint& hint) {
+  switch (hint.shape) {
+    case Hint::Shape::GoTo:
+      hintGoTo(hint.n, hint.room);
+      break;
+    case Hint::Shape::Item:
+      hintItem(hint.n, hint.id);
+      break;
+    case Hint::Shape::Instruction:
+      hintInstruction(hint.n);
+      break;
+    case Hint::Shape::Pointer:
+      hintFreePointer(hint.n);
+      break;
+    case Hint::Shape::Back:
+      HEnterCom = true;
+      DownVisible();
+      break;
+    case Hint::Shape::Act:
+      if (hint.act) hint.act();
+      break;
+    case Hint::Shape::None:
+    case Hint::Shape::Glow:
+    case Hint::Shape::Run:
+      break;
+  }
+}
+
 void LevelEngine::ShowHintCheckzoom() {
   if (owned("ZSarrShownHint", std::to_string(levelNumber()) + std::to_string(zoomID)))
     showHint();

@@ -15,6 +15,8 @@ namespace level01 {
 using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
+using vortalis::Hint;
+using vortalis::HintRow;
 
 namespace {
 
@@ -39,8 +41,9 @@ void Mgamecontainer1::BghintFun(Event& e) {
 
 // ---- the room's decision --------------------------------------------------------------------
 
-// Once the character is met, the first row that holds; before that, and in
-// every other scene, the close-up decision.
+// Once the character is met, the first row that holds, then the first hot
+// spot still to visit; before that, and in every other scene, the close-up
+// decision.
 void Mgamecontainer1::HintCountFun1() {
   GlowVisFalseFun();
   HEnterCom = false;
@@ -48,13 +51,21 @@ void Mgamecontainer1::HintCountFun1() {
     conditionCheck();
     return;
   }
-  Clip& door = game().mc("door2");
-  if (door.currentFrame() == door.totalFrames()) return freePointer(32);
-  if (game().child("puzdemo").visible) return freePointer(31);
-  if (var("puzzle1") >= 1 && var("puzzle2") <= 1) return goTo(4);
-  if (var("puzzle2") >= 2 && var("puzzle3") < 2) return goTo(5);
-  if (var("puzzle4") >= 2 && var("puzzle5") < 4) return goTo(2);
-  if (var("puzzle5") >= 4 && var("puzzle6") < 4) return goTo(3);
+  const auto v = [this](const char* name) { return var(name); };
+  const HintRow rows[] = {
+      {"main1",
+       [this] {
+         Clip& door = game().mc("door2");
+         return door.currentFrame() == door.totalFrames();
+       },
+       Hint::pointer(32)},
+      {"main1", [this] { return game().child("puzdemo").visible; }, Hint::pointer(31)},
+      {"main1", [&] { return v("puzzle1") >= 1 && v("puzzle2") <= 1; }, Hint::goTo(4)},
+      {"main1", [&] { return v("puzzle2") >= 2 && v("puzzle3") < 2; }, Hint::goTo(5)},
+      {"main1", [&] { return v("puzzle4") >= 2 && v("puzzle5") < 4; }, Hint::goTo(2)},
+      {"main1", [&] { return v("puzzle5") >= 4 && v("puzzle6") < 4; }, Hint::goTo(3)},
+  };
+  if (pickHint(rows)) return;
   for (int k = 1; k <= hotspotCount; ++k) {
     DisplayObject* spot = game().getChildByName("zoom" + main1Arr.at(static_cast<std::size_t>(k)).toText());
     if (!spot || !spot->visible || seeHintArr.at(static_cast<std::size_t>(k)).toInt() != 0) continue;
@@ -73,124 +84,67 @@ void Mgamecontainer1::HintCountFun1() {
 
 void Mgamecontainer1::conditionCheck() {
   hintnewvar = true;
-  Clip& play = game();
-  const std::string scene = play.currentLabel();
-  const bool tutorial = !tutorialOver();
-  auto stateOf = [&play](const char* clip) {
-    Clip* c = childClip(&play, clip);
-    return c ? c->currentLabel() : std::string();
+  const auto v = [this](const char* name) { return var(name); };
+  const auto tutorial = [this] { return !tutorialOver(); };
+  // The state label of a close-up's clip.
+  const auto at = [this](const char* clip, const char* label) {
+    Clip* c = childClip(&game(), clip);
+    return (c ? c->currentLabel() : std::string()) == label;
   };
-  if (scene == "zoom1") {
-    if (var("puzzle1") == 0) return freePointer(2);
-    return backPointer();
-  }
-  if (scene == "zoom2") {
-    const std::string locker = stateOf("mc2");
-    if (locker == "a1") {
-      if (var("puzzle1") == 0) return goTo(1);
-      if (var("puzzle2") == 0) return itemHint(1, 1);
-    } else if (locker == "a2") {
-      if (var("puzzle2") <= 1) return freePointer(3);
-      return backPointer();
-    }
-    return;
-  }
-  if (scene == "zoom3") {
-    const std::string box = stateOf("mc3");
-    if (box == "a1") {
-      if (var("puzzle1") == 0) return goTo(1);
-      if (var("puzzle2") <= 1) return goTo(4);
-      if (var("puzzle3") == 0) return itemHint(2, 1);
-    } else if (box == "a3") {
-      return backPointer();
-    }
-    return;
-  }
-  if (scene == "zoom4") {
-    if (stateOf("mc4") == "a3") backPointer();
-    return;
-  }
-  if (scene == "zoom51" || scene == "zoom52") {
-    if (tutorial) {
-      if (hintcount < 1) {
-        freePointer(21);
-        hintcount = 1;
-        return;
-      }
-      return freePointer(20);
-    }
-    if (scene == "zoom51" && var("puzzle3") == 1) return instructionHint(101);
-    if (scene == "zoom52" && var("puzzle4") == 1) return instructionHint(100);
-    return;
-  }
-  if (scene == "zoom5") {
-    const std::string monitor = stateOf("mc5");
+  // The monitor's state, 0 to 3, or -1 in none of them.
+  const auto monitor = [&] {
     static const char* const states[] = {"a1", "a2", "a3", "a4"};
-    for (int k = 0; k < 4; ++k) {
-      if (monitor != states[k]) continue;
-      if (var("puzzle5") == k) freePointer(4);
-      return;
-    }
-    if (tutorial) return backPointer();
-    return goTo(3);
-  }
-  if (scene == "zoom6") {
-    if (var("puzzle5") != 4 && var("puzzle27") != 1) return goTo(2);
-    if (var("puzzle6") == 0) return freePointer(15);
-    if (tutorial && stateOf("mc6") == "a2") return revealHint("mc6");
-    if (var("puzzle6") == 1) return instructionHint(9);
-    if (var("puzzle6") == 2 || var("puzzle6") == 3) return freePointer(15);
-    if (var("puzzle1") == 0) return goTo(1);
-    if (var("puzzle2") <= 1) return goTo(4);
-    if (var("puzzle3") != 2) return goTo(5);
-    if (tutorial) return backPointer();
-    if (var("puzzle5") >= 4 && var("puzzle27") >= 1 && var("puzzle6") >= 4 && var("puzzle7") == 0) return goTo(7);
-    return;
-  }
-  if (scene == "zoom7") {
-    if (var("puzzle5") != 4 || var("puzzle27") != 1) return goTo(2);
-    if (var("puzzle6") != 4) return goTo(3);
-    if (tutorial) return revealHint("mc7");
-    if (var("puzzle7") == 0) return instructionHint(9);
-  }
+    for (int k = 0; k < 4; ++k)
+      if (at("mc5", states[k])) return k;
+    return -1;
+  };
+  // The first of the tutorial's two pointers at a panel puzzle, then the other.
+  const Hint firstPanelPointer = Hint::action([this] {
+    hintFreePointer(21);
+    hintcount = 1;
+  });
+  const HintRow rows[] = {
+      {"zoom1", [&] { return v("puzzle1") == 0; }, Hint::pointer(2)},
+      {"zoom1", {}, Hint::back()},
+      {"zoom2", [&] { return at("mc2", "a1") && v("puzzle1") == 0; }, Hint::goTo(1)},
+      {"zoom2", [&] { return at("mc2", "a1") && v("puzzle2") == 0; }, Hint::item(1, 1)},
+      {"zoom2", [&] { return at("mc2", "a2") && v("puzzle2") <= 1; }, Hint::pointer(3)},
+      {"zoom2", [&] { return at("mc2", "a2"); }, Hint::back()},
+      {"zoom3", [&] { return at("mc3", "a1") && v("puzzle1") == 0; }, Hint::goTo(1)},
+      {"zoom3", [&] { return at("mc3", "a1") && v("puzzle2") <= 1; }, Hint::goTo(4)},
+      {"zoom3", [&] { return at("mc3", "a1") && v("puzzle3") == 0; }, Hint::item(2, 1)},
+      {"zoom3", [&] { return at("mc3", "a3"); }, Hint::back()},
+      {"zoom4", [&] { return at("mc4", "a3"); }, Hint::back()},
+      {"zoom51", [&] { return tutorial() && hintcount < 1; }, firstPanelPointer},
+      {"zoom51", tutorial, Hint::pointer(20)},
+      {"zoom51", [&] { return v("puzzle3") == 1; }, Hint::instruction(101)},
+      {"zoom52", [&] { return tutorial() && hintcount < 1; }, firstPanelPointer},
+      {"zoom52", tutorial, Hint::pointer(20)},
+      {"zoom52", [&] { return v("puzzle4") == 1; }, Hint::instruction(100)},
+      {"zoom5", [&] { return monitor() >= 0 && v("puzzle5") == monitor(); }, Hint::pointer(4)},
+      {"zoom5", [&] { return monitor() >= 0; }, Hint::none()},
+      {"zoom5", tutorial, Hint::back()},
+      {"zoom5", {}, Hint::goTo(3)},
+      {"zoom6", [&] { return v("puzzle5") != 4 && v("puzzle27") != 1; }, Hint::goTo(2)},
+      {"zoom6", [&] { return v("puzzle6") == 0; }, Hint::pointer(15)},
+      {"zoom6", [&] { return tutorial() && at("mc6", "a2"); }, Hint::action([this] { revealHint("mc6"); })},
+      {"zoom6", [&] { return v("puzzle6") == 1; }, Hint::instruction(9)},
+      {"zoom6", [&] { return v("puzzle6") == 2 || v("puzzle6") == 3; }, Hint::pointer(15)},
+      {"zoom6", [&] { return v("puzzle1") == 0; }, Hint::goTo(1)},
+      {"zoom6", [&] { return v("puzzle2") <= 1; }, Hint::goTo(4)},
+      {"zoom6", [&] { return v("puzzle3") != 2; }, Hint::goTo(5)},
+      {"zoom6", tutorial, Hint::back()},
+      {"zoom6", [&] { return v("puzzle5") >= 4 && v("puzzle27") >= 1 && v("puzzle6") >= 4 && v("puzzle7") == 0; },
+       Hint::goTo(7)},
+      {"zoom7", [&] { return v("puzzle5") != 4 || v("puzzle27") != 1; }, Hint::goTo(2)},
+      {"zoom7", [&] { return v("puzzle6") != 4; }, Hint::goTo(3)},
+      {"zoom7", tutorial, Hint::action([this] { revealHint("mc7"); })},
+      {"zoom7", [&] { return v("puzzle7") == 0; }, Hint::instruction(9)},
+  };
+  pickHint(rows);
 }
 
 // ---- the hint shapes ----------------------------------------------------------------------------
-
-void Mgamecontainer1::goTo(int32_t index) {
-  backGoLabel = "main1";
-  HID = index;
-  zoomID = index;
-  ComeId = 2;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer1::itemHint(int32_t item, int32_t id) {
-  invDisNo = item;
-  zoomID = id;
-  ComeId = 1;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer1::instructionHint(int32_t id) {
-  zoomID = id;
-  ComeId = 4;
-  HEnterCom = true;
-  ShowHintCheckzoom();
-}
-
-void Mgamecontainer1::freePointer(int32_t n) {
-  DummyNo = n;
-  HEnterCom = true;
-  DummyHandVis();
-}
-
-void Mgamecontainer1::backPointer() {
-  HEnterCom = true;
-  DownVisible();
-}
 
 // The tutorial's own hint clip inside the close-up's clip, free.
 void Mgamecontainer1::revealHint(const char* clip) {

@@ -319,14 +319,7 @@ class Mgamecontainer1 : public vortalis::LevelEngine {
   void InvenHintVis() override;
   void glideStarts() override;
   void glideEnds() override;
-  // The hint shapes: a go-to hint to the room's hotspot of that index, an
-  // item hint, an instruction hint, a free pointer, the back pointer, the
-  // tutorial's hint clip inside a close-up's clip.
-  void goTo(int32_t index);
-  void itemHint(int32_t item, int32_t id);
-  void instructionHint(int32_t id);
-  void freePointer(int32_t n);
-  void backPointer();
+  // The tutorial's hint clip inside a close-up's clip.
   void revealHint(const char* clip);
 
   // Not saved: an automatic hint is due, the back and close buttons act, the

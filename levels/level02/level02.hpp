@@ -175,10 +175,6 @@ class Mgamecontainer2 : public vortalis::LevelEngine {
   // ======== hints (hints.cpp) ========
   void HintCountFun1() override;
   void conditionCheck() override;
-  void goTo(int32_t hid);
-  void itemHint(int32_t item);
-  void textHint(int32_t id);
-  void freePointer(int32_t n);
 
   // Not saved: the keypad's entry, the button panel's counters.
   std::string ansstr13;

@@ -110,10 +110,6 @@ class Mgamecontainer3 : public vortalis::LevelEngine {
   // ======== hints (hints.cpp) ========
   bool goToHints() override;
   void conditionCheck() override;
-  void goTo(int32_t index);
-  void itemHint(int32_t item);
-  void instructionHint(int32_t id);
-  void freePointer(int32_t n);
 
   // ======== shared helpers ========
   // Sends the clip's text children to the language frame.

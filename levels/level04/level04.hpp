@@ -124,7 +124,6 @@ class Mgamecontainer4 : public vortalis::LevelEngine {
   bool goToHints() override;
   bool afterScanHints() override;
   void conditionCheck() override;
-  bool powerStepsHint();
 
   // ======== shared helpers ========
 

@@ -1,14 +1,14 @@
 // The hint rules. In a room: the exit once everything is gathered and the
 // valves are set, else a glow on the first hot spot still to visit, else the
 // way to the other room. In a close-up or an inner view: the first of its
-// rules that holds. Go-to, item and instruction hints are charged once per id
+// rows that holds. Go-to, item and instruction hints are charged once per id
 // for all time; free pointers and the back pointer cost nothing.
 #include "levels/level06/level06.hpp"
 
 namespace level06 {
 
-using platform::Clip;
-using platform::DisplayObject;
+using vortalis::Hint;
+using vortalis::HintRow;
 
 // ---- the hint shapes -----------------------------------------------------------------------------
 
@@ -33,200 +33,118 @@ void Mgamecontainer6::glideEnds() {
 
 // ---- the rooms -----------------------------------------------------------------------------------------
 
-int Mgamecontainer6::main2Entry() const {
-  if (var("puzzle6") < 1) return 8;
-  if (var("puzzle10") < 3 && var("puzzle9") < 1 && seeHintArr.at(9).toInt() == 0) return 9;
-  if (var("puzzle7") < 1 || var("puzzle8") < 1) return 10;
-  if (var("puzzle10") < 3) return 11;
-  return 0;
-}
-
 void Mgamecontainer6::HintCountFun1() {
   playsound("Marrowsnd");
-  const std::string scene = game().currentLabel();
   GlowVisFalseFun();
   HEnterCom = false;
-  if (scene == "main1") {
-    const auto v = [this](const char* key) { return var(key); };
-    if (v("puzzle2") >= 2 && v("puzzle6") >= 1 && v("puzzle8") >= 1 && v("puzzle7") >= 1 && v("puzzle10") >= 3 &&
-        v("puzzle22") >= 1) {
-      hintGoTo(7, "main1");
-      return;
-    }
-    if (hotspotHint(1, 6)) return;
-    // This room has no back button: the hint leads to what waits in the other room.
-    if (int entry = v("puzzle4") >= 1 ? main2Entry() : 0) {
-      hintGoTo(entry, "main2");
-      return;
-    }
-    DownVisible();
-  } else if (scene == "main2") {
-    if (!hotspotHint(8, 11)) DownVisible();
-  } else {
-    conditionCheck();
-  }
+  const auto v = [this](const char* key) { return var(key); };
+  // What waits in the other room, in the order the level needs it.
+  const HintRow otherRoom[] = {
+      {nullptr, [&] { return v("puzzle6") < 1; }, Hint::goTo(8, "main2")},
+      {nullptr, [&] { return v("puzzle10") < 3 && v("puzzle9") < 1 && seeHintArr.at(9).toInt() == 0; },
+       Hint::goTo(9, "main2")},
+      {nullptr, [&] { return v("puzzle7") < 1 || v("puzzle8") < 1; }, Hint::goTo(10, "main2")},
+      {nullptr, [&] { return v("puzzle10") < 3; }, Hint::goTo(11, "main2")},
+  };
+  const HintRow rooms[] = {
+      {"main1",
+       [&] {
+         return v("puzzle2") >= 2 && v("puzzle6") >= 1 && v("puzzle8") >= 1 && v("puzzle7") >= 1 &&
+                v("puzzle10") >= 3 && v("puzzle22") >= 1;
+       },
+       Hint::goTo(7)},
+      {"main1", {}, Hint::glow(1, 6)},
+      // This room has no back button: the hint leads to what waits in the other room.
+      {"main1", [&] { return v("puzzle4") >= 1; }, Hint::first(otherRoom)},
+      {"main1", {}, Hint::back()},
+      {"main2", {}, Hint::glow(8, 11)},
+      {"main2", {}, Hint::back()},
+  };
+  if (!pickHint(rooms)) conditionCheck();
 }
 
 // ---- the close-ups and the inner views -----------------------------------------------------------------------
 
 void Mgamecontainer6::conditionCheck() {
-  const std::string scene = game().currentLabel();
   const auto v = [this](const char* key) { return var(key); };
-  // The button box's rules that several scenes share.
-  const auto boxRules = [&] {
-    if (v("puzzle9") == 0) {
-      hintGoTo(9, "main2");
-      return true;
-    }
-    if (v("puzzle10") <= 2) {
-      hintGoTo(11, "main2");
-      return true;
-    }
-    return false;
+  // The button box's rows and the reader's, which several scenes share.
+  const HintRow box[] = {
+      {nullptr, [&] { return v("puzzle9") == 0; }, Hint::goTo(9, "main2")},
+      {nullptr, [&] { return v("puzzle10") <= 2; }, Hint::goTo(11, "main2")},
   };
-  const auto readerRules = [&] {
-    if (v("puzzle3") == 0 || v("puzzle19") == 0) {
-      hintGoTo(4, "main1");
-      return true;
-    }
-    if (v("puzzle4") == 0) {
-      hintGoTo(5, "main1");
-      return true;
-    }
-    return false;
+  const HintRow reader[] = {
+      {nullptr, [&] { return v("puzzle3") == 0 || v("puzzle19") == 0; }, Hint::goTo(4)},
+      {nullptr, [&] { return v("puzzle4") == 0; }, Hint::goTo(5)},
   };
-  const bool recorderOpen = v("ipuzzle3") == 0 || v("ipuzzle4") == 0 || v("ipuzzle8") == 0;
-  if (scene == "zoom1") {
-    if (v("puzzle1") == 0)
-      hintFreePointer(6);
-    else
-      DownVisible();
-  } else if (scene == "zoom2") {
-    if (v("puzzle1") == 0)
-      hintGoTo(2, "main1");
-    else if (v("puzzle2") == 0)
-      hintItem(1);
-    else if (v("puzzle2") == 1)
-      hintFreePointer(7);
-    else
-      DownVisible();
-  } else if (scene == "zoom3") {
-    if (v("puzzle19") == 0)
-      hintFreePointer(8);
-    else
-      DownVisible();
-  } else if (scene == "zoom4") {
-    if (v("puzzle3") == 0 || v("puzzle19") == 0)
-      hintGoTo(4, "main1");
-    else if (v("puzzle4") == 0)
-      hintItem(3);
-    else
-      DownVisible();
-  } else if (scene == "zoom6") {
-    if (v("puzzle6") == 0)
-      hintFreePointer(9);
-    else
-      DownVisible();
-  } else if (scene == "zoom9") {
-    if (v("puzzle9") == 0)
-      hintFreePointer(22);
-    else
-      hintGoTo(11, "main2");
-  } else if (scene == "zoom10") {
-    if (v("puzzle9") == 0)
-      hintGoTo(9, "main2");
-    else if (v("puzzle10") == 0)
-      hintFreePointer(15);
-    else if (v("puzzle10") == 1)
-      hintInstruction(1);
-    else if (v("puzzle10") == 2)
-      hintFreePointer(11);
-    else
-      DownVisible();
-  } else if (scene == "zoom7") {
-    if (v("puzzle8") == 0)
-      hintFreePointer(12);
-    else if (v("puzzle20") == 0)
-      hintFreePointer(13);
-    else if (v("puzzle7") == 0)
-      hintFreePointer(14);
-    else
-      DownVisible();
-  } else if (scene == "zoom8") {
-    if (v("puzzle20") == 0) hintInstruction(1);
-  } else if (scene == "zoom11") {
-    if (v("puzzle22") == 0) hintInstruction(1);
-  } else if (scene == "iner2") {
-    if (boxRules()) return;
-    if (v("ipuzzle2") == 0)
-      hintItem(7);
-    else if (v("ipuzzle2") == 1 || v("puzzle13") == 0)
-      hintFreePointer(17);
-    else
-      DownVisible();
-  } else if (scene == "iner3") {
-    if (boxRules()) return;
-    if (v("ipuzzle3") == 0)
-      hintItem(7);
-    else if (v("ipuzzle4") == 0)
-      hintFreePointer(18);
-    else if (v("ipuzzle8") == 0)
-      hintFreePointer(19);
-    else
-      DownVisible();
-  } else if (scene == "iner4") {
-    if (readerRules() || boxRules()) return;
-    if (v("puzzle8") == 0)
-      hintGoTo(10, "main2");
-    else if (v("ipuzzle2") < 2 || v("puzzle13") == 0)
-      pendingItem(4);
-    else if (v("ipuzzle5") <= 1)
-      hintItem(9);
-    else if (v("ipuzzle5") == 2)
-      hintFreePointer(20);
-    else
-      DownVisible();
-  } else if (scene == "iner5") {
-    if (v("puzzle20") == 0 || v("puzzle7") == 0) {
-      hintGoTo(10, "main2");
-      return;
-    }
-    if (boxRules()) return;
-    if (recorderOpen)
-      pendingItem(10);
-    else if (v("ipuzzle6") <= 1)
-      hintItem(11);
-    else if (v("ipuzzle6") == 2)
-      hintFreePointer(21);
-    else
-      DownVisible();
-  } else if (scene == "zoom12") {
-    if (v("puzzle1") == 0) {
-      hintGoTo(2, "main1");
-    } else if (v("puzzle2") <= 1) {
-      hintGoTo(3, "main1");
-    } else if (readerRules() || boxRules()) {
-    } else if (v("puzzle8") == 0 || v("puzzle20") == 0 || v("puzzle7") == 0) {
-      hintGoTo(10, "main2");
-    } else if (v("ipuzzle2") < 2) {
-      hintItem(4);
-    } else if (v("puzzle13") == 0) {
-      invDisNo = 4;
-      DownVisible();
-    } else if (recorderOpen) {
-      hintItem(10);
-    } else if (v("puzzle6") == 0) {
-      hintGoTo(8, "main2");
-    } else if (v("ipuzzle5") < 3) {
-      hintItem(2);
-    } else if (v("ipuzzle6") < 3) {
-      hintItem(5);
-    } else if (v("puzzle12") == 0) {
-      hintItem(13);
-    } else if (v("puzzle12") == 1) {
-      hintItem(15);
-    }
-  }
+  const auto recorderOpen = [&] { return v("ipuzzle3") == 0 || v("ipuzzle4") == 0 || v("ipuzzle8") == 0; };
+  const HintRow rows[] = {
+      {"zoom1", [&] { return v("puzzle1") == 0; }, Hint::pointer(6)},
+      {"zoom1", {}, Hint::back()},
+      {"zoom2", [&] { return v("puzzle1") == 0; }, Hint::goTo(2)},
+      {"zoom2", [&] { return v("puzzle2") == 0; }, Hint::item(1)},
+      {"zoom2", [&] { return v("puzzle2") == 1; }, Hint::pointer(7)},
+      {"zoom2", {}, Hint::back()},
+      {"zoom3", [&] { return v("puzzle19") == 0; }, Hint::pointer(8)},
+      {"zoom3", {}, Hint::back()},
+      {"zoom4", [&] { return v("puzzle3") == 0 || v("puzzle19") == 0; }, Hint::goTo(4)},
+      {"zoom4", [&] { return v("puzzle4") == 0; }, Hint::item(3)},
+      {"zoom4", {}, Hint::back()},
+      {"zoom6", [&] { return v("puzzle6") == 0; }, Hint::pointer(9)},
+      {"zoom6", {}, Hint::back()},
+      {"zoom9", [&] { return v("puzzle9") == 0; }, Hint::pointer(22)},
+      {"zoom9", {}, Hint::goTo(11, "main2")},
+      {"zoom10", [&] { return v("puzzle9") == 0; }, Hint::goTo(9, "main2")},
+      {"zoom10", [&] { return v("puzzle10") == 0; }, Hint::pointer(15)},
+      {"zoom10", [&] { return v("puzzle10") == 1; }, Hint::instruction(1)},
+      {"zoom10", [&] { return v("puzzle10") == 2; }, Hint::pointer(11)},
+      {"zoom10", {}, Hint::back()},
+      {"zoom7", [&] { return v("puzzle8") == 0; }, Hint::pointer(12)},
+      {"zoom7", [&] { return v("puzzle20") == 0; }, Hint::pointer(13)},
+      {"zoom7", [&] { return v("puzzle7") == 0; }, Hint::pointer(14)},
+      {"zoom7", {}, Hint::back()},
+      {"zoom8", [&] { return v("puzzle20") == 0; }, Hint::instruction(1)},
+      {"zoom11", [&] { return v("puzzle22") == 0; }, Hint::instruction(1)},
+      {"iner2", {}, Hint::first(box)},
+      {"iner2", [&] { return v("ipuzzle2") == 0; }, Hint::item(7)},
+      {"iner2", [&] { return v("ipuzzle2") == 1 || v("puzzle13") == 0; }, Hint::pointer(17)},
+      {"iner2", {}, Hint::back()},
+      {"iner3", {}, Hint::first(box)},
+      {"iner3", [&] { return v("ipuzzle3") == 0; }, Hint::item(7)},
+      {"iner3", [&] { return v("ipuzzle4") == 0; }, Hint::pointer(18)},
+      {"iner3", [&] { return v("ipuzzle8") == 0; }, Hint::pointer(19)},
+      {"iner3", {}, Hint::back()},
+      {"iner4", {}, Hint::first(reader)},
+      {"iner4", {}, Hint::first(box)},
+      {"iner4", [&] { return v("puzzle8") == 0; }, Hint::goTo(10, "main2")},
+      {"iner4", [&] { return v("ipuzzle2") < 2 || v("puzzle13") == 0; }, Hint::action([this] { pendingItem(4); })},
+      {"iner4", [&] { return v("ipuzzle5") <= 1; }, Hint::item(9)},
+      {"iner4", [&] { return v("ipuzzle5") == 2; }, Hint::pointer(20)},
+      {"iner4", {}, Hint::back()},
+      {"iner5", [&] { return v("puzzle20") == 0 || v("puzzle7") == 0; }, Hint::goTo(10, "main2")},
+      {"iner5", {}, Hint::first(box)},
+      {"iner5", recorderOpen, Hint::action([this] { pendingItem(10); })},
+      {"iner5", [&] { return v("ipuzzle6") <= 1; }, Hint::item(11)},
+      {"iner5", [&] { return v("ipuzzle6") == 2; }, Hint::pointer(21)},
+      {"iner5", {}, Hint::back()},
+      {"zoom12", [&] { return v("puzzle1") == 0; }, Hint::goTo(2)},
+      {"zoom12", [&] { return v("puzzle2") <= 1; }, Hint::goTo(3)},
+      {"zoom12", {}, Hint::first(reader)},
+      {"zoom12", {}, Hint::first(box)},
+      {"zoom12", [&] { return v("puzzle8") == 0 || v("puzzle20") == 0 || v("puzzle7") == 0; },
+       Hint::goTo(10, "main2")},
+      {"zoom12", [&] { return v("ipuzzle2") < 2; }, Hint::item(4)},
+      {"zoom12", [&] { return v("puzzle13") == 0; }, Hint::action([this] {
+         invDisNo = 4;
+         DownVisible();
+       })},
+      {"zoom12", recorderOpen, Hint::item(10)},
+      {"zoom12", [&] { return v("puzzle6") == 0; }, Hint::goTo(8, "main2")},
+      {"zoom12", [&] { return v("ipuzzle5") < 3; }, Hint::item(2)},
+      {"zoom12", [&] { return v("ipuzzle6") < 3; }, Hint::item(5)},
+      {"zoom12", [&] { return v("puzzle12") == 0; }, Hint::item(13)},
+      {"zoom12", [&] { return v("puzzle12") == 1; }, Hint::item(15)},
+  };
+  pickHint(rows);
 }
 
 }  // namespace level06

@@ -154,8 +154,6 @@ class Mgamecontainer6 : public vortalis::LevelEngine {
   // the Tape recorder after "iner5"); dropped when the back pointer clears.
   void pendingItem(int32_t item);
   int32_t pendingItem_ = 0;
-  // The first open room-hint entry of main2 by the level's state (0: none).
-  int main2Entry() const;
 
   // ======== shared helpers ========
   bool inScene(const char* label) const;

@@ -128,8 +128,6 @@ class Mgamecontainer7 : public vortalis::LevelEngine {
   void HintCountFun1() override;
   void conditionCheck() override;
   bool roomGlow(int from, int to);
-  bool main2GoTo();
-  bool machineGoTo();
 
   // ======== tables ========
   // The hexagon's rings (tile numbers, turning order) and its layouts, from 1.

@@ -132,9 +132,6 @@ class Mgamecontainer8 : public vortalis::LevelEngine {
   void HintCountFun1() override;
   void conditionCheck() override;
   void hintMarks();
-  bool machineSteps();
-  bool boxStep();
-  bool powerSteps(bool lift);
 
   // ======== sound ========
   void gamesound() override;

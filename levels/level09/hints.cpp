@@ -1,21 +1,13 @@
 // The hint rules: in a room the first hot spot still showing glows (the wire
 // in the bar speaks first in the second room); in a close-up the first of its
-// rules that holds. Free pointers and the back pointer cost nothing; every
+// rows that holds. Free pointers and the back pointer cost nothing; every
 // other hint is charged once per id.
 #include "levels/level09/level09.hpp"
 
 namespace level09 {
 
-// The wire taken and not yet connected: its hand to the panel, from the room.
-bool Mgamecontainer9::wireHint(bool toRoom) {
-  if (var("puzzle19") != 1 || var("puzzle31") == 1) return false;
-  if (toRoom) {
-    showExaminedSlot();
-    game().gotoAndStop("main2");
-  }
-  hintItem(7, 1);
-  return true;
-}
+using vortalis::Hint;
+using vortalis::HintRow;
 
 // Leaving an item's close-up for a hint shows the examined item's slot again.
 void Mgamecontainer9::showExaminedSlot() {
@@ -24,110 +16,96 @@ void Mgamecontainer9::showExaminedSlot() {
     if (platform::DisplayObject* held = mcContent->find("mcContainer." + lastobj)) held->visible = true;
 }
 
+// The wire taken and not yet connected: its hand to the panel.
+bool Mgamecontainer9::wireTaken() const { return var("puzzle19") == 1 && var("puzzle31") != 1; }
+
+// The same from a close-up: the hand starts in the second room.
+void Mgamecontainer9::wireFromTheRoom() {
+  showExaminedSlot();
+  game().gotoAndStop("main2");
+  hintItem(7, 1);
+}
+
 // Rooms: the wire first in the second room, then the scan of its hot spots.
 bool Mgamecontainer9::goToHints() {
-  if (inScene("main2")) {
-    if (wireHint(false)) return true;
-    if (!hotspotHint(5, 9)) DownVisible();
-    return true;
-  }
-  if (!hotspotHint(1, 4)) DownVisible();
-  return true;
-}
-
-// The steps of the rooms the machine needs before its own, in order.
-bool Mgamecontainer9::roomsBeforeMachine() {
-  const auto v = [this](const char* name) { return var(name); };
-  if (v("puzzle2") < 1) hintGoTo(1, "main1");
-  else if (v("puzzle1") < 2) hintGoTo(2, "main1");
-  else if (v("puzzle2") < 2) hintGoTo(1, "main1");
-  else if (v("puzzle30") < 1) hintGoTo(3, "main1");
-  else if (v("puzzle8") < 1) hintGoTo(5, "main2");
-  else if (v("puzzle10") < 1) hintGoTo(6, "main2");
-  // The clue paper lies in the box of zoom12.
-  else if (v("puzzle18") < 1) hintGoTo(8, "main2");
-  else if (v("puzzle19") < 1) hintGoTo(8, "main2");
-  else if (wireHint(true)) return true;
-  else if (v("puzzle16") != 1) hintGoTo(9, "main2");
-  else return false;
-  return true;
-}
-
-void Mgamecontainer9::machineHint() {
-  const auto v = [this](const char* name) { return var(name); };
-  if (roomsBeforeMachine()) return;
-  if (v("ipuzzle3") < 1) hintItem(3, 103);
-  else if (v("puzzle4") < 1) hintItem(8, 108);
-  else if (v("puzzle5") < 1) hintFreePointer(14);
-  else if (v("puzzle4") != 2) hintFreePointer(15);
-  else if (v("puzzle40") < 1) hintItem(8, 109);
-  // Waiting for the laser: its hot spot.
-  else if (v("puzzle6") < 1) hintFreePointer(16);
-  else if (v("puzzle44") < 1) hintFreePointer(17);
-  else if (v("puzzle41") < 1) hintItem(8, 1);
-  else hintFreePointer(19);
-}
-
-void Mgamecontainer9::panelHint() {
-  const auto v = [this](const char* name) { return var(name); };
-  if (v("puzzle19") < 1) hintGoTo(8, "main2");
-  else if (wireHint(true)) return;
-  else if (v("puzzle18") < 1) hintGoTo(8, "main2");
-  else if (v("ipuzzle2") < 1) hintItem(6, 106);
-  else if (v("puzzle13") < 1) hintInstruction(203);
-  else if (v("puzzle17") < 1) hintFreePointer(10);
-  else if (v("puzzle14") < 1) hintFreePointer(11);
-  else if (v("puzzle15") < 1) hintFreePointer(12);
+  const HintRow rows[] = {
+      {"main2", [this] { return wireTaken(); }, Hint::item(7, 1)},
+      {"main2", {}, Hint::glow(5, 9)},
+      {"main2", {}, Hint::back()},
+      {nullptr, {}, Hint::glow(1, 4)},
+      {nullptr, {}, Hint::back()},
+  };
+  return pickHint(rows);
 }
 
 void Mgamecontainer9::conditionCheck() {
   const auto v = [this](const char* name) { return var(name); };
-  if (inScene("zoom1")) {
-    if (v("puzzle2") < 1) hintGoTo(1, "main1");
-    else if (v("puzzle1") < 1) hintItem(1, 1);
-    else if (v("puzzle1") < 2) hintFreePointer(2);
-    else DownVisible();
-  } else if (inScene("zoom2")) {
-    if (v("puzzle2") < 1) hintFreePointer(3);
-    else if (v("puzzle1") < 2) hintGoTo(2, "main1");
-    else if (v("puzzle2") < 2) hintItem(2, 1);
-    else hintFreePointer(4);
-  } else if (inScene("zoom3")) {
-    if (v("puzzle2") < 1) hintGoTo(1, "main1");
-    else if (v("puzzle3") < 1) hintItem(1, 1);
-    else if (v("puzzle30") < 1) hintFreePointer(5);
-    else DownVisible();
-  } else if (inScene("zoom4")) {
-    machineHint();
-  } else if (inScene("zoom5")) {
-    if (v("puzzle6") < 1) hintInstruction(201);
-  } else if (inScene("zoom6")) {
-    if (v("puzzle5") < 1) hintInstruction(204);
-  } else if (inScene("zoom8")) {
-    hintFreePointer(6);
-  } else if (inScene("zoom10")) {
-    if (v("puzzle10") < 1) hintFreePointer(7);
-    else DownVisible();
-  } else if (inScene("zoom12")) {
-    if (v("puzzle12") < 1 || v("puzzle19") < 1 || v("puzzle18") < 1) hintFreePointer(9);
-    else DownVisible();
-  } else if (inScene("zoom13")) {
-    panelHint();
-  } else if (inScene("zoom14")) {
-    DownVisible();
-  } else if (inScene("iner1")) {
-    if (v("puzzle1") < 2) hintGoTo(2, "main1");
-    else if (v("puzzle2") < 2) hintGoTo(1, "main1");
-    else if (v("puzzle8") < 1) hintGoTo(5, "main2");
-    else if (v("puzzle10") < 1) hintGoTo(6, "main2");
-    else if (v("ipuzzle1") < 1) hintItem(5, 1);
-    else if (v("ipuzzle3") < 1) hintFreePointer(13);
-    else DownVisible();
-  } else if (inScene("iner2")) {
-    if (v("puzzle19") < 1) hintGoTo(8, "main2");
-    else if (wireHint(true)) return;
-    else if (v("puzzle13") != 1) hintGoTo(9, "main2");
-  }
+  const auto wire = [this] { return wireTaken(); };
+  const Hint wireHint = Hint::action([this] { wireFromTheRoom(); });
+  const HintRow rows[] = {
+      {"zoom1", [&] { return v("puzzle2") < 1; }, Hint::goTo(1)},
+      {"zoom1", [&] { return v("puzzle1") < 1; }, Hint::item(1, 1)},
+      {"zoom1", [&] { return v("puzzle1") < 2; }, Hint::pointer(2)},
+      {"zoom1", {}, Hint::back()},
+      {"zoom2", [&] { return v("puzzle2") < 1; }, Hint::pointer(3)},
+      {"zoom2", [&] { return v("puzzle1") < 2; }, Hint::goTo(2)},
+      {"zoom2", [&] { return v("puzzle2") < 2; }, Hint::item(2, 1)},
+      {"zoom2", {}, Hint::pointer(4)},
+      {"zoom3", [&] { return v("puzzle2") < 1; }, Hint::goTo(1)},
+      {"zoom3", [&] { return v("puzzle3") < 1; }, Hint::item(1, 1)},
+      {"zoom3", [&] { return v("puzzle30") < 1; }, Hint::pointer(5)},
+      {"zoom3", {}, Hint::back()},
+      // The machine: first the steps of the rooms it needs, in order, then its own.
+      {"zoom4", [&] { return v("puzzle2") < 1; }, Hint::goTo(1)},
+      {"zoom4", [&] { return v("puzzle1") < 2; }, Hint::goTo(2)},
+      {"zoom4", [&] { return v("puzzle2") < 2; }, Hint::goTo(1)},
+      {"zoom4", [&] { return v("puzzle30") < 1; }, Hint::goTo(3)},
+      {"zoom4", [&] { return v("puzzle8") < 1; }, Hint::goTo(5, "main2")},
+      {"zoom4", [&] { return v("puzzle10") < 1; }, Hint::goTo(6, "main2")},
+      // The clue paper lies in the box of zoom12.
+      {"zoom4", [&] { return v("puzzle18") < 1; }, Hint::goTo(8, "main2")},
+      {"zoom4", [&] { return v("puzzle19") < 1; }, Hint::goTo(8, "main2")},
+      {"zoom4", wire, wireHint},
+      {"zoom4", [&] { return v("puzzle16") != 1; }, Hint::goTo(9, "main2")},
+      {"zoom4", [&] { return v("ipuzzle3") < 1; }, Hint::item(3, 103)},
+      {"zoom4", [&] { return v("puzzle4") < 1; }, Hint::item(8, 108)},
+      {"zoom4", [&] { return v("puzzle5") < 1; }, Hint::pointer(14)},
+      {"zoom4", [&] { return v("puzzle4") != 2; }, Hint::pointer(15)},
+      {"zoom4", [&] { return v("puzzle40") < 1; }, Hint::item(8, 109)},
+      // Waiting for the laser: its hot spot.
+      {"zoom4", [&] { return v("puzzle6") < 1; }, Hint::pointer(16)},
+      {"zoom4", [&] { return v("puzzle44") < 1; }, Hint::pointer(17)},
+      {"zoom4", [&] { return v("puzzle41") < 1; }, Hint::item(8, 1)},
+      {"zoom4", {}, Hint::pointer(19)},
+      {"zoom5", [&] { return v("puzzle6") < 1; }, Hint::instruction(201)},
+      {"zoom6", [&] { return v("puzzle5") < 1; }, Hint::instruction(204)},
+      {"zoom8", {}, Hint::pointer(6)},
+      {"zoom10", [&] { return v("puzzle10") < 1; }, Hint::pointer(7)},
+      {"zoom10", {}, Hint::back()},
+      {"zoom12", [&] { return v("puzzle12") < 1 || v("puzzle19") < 1 || v("puzzle18") < 1; }, Hint::pointer(9)},
+      {"zoom12", {}, Hint::back()},
+      // The control panel.
+      {"zoom13", [&] { return v("puzzle19") < 1; }, Hint::goTo(8, "main2")},
+      {"zoom13", wire, wireHint},
+      {"zoom13", [&] { return v("puzzle18") < 1; }, Hint::goTo(8, "main2")},
+      {"zoom13", [&] { return v("ipuzzle2") < 1; }, Hint::item(6, 106)},
+      {"zoom13", [&] { return v("puzzle13") < 1; }, Hint::instruction(203)},
+      {"zoom13", [&] { return v("puzzle17") < 1; }, Hint::pointer(10)},
+      {"zoom13", [&] { return v("puzzle14") < 1; }, Hint::pointer(11)},
+      {"zoom13", [&] { return v("puzzle15") < 1; }, Hint::pointer(12)},
+      {"zoom14", {}, Hint::back()},
+      {"iner1", [&] { return v("puzzle1") < 2; }, Hint::goTo(2)},
+      {"iner1", [&] { return v("puzzle2") < 2; }, Hint::goTo(1)},
+      {"iner1", [&] { return v("puzzle8") < 1; }, Hint::goTo(5, "main2")},
+      {"iner1", [&] { return v("puzzle10") < 1; }, Hint::goTo(6, "main2")},
+      {"iner1", [&] { return v("ipuzzle1") < 1; }, Hint::item(5, 1)},
+      {"iner1", [&] { return v("ipuzzle3") < 1; }, Hint::pointer(13)},
+      {"iner1", {}, Hint::back()},
+      {"iner2", [&] { return v("puzzle19") < 1; }, Hint::goTo(8, "main2")},
+      {"iner2", wire, wireHint},
+      {"iner2", [&] { return v("puzzle13") != 1; }, Hint::goTo(9, "main2")},
+  };
+  pickHint(rows);
 }
 
 }  // namespace level09

@@ -150,11 +150,9 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   // ======== hints (hints.cpp) ========
   bool goToHints() override;
   void conditionCheck() override;
-  bool wireHint(bool toRoom);
   void showExaminedSlot();
-  bool roomsBeforeMachine();
-  void machineHint();
-  void panelHint();
+  bool wireTaken() const;
+  void wireFromTheRoom();
 
   using LevelEngine::game;
 };

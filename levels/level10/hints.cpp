@@ -1,91 +1,97 @@
 // What a press of the hint button shows in each room and view of level 10,
-// by the level's state: the rules are tried in order and the first that
-// holds decides.
+// by the level's state: the rows of the scene are tried in order and the
+// first that holds decides.
 #include "levels/level10/level10.hpp"
 
 namespace level10 {
 
 using platform::Clip;
-
-bool Mgamecontainer10::secondRoomHint(bool wheels) {
-  if (wheels && (var("puzzle8") < 2 || var("puzzle9") < 1)) return hintGoTo(8, "main2"), true;
-  if (var("puzzle19") == 0) return hintGoTo(17, "main2"), true;
-  if (var("puzzle15") <= 1) return hintGoTo(18, "main2"), true;
-  if (var("puzzle17") == 0) return hintGoTo(13, "main2"), true;
-  return false;
-}
-
-bool Mgamecontainer10::firstRoomHint(bool panel) {
-  if (var("puzzle1") == 0) return hintGoTo(1), true;
-  if (var("puzzle2") <= 1) return hintGoTo(2), true;
-  if (panel && var("puzzle3") <= 1) return hintGoTo(3), true;
-  return false;
-}
+using vortalis::Hint;
+using vortalis::HintRow;
 
 bool Mgamecontainer10::goToHints() {
-  if (inScene("main1")) {
-    if (var("puzzle4") == 0) return hintGoTo(4), true;
-    if (var("puzzle6") == 0) return hintGoTo(6), true;
-    return false;
-  }
-  if (var("puzzle8") < 2 || var("puzzle9") < 1) return hintGoTo(8, "main2"), true;
-  if (var("puzzle17") == 0) return hintGoTo(13, "main2"), true;
-  return false;
+  const auto v = [this](const char* name) { return var(name); };
+  const HintRow rows[] = {
+      {"main1", [&] { return v("puzzle4") == 0; }, Hint::goTo(4)},
+      {"main1", [&] { return v("puzzle6") == 0; }, Hint::goTo(6)},
+      {"main2", [&] { return v("puzzle8") < 2 || v("puzzle9") < 1; }, Hint::goTo(8, "main2")},
+      {"main2", [&] { return v("puzzle17") == 0; }, Hint::goTo(13, "main2")},
+  };
+  return pickHint(rows);
 }
 
 void Mgamecontainer10::conditionCheck() {
-  Clip& play = game();
-  const std::string at = play.currentLabel();
-  if (at == "zoom1") {
-    if (var("puzzle1") == 0) return hintFreePointer(5);
-  } else if (at == "zoom2") {
-    if (var("puzzle1") == 0) return hintGoTo(1);
-    if (var("puzzle2") == 0) return hintItem(2);
-    if (var("puzzle2") == 1) return hintFreePointer(6);
-  } else if (at == "zoom3") {
-    if (firstRoomHint(false)) return;
-    if (var("puzzle3") == 0) return hintItem(3);
-    if (var("puzzle3") == 1) return hintInstruction(1);
-    return;
-  } else if (at == "zoom4") {
-    if (var("puzzle4") == 0) return hintFreePointer(7);
-    if (var("puzzle6") == 0) return hintFreePointer(8);
-  } else if (at == "zoom5") {
-    if (firstRoomHint(true) || secondRoomHint(false)) return;
-    if (var("puzzle5") == 0) return hintItem(7);
-    if (var("puzzle29") == 0) return hintInstruction(1);
-    if (var("puzzle5") == 1) return hintFreePointer(21);
-  } else if (at == "zoom7") {
-    if (var("puzzle4") == 0) return hintGoTo(4);
-    if (firstRoomHint(true) || secondRoomHint(true)) return;
-    if (var("puzzle5") <= 1 || var("puzzle29") == 0) return hintGoTo(5);
-    if (var("puzzle6") == 0) return hintGoTo(6);
-    if (var("puzzle7") <= 2) return hintItem(5);
-    if (var("puzzle7") == 3) return hintItem(8);
-    if (var("puzzle7") == 4) return hintItem(9);
-    return;
-  } else if (at == "zoom8") {
-    if (var("puzzle8") == 0) return hintFreePointer(9);
-    if (var("puzzle8") == 1 || var("puzzle9") == 0) return hintFreePointer(10);
-  } else if (at == "zoom13") {
-    if (var("puzzle19") == 0) return hintGoTo(17, "main2");
-    if (var("puzzle15") <= 1) return hintGoTo(18, "main2");
-    return hintGoTo(5);
-  } else if (at == "zoom15") {
+  const auto v = [this](const char* name) { return var(name); };
+  // The go-there hints of the first room's first steps (the crowbar, the bolt
+  // remover) and of the second room's (the cabinet, the power source, the
+  // rods); the six-cell panel and the box's wheels come as rows of their own.
+  const HintRow firstRoom[] = {
+      {nullptr, [&] { return v("puzzle1") == 0; }, Hint::goTo(1)},
+      {nullptr, [&] { return v("puzzle2") <= 1; }, Hint::goTo(2)},
+  };
+  const HintRow secondRoom[] = {
+      {nullptr, [&] { return v("puzzle19") == 0; }, Hint::goTo(17, "main2")},
+      {nullptr, [&] { return v("puzzle15") <= 1; }, Hint::goTo(18, "main2")},
+      {nullptr, [&] { return v("puzzle17") == 0; }, Hint::goTo(13, "main2")},
+  };
+  const auto cellsLeft = [&] { return v("puzzle3") <= 1; };
+  const auto wheels = [&] { return v("puzzle8") < 2 || v("puzzle9") < 1; };
+  // The lever panel, open, and the first of its levers still up.
+  const auto levers = [this] {
     Clip* panel = sceneClip("mc15");
-    if (!panel) return;
-    if (panel->currentLabel() == "a1") {
-      for (int k = 1; k <= 4; ++k) {
-        Clip* lever = platform::childClip(panel, "a" + std::to_string(k));
-        if (lever && lever->currentLabel() == "a1") return hintFreePointer(14 + k);
-      }
-      return;
-    }
-    if (var("puzzle15") < 2) return hintFreePointer(19);
-  } else {
-    return;
-  }
-  DownVisible();
+    return panel && panel->currentLabel() == "a1";
+  };
+  const auto leverUp = [this](int k) {
+    Clip* panel = sceneClip("mc15");
+    Clip* lever = panel ? platform::childClip(panel, "a" + std::to_string(k)) : nullptr;
+    return lever && lever->currentLabel() == "a1";
+  };
+  const HintRow rows[] = {
+      {"zoom1", [&] { return v("puzzle1") == 0; }, Hint::pointer(5)},
+      {"zoom1", {}, Hint::back()},
+      {"zoom2", [&] { return v("puzzle1") == 0; }, Hint::goTo(1)},
+      {"zoom2", [&] { return v("puzzle2") == 0; }, Hint::item(2)},
+      {"zoom2", [&] { return v("puzzle2") == 1; }, Hint::pointer(6)},
+      {"zoom2", {}, Hint::back()},
+      {"zoom3", {}, Hint::first(firstRoom)},
+      {"zoom3", [&] { return v("puzzle3") == 0; }, Hint::item(3)},
+      {"zoom3", [&] { return v("puzzle3") == 1; }, Hint::instruction(1)},
+      {"zoom4", [&] { return v("puzzle4") == 0; }, Hint::pointer(7)},
+      {"zoom4", [&] { return v("puzzle6") == 0; }, Hint::pointer(8)},
+      {"zoom4", {}, Hint::back()},
+      {"zoom5", {}, Hint::first(firstRoom)},
+      {"zoom5", cellsLeft, Hint::goTo(3)},
+      {"zoom5", {}, Hint::first(secondRoom)},
+      {"zoom5", [&] { return v("puzzle5") == 0; }, Hint::item(7)},
+      {"zoom5", [&] { return v("puzzle29") == 0; }, Hint::instruction(1)},
+      {"zoom5", [&] { return v("puzzle5") == 1; }, Hint::pointer(21)},
+      {"zoom5", {}, Hint::back()},
+      {"zoom7", [&] { return v("puzzle4") == 0; }, Hint::goTo(4)},
+      {"zoom7", {}, Hint::first(firstRoom)},
+      {"zoom7", cellsLeft, Hint::goTo(3)},
+      {"zoom7", wheels, Hint::goTo(8, "main2")},
+      {"zoom7", {}, Hint::first(secondRoom)},
+      {"zoom7", [&] { return v("puzzle5") <= 1 || v("puzzle29") == 0; }, Hint::goTo(5)},
+      {"zoom7", [&] { return v("puzzle6") == 0; }, Hint::goTo(6)},
+      {"zoom7", [&] { return v("puzzle7") <= 2; }, Hint::item(5)},
+      {"zoom7", [&] { return v("puzzle7") == 3; }, Hint::item(8)},
+      {"zoom7", [&] { return v("puzzle7") == 4; }, Hint::item(9)},
+      {"zoom8", [&] { return v("puzzle8") == 0; }, Hint::pointer(9)},
+      {"zoom8", [&] { return v("puzzle8") == 1 || v("puzzle9") == 0; }, Hint::pointer(10)},
+      {"zoom8", {}, Hint::back()},
+      {"zoom13", [&] { return v("puzzle19") == 0; }, Hint::goTo(17, "main2")},
+      {"zoom13", [&] { return v("puzzle15") <= 1; }, Hint::goTo(18, "main2")},
+      {"zoom13", {}, Hint::goTo(5)},
+      {"zoom15", [this] { return !sceneClip("mc15"); }, Hint::none()},
+      {"zoom15", [&] { return levers() && leverUp(1); }, Hint::pointer(15)},
+      {"zoom15", [&] { return levers() && leverUp(2); }, Hint::pointer(16)},
+      {"zoom15", [&] { return levers() && leverUp(3); }, Hint::pointer(17)},
+      {"zoom15", [&] { return levers() && leverUp(4); }, Hint::pointer(18)},
+      {"zoom15", levers, Hint::none()},
+      {"zoom15", [&] { return v("puzzle15") < 2; }, Hint::pointer(19)},
+      {"zoom15", {}, Hint::back()},
+  };
+  pickHint(rows);
 }
 
 }  // namespace level10

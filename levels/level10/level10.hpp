@@ -66,12 +66,6 @@ class Mgamecontainer10 : public vortalis::LevelEngine {
   // ======== hints (hints.cpp) ========
   bool goToHints() override;
   void conditionCheck() override;
-  // The go-there hints of the first room's first steps (the crowbar, the
-  // bolt remover, with `panel` the six-cell panel) and of the second room's
-  // (with `wheels` the box's wheels, the cabinet, the power source, the
-  // rods): true when one of them was given.
-  bool firstRoomHint(bool panel);
-  bool secondRoomHint(bool wheels);
 
   // ======== the panels (puzzles.cpp) ========
   // Registers the panels' views and their item uses (from the constructor).

@@ -6,6 +6,8 @@
 namespace level11 {
 
 using platform::Clip;
+using vortalis::Hint;
+using vortalis::HintRow;
 
 bool Mgamecontainer11::holds(int32_t item) const {
   for (int k = 1; k <= 34; ++k)
@@ -18,26 +20,10 @@ bool Mgamecontainer11::shown(const char* name) const {
   return o && o->visible;
 }
 
-bool Mgamecontainer11::itemHint(int32_t item, int32_t id) {
-  if (!holds(item)) return false;
-  hintItem(item, id);
-  return true;
-}
-
-bool Mgamecontainer11::goTo(int32_t index, const char* room) {
-  hintGoTo(index, room);
-  return true;
-}
-
-bool Mgamecontainer11::pointer(int32_t frame) {
-  hintFreePointer(frame);
-  return true;
-}
-
-bool Mgamecontainer11::backPointer() {
-  HEnterCom = true;
-  DownVisible();
-  return true;
+// A clip of the scene at `label`.
+bool Mgamecontainer11::at(const char* clip, const char* label) const {
+  Clip* c = sceneClip(clip);
+  return c && c->currentLabel() == label;
 }
 
 void Mgamecontainer11::HintCountFun1() {
@@ -54,94 +40,105 @@ void Mgamecontainer11::HintCountFun1() {
     conditionCheck();
 }
 
-bool Mgamecontainer11::itemViewHints() {
-  return (var("puzzle20") >= 1 && var("ipuzzle1") < 2 && itemHint(4, 104)) ||
-         (var("puzzle21") >= 1 && var("ipuzzle2") < 2 && itemHint(16, 116));
+// The items of the two item views, once their views have been opened.
+std::array<HintRow, 2> Mgamecontainer11::itemViewRows() {
+  return {{
+      {nullptr, [this] { return var("puzzle20") >= 1 && var("ipuzzle1") < 2 && holds(4); }, Hint::item(4, 104)},
+      {nullptr, [this] { return var("puzzle21") >= 1 && var("ipuzzle2") < 2 && holds(16); }, Hint::item(16, 116)},
+  }};
 }
 
 void Mgamecontainer11::main1Hint() {
-  if (shown("main2") && var("aliencount") < 11) {
-    goTo(5, "main1");
-  } else if (var("puzzle11") >= 1 && var("aliencount") >= 11) {
-    goTo(6, "main1");
-  } else if (!hotspotHint(1, 4) && !itemViewHints()) {
-    backPointer();
-  }
+  const auto itemViews = itemViewRows();
+  const HintRow rows[] = {
+      {nullptr, [this] { return shown("main2") && var("aliencount") < 11; }, Hint::goTo(5)},
+      {nullptr, [this] { return var("puzzle11") >= 1 && var("aliencount") >= 11; }, Hint::goTo(6)},
+      {nullptr, {}, Hint::glow(1, 4)},
+      {nullptr, {}, Hint::first(itemViews)},
+      {nullptr, {}, Hint::back()},
+  };
+  pickHint(rows);
 }
 
 void Mgamecontainer11::main3Hint() {
-  const char* lying[] = {"aobj1", "aobj2", "aobj3", "obj1", "obj2"};
-  for (int k = 0; k < 5; ++k)
-    if (shown(lying[k])) {
-      goTo(7 + k, "main3");
-      return;
-    }
-  if (!shown("zoom8") && !shown("zoom9") && var("puzzle10") < 1) {
-    goTo(14, "main3");
-    return;
-  }
-  if (hotspotHint(12, 13) || hotspotHint(15, 16) || itemViewHints()) return;
-  if (shown("main1")) backPointer();
-}
-
-// A clip of the scene at `label`.
-bool Mgamecontainer11::at(const char* clip, const char* label) const {
-  Clip* c = sceneClip(clip);
-  return c && c->currentLabel() == label;
+  const auto itemViews = itemViewRows();
+  const HintRow rows[] = {
+      // What lies about the room first.
+      {nullptr, [this] { return shown("aobj1"); }, Hint::goTo(7, "main3")},
+      {nullptr, [this] { return shown("aobj2"); }, Hint::goTo(8, "main3")},
+      {nullptr, [this] { return shown("aobj3"); }, Hint::goTo(9, "main3")},
+      {nullptr, [this] { return shown("obj1"); }, Hint::goTo(10, "main3")},
+      {nullptr, [this] { return shown("obj2"); }, Hint::goTo(11, "main3")},
+      {nullptr, [this] { return !shown("zoom8") && !shown("zoom9") && var("puzzle10") < 1; }, Hint::goTo(14, "main3")},
+      {nullptr, {}, Hint::glow(12, 13)},
+      {nullptr, {}, Hint::glow(15, 16)},
+      {nullptr, {}, Hint::first(itemViews)},
+      {nullptr, [this] { return shown("main1"); }, Hint::back()},
+  };
+  pickHint(rows);
 }
 
 void Mgamecontainer11::conditionCheck() {
   const auto v = [this](const char* key) { return var(key); };
-  if (inScene("zoom1")) {
-    (v("puzzle1") < 2 || v("puzzle2") < 2) ? pointer(2) : backPointer();
-  } else if (inScene("zoom3")) {
-    (v("puzzle3") < 1 && pointer(4)) || (v("puzzle1") < 2 && goTo(1, "main1")) ||
-        (v("puzzle30") < 1 && itemHint(1, 121)) || (v("puzzle30") < 2 && pointer(5)) || backPointer();
-  } else if (inScene("zoom4")) {
-    hintInstruction(152);
-  } else if (inScene("main2")) {
-    (v("puzzle1") < 2 && goTo(1, "main1")) || (v("puzzle2") < 2 && goTo(2, "main1")) ||
-        (v("puzzle30") < 2 && goTo(3, "main1")) || (v("puzzle32") < 1 && itemHint(3, 103)) ||
-        (v("puzzle32") < 2 && itemHint(2, 102)) || pointer(6);
-  } else if (inScene("zoom6")) {
-    (at("puzz6", "a1") && pointer(32)) || (at("puzz6", "a2") && pointer(33));
-  } else if (inScene("zoom7")) {
+  // The card reader, with the card in it.
+  const auto cardIn = [this] {
     Clip* reader = sceneClip("puzz9");
     Clip* holder = reader ? platform::childClip(reader, "a1") : nullptr;
     Clip* card = holder ? platform::childClip(holder, "card") : nullptr;
-    bool ready = at("puzz9", "a3") && card && card->currentLabel() == "a2";
-    (at("puzz9", "a1") && pointer(31)) ||
-        (ready && v("puzzle11") >= 1 && v("aliencount") >= 11 && v("puzzle43") < 1 && itemHint(10, 110)) ||
-        (at("puzz9", "a3") && !ready && backPointer());
-  } else if (inScene("zoom8")) {
-    (v("puzzle8") < 1 && itemHint(1, 122)) || (v("puzzle8") < 2 && pointer(7)) || backPointer();
-  } else if (inScene("zoom9")) {
-    (v("puzzle9") < 1 && itemHint(1, 123)) || (v("puzzle9") < 2 && pointer(8)) || (v("puzzle39") < 1 && pointer(9)) ||
-        backPointer();
-  } else if (inScene("zoom10")) {
-    if (!(v("puzzle39") < 1 && goTo(13, "main3")) && !(v("ipuzzle3") < 1 && itemHint(17, 139))) hintInstruction(151);
-  } else if (inScene("zoom11")) {
-    (v("puzzle39") < 1 && goTo(13, "main3")) || (v("ipuzzle3") < 1 && itemHint(17, 139)) ||
-        (v("puzzle10") < 1 && goTo(14, "main3")) || (v("puzzle11") < 1 && pointer(10)) || backPointer();
-  } else if (inScene("zoom12")) {
-    if (at("mc12", "a1")) {
-      hintInstruction(154);
-    } else if (at("mc12", "a2")) {
-      const char* parts[] = {"puzzle26", "puzzle27", "puzzle28", "puzzle29"};
-      for (int k = 0; k < 4; ++k)
-        if (v(parts[k]) < 1) {
-          pointer(11 + k);
-          return;
-        }
-      backPointer();
-    }
-  } else if (inScene("iner1")) {
-    (v("ipuzzle1") < 1 && itemHint(1, 124)) || (v("ipuzzle1") < 2 && pointer(15)) || backPointer();
-  } else if (inScene("iner2")) {
-    v("ipuzzle2") < 2 ? pointer(16) : backPointer();
-  } else if (inScene("iner3")) {
-    goTo(14, "main3");
-  }
+    return at("puzz9", "a3") && card && card->currentLabel() == "a2";
+  };
+  const HintRow rows[] = {
+      {"zoom1", [&] { return v("puzzle1") < 2 || v("puzzle2") < 2; }, Hint::pointer(2)},
+      {"zoom1", {}, Hint::back()},
+      {"zoom3", [&] { return v("puzzle3") < 1; }, Hint::pointer(4)},
+      {"zoom3", [&] { return v("puzzle1") < 2; }, Hint::goTo(1)},
+      {"zoom3", [&] { return v("puzzle30") < 1 && holds(1); }, Hint::item(1, 121)},
+      {"zoom3", [&] { return v("puzzle30") < 2; }, Hint::pointer(5)},
+      {"zoom3", {}, Hint::back()},
+      {"zoom4", {}, Hint::instruction(152)},
+      {"main2", [&] { return v("puzzle1") < 2; }, Hint::goTo(1)},
+      {"main2", [&] { return v("puzzle2") < 2; }, Hint::goTo(2)},
+      {"main2", [&] { return v("puzzle30") < 2; }, Hint::goTo(3)},
+      {"main2", [&] { return v("puzzle32") < 1 && holds(3); }, Hint::item(3, 103)},
+      {"main2", [&] { return v("puzzle32") < 2 && holds(2); }, Hint::item(2, 102)},
+      {"main2", {}, Hint::pointer(6)},
+      {"zoom6", [&] { return at("puzz6", "a1"); }, Hint::pointer(32)},
+      {"zoom6", [&] { return at("puzz6", "a2"); }, Hint::pointer(33)},
+      {"zoom7", [&] { return at("puzz9", "a1"); }, Hint::pointer(31)},
+      {"zoom7",
+       [&] { return cardIn() && v("puzzle11") >= 1 && v("aliencount") >= 11 && v("puzzle43") < 1 && holds(10); },
+       Hint::item(10, 110)},
+      {"zoom7", [&] { return at("puzz9", "a3") && !cardIn(); }, Hint::back()},
+      {"zoom8", [&] { return v("puzzle8") < 1 && holds(1); }, Hint::item(1, 122)},
+      {"zoom8", [&] { return v("puzzle8") < 2; }, Hint::pointer(7)},
+      {"zoom8", {}, Hint::back()},
+      {"zoom9", [&] { return v("puzzle9") < 1 && holds(1); }, Hint::item(1, 123)},
+      {"zoom9", [&] { return v("puzzle9") < 2; }, Hint::pointer(8)},
+      {"zoom9", [&] { return v("puzzle39") < 1; }, Hint::pointer(9)},
+      {"zoom9", {}, Hint::back()},
+      {"zoom10", [&] { return v("puzzle39") < 1; }, Hint::goTo(13, "main3")},
+      {"zoom10", [&] { return v("ipuzzle3") < 1 && holds(17); }, Hint::item(17, 139)},
+      {"zoom10", {}, Hint::instruction(151)},
+      {"zoom11", [&] { return v("puzzle39") < 1; }, Hint::goTo(13, "main3")},
+      {"zoom11", [&] { return v("ipuzzle3") < 1 && holds(17); }, Hint::item(17, 139)},
+      {"zoom11", [&] { return v("puzzle10") < 1; }, Hint::goTo(14, "main3")},
+      {"zoom11", [&] { return v("puzzle11") < 1; }, Hint::pointer(10)},
+      {"zoom11", {}, Hint::back()},
+      // The four parts of the open panel, in order.
+      {"zoom12", [&] { return at("mc12", "a1"); }, Hint::instruction(154)},
+      {"zoom12", [&] { return at("mc12", "a2") && v("puzzle26") < 1; }, Hint::pointer(11)},
+      {"zoom12", [&] { return at("mc12", "a2") && v("puzzle27") < 1; }, Hint::pointer(12)},
+      {"zoom12", [&] { return at("mc12", "a2") && v("puzzle28") < 1; }, Hint::pointer(13)},
+      {"zoom12", [&] { return at("mc12", "a2") && v("puzzle29") < 1; }, Hint::pointer(14)},
+      {"zoom12", [&] { return at("mc12", "a2"); }, Hint::back()},
+      {"iner1", [&] { return v("ipuzzle1") < 1 && holds(1); }, Hint::item(1, 124)},
+      {"iner1", [&] { return v("ipuzzle1") < 2; }, Hint::pointer(15)},
+      {"iner1", {}, Hint::back()},
+      {"iner2", [&] { return v("ipuzzle2") < 2; }, Hint::pointer(16)},
+      {"iner2", {}, Hint::back()},
+      {"iner3", {}, Hint::goTo(14, "main3")},
+  };
+  pickHint(rows);
 }
 
 }  // namespace level11

@@ -118,16 +118,10 @@ class Mgamecontainer11 : public vortalis::LevelEngine {
   void conditionCheck() override;
   void main1Hint();
   void main3Hint();
-  bool itemViewHints();
+  std::array<vortalis::HintRow, 2> itemViewRows();
   bool holds(int32_t item) const;
   bool shown(const char* name) const;
   bool at(const char* clip, const char* label) const;
-  // The shapes of a hint as a row's result: true once chosen; an item hint
-  // only for an item in the bar.
-  bool itemHint(int32_t item, int32_t id);
-  bool goTo(int32_t index, const char* room);
-  bool pointer(int32_t frame);
-  bool backPointer();
 
   // ======== the intro and the outro (rooms.cpp) ========
   void placeCutscenes();

@@ -39,6 +39,7 @@ void ClassSpace::checkFree(const std::string& name, const std::string& package, 
 
 void ClassSpace::registerClass(const std::string& className, Factory factory, const std::string& package) {
   checkFree(className, package, "class");
+  ++generation_;
   classes_[className] = ClassEntry{std::move(factory), package};
 }
 
@@ -68,6 +69,7 @@ void ClassSpace::registerManifest(ArtManifest m, const std::string& package) {
   std::vector<std::string_view> names;
   for (const auto& s : m.symbols) names.push_back(s.name);
   std::set<std::string_view> mine = claimNames(names, m.sounds, m.file, package);
+  ++generation_;
   for (const auto& s : m.symbols)
     for (std::size_t i = 0; i < s.children.size(); ++i)
       if (!mine.count(s.children[i].symbol)) checkChild(m.file, s.name, i, s.children[i].symbol);
@@ -91,6 +93,7 @@ void ClassSpace::registerPreparsed(const EmbeddedFile& file, const std::string& 
   std::vector<std::string_view> names;
   for (const auto& s : art.symbols) names.push_back(s.name);
   claimNames(names, art.sounds, file.name, package);
+  ++generation_;
   for (const auto& ref : art.outside) checkChild(file.name, art.symbols[ref.symbol].name, ref.child, ref.name);
   for (auto& s : art.symbols) symbols_[std::move(s.name)] = SymbolEntry{package, nullptr, s.body, file.name};
   for (auto& d : art.sounds) sounds_[d.name] = SoundEntry{d, package};
@@ -106,6 +109,8 @@ const std::shared_ptr<const Symbol>& ClassSpace::symbolOf(const std::string& nam
 }
 
 void ClassSpace::removePackage(const std::string& package) {
+  ++generation_;
+  childSymbols_.clear();  // none of its symbols is kept alive from here
   std::erase_if(classes_, [&](const auto& kv) { return kv.second.package == package; });
   std::erase_if(symbols_, [&](const auto& kv) { return kv.second.package == package; });
   std::erase_if(sounds_, [&](const auto& kv) { return kv.second.package == package; });
@@ -145,9 +150,14 @@ std::shared_ptr<Tracked> ClassSpace::construct(const ClassEntry& entry) {
 
 std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<const Symbol>& s,
                                                        const ArtChild* placement) {
+  return instantiate(s, placement, contextOf(s->package));
+}
+
+std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<const Symbol>& s,
+                                                       const ArtChild* placement, int context) {
   detail::Pending p{s, placement};
   PendingScope pendingScope(p);
-  Runtime::ContextScope scope(rt(), contextOf(s->package));
+  Runtime::ContextScope scope(rt(), context);
   std::shared_ptr<DisplayObject> obj;
   if (!s->className.empty()) {
     auto it = classes_.find(s->className);
@@ -166,10 +176,19 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::shared_ptr<con
 }
 
 std::shared_ptr<DisplayObject> ClassSpace::instantiateChild(const ArtChild& child) {
-  auto it = symbols_.find(child.symbol);
-  if (it == symbols_.end()) throw RuntimeError("no symbol named " + child.symbol);
-  std::shared_ptr<const Symbol> s = symbolOf(it->first, it->second);  // kept alive while it is built
-  return instantiate(s, &child);
+  if (childSymbolsGeneration_ != generation_) {
+    childSymbols_.clear();
+    childSymbolsGeneration_ = generation_;
+  }
+  auto known = childSymbols_.find(&child);
+  if (known == childSymbols_.end()) {
+    auto it = symbols_.find(child.symbol);
+    if (it == symbols_.end()) throw RuntimeError("no symbol named " + child.symbol);
+    const std::shared_ptr<const Symbol>& s = symbolOf(it->first, it->second);
+    known = childSymbols_.emplace(&child, ChildSymbol{s, contextOf(s->package)}).first;
+  }
+  ChildSymbol c = known->second;  // kept alive while it is built
+  return instantiate(c.symbol, &child, c.context);
 }
 
 std::shared_ptr<Tracked> ClassSpace::getClass(const std::string& name) {

@@ -2,12 +2,14 @@
 // looked up by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/art.hpp"
@@ -50,7 +52,15 @@ class ClassSpace {
   const Symbol* findSymbol(const std::string& name) const;
   std::vector<std::string> packages() const;
   // Class code and art of the package then run in (and belong to) that context.
-  void setPackageContext(const std::string& package, int context) { contexts_[package] = context; }
+  void setPackageContext(const std::string& package, int context) {
+    contexts_[package] = context;
+    ++generation_;
+  }
+  // The context the package's objects are made in; 0 when none is set.
+  int contextOf(const std::string& package) const;
+  // Changes whenever what the class space holds changes: what was worked out
+  // from it before holds while this stays the same.
+  uint64_t generation() const { return generation_; }
 
   // Builds one art child (its children, then its class code), placed as the art
   // says; its frame 1 script has not run yet (Clip::start does that).
@@ -83,14 +93,24 @@ class ClassSpace {
   // A child's symbol that its manifest does not define must be another package's.
   void checkChild(const std::string& file, const std::string& symbol, std::size_t child, const std::string& ref) const;
   std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& s, const ArtChild* placement);
+  std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& s, const ArtChild* placement,
+                                             int context);
   std::shared_ptr<Tracked> construct(const ClassEntry& entry);
-  int contextOf(const std::string& package) const;
   void checkFree(const std::string& name, const std::string& package, const std::string& what) const;
 
   std::map<std::string, ClassEntry> classes_;
   std::map<std::string, SymbolEntry, std::less<>> symbols_;
   std::map<std::string, SoundEntry> sounds_;
   std::map<std::string, int> contexts_;
+  uint64_t generation_ = 0;
+  // What each art child built so far names: its symbol and the context it is
+  // made in, while the generation stays the one they were looked up in.
+  struct ChildSymbol {
+    std::shared_ptr<const Symbol> symbol;
+    int context = 0;
+  };
+  std::unordered_map<const ArtChild*, ChildSymbol> childSymbols_;
+  uint64_t childSymbolsGeneration_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/display.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/art.hpp"
 #include "platform/construct.hpp"
@@ -221,6 +222,7 @@ Clip::Clip() {
     symbol_ = p->symbol;
   }
   if (!symbol_) return;
+  if (Runtime::exists()) builtIn_ = rt().classes().generation();
   if (symbol_->rect) rect = *symbol_->rect;
   fill = symbol_->fill;
   clipRect = symbol_->clip;
@@ -478,17 +480,85 @@ void Clip::arrive(int frame) {
   rt().leaveArrival();
 }
 
-void Clip::clearArtSlot(std::size_t i) {
+void Clip::clearArtSlot(std::size_t i, Spares* spares) {
   ArtSlot& slot = slots_[i];
+  if (slot.empty()) return;
   DisplayObject* obj = slot.instance.get();
   slot = ArtSlot{};
   if (obj && obj->parent_ == this) {
-    std::shared_ptr<DisplayObject> keep = obj->shared_from_this();
-    auto it = std::find(children_.begin(), children_.end(), keep);
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == obj; });
+    bool spare = spares && asBuilt(*it, symbol_->children[i]);
+    std::shared_ptr<DisplayObject> keep = std::move(*it);
     children_.erase(it);
     obj->parent_ = nullptr;
-    obj->destroy();
+    if (spare) {
+      // Nothing listens to it, drags it or lies in it: ending it is marking it gone.
+      auto c = std::static_pointer_cast<Clip>(std::move(keep));
+      c->markDestroyed();
+      spares->push_back(std::move(c));
+    } else {
+      obj->destroy();
+    }
   }
+}
+
+bool Clip::asBuilt(const std::shared_ptr<DisplayObject>& child, const ArtChild& a) {
+  const DisplayObject& o = *child;
+  if (child.use_count() != 1 || typeid(o) != typeid(Clip)) return false;
+  const auto& c = static_cast<const Clip&>(o);
+  const Symbol* s = c.symbol_.get();
+  if (!s || s->frames != 1 || !s->children.empty() || !s->className.empty()) return false;
+  bool playing = !a.stopped && !s->stops.count(1);
+  return c.started_ && c.arrivals_ == 1 && c.heldFrames_ == 0 && c.children_.empty() && c.listeners_.empty() &&
+         c.scripts_.empty() && c.filters.empty() && !c.ownPicture && !c.answersPressOn && c.playing_ == playing &&
+         c.name == a.name && c.x == a.x && c.y == a.y && c.scaleX == a.scaleX && c.scaleY == a.scaleY &&
+         c.rotation == a.rotation && c.visible == a.visible && c.alpha == a.alpha &&
+         c.mouseEnabled == a.mouseEnabled && c.mouseChildren == a.mouseChildren &&
+         c.rect == (s->rect ? *s->rect : Rect{}) && c.fill == s->fill && c.clipRect == s->clip &&
+         c.shadesStage == s->shadesStage && !(Runtime::exists() && rt().stage().dragged() == &c);
+}
+
+std::shared_ptr<DisplayObject> Clip::takeSpare(Spares& spares, const ArtChild& a) {
+  auto it = std::find_if(spares.begin(), spares.end(), [&](const auto& c) { return c->symbol_->name == a.symbol; });
+  if (it == spares.end()) return nullptr;
+  // A new child would be made of the symbol the class space holds now, in
+  // the context of its package: as the spare was, unless the class space
+  // has changed since.
+  const ClassSpace& classes = rt().classes();
+  const Symbol* s = (*it)->symbol_.get();
+  int context = (*it)->context_;
+  if ((*it)->builtIn_ != classes.generation()) {
+    if (classes.findSymbol(a.symbol) != s) return nullptr;
+    context = classes.contextOf(s->package);
+  }
+  std::shared_ptr<Clip> c = std::move(*it);
+  spares.erase(it);
+  c->revive();
+  c->builtIn_ = classes.generation();
+  c->applyPlacement(a);
+  c->mouseChildren = a.mouseChildren;
+  c->playing_ = !a.stopped && !s->stops.count(1);
+  c->scriptsNoted_ = false;
+  c->context_ = context;
+  if (context != 0) rt().noteContextObject(*c, context);
+  return c;
+}
+
+std::vector<Clip::Spares>& Clip::sparePool() {
+  static std::vector<Spares> pool;
+  return pool;
+}
+
+Clip::SpareList::SpareList() {
+  auto& pool = sparePool();
+  if (pool.empty()) return;
+  spares = std::move(pool.back());
+  pool.pop_back();
+}
+
+Clip::SpareList::~SpareList() {
+  spares.clear();
+  sparePool().push_back(std::move(spares));
 }
 
 void Clip::jumpFrames(int frames) {
@@ -515,23 +585,36 @@ void Clip::jumpFrames(int frames) {
   if (wrapped) lo = 1, hi = total;
   // An art child that some of those frames lack went and came back: made anew.
   const auto& art = symbol_->children;
+  SpareList list;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!(art[i].from <= lo && art[i].to >= hi)) clearArtSlot(i);
+    if (!(art[i].from <= lo && art[i].to >= hi) && !slots_[i].empty()) clearArtSlot(i, &list.spares);
   frame_ = f;
   playing_ = play;
   arrivals_ += static_cast<uint64_t>(steps);
-  buildArtChildren(f);
+  buildArtChildren(f, list.spares);
 }
 
 void Clip::buildArtChildren(int frame) {
+  if (!symbol_ || symbol_->children.empty()) return;
+  SpareList list;
+  buildArtChildren(frame, list.spares);
+}
+
+void Clip::buildArtChildren(int frame, Spares& spares) {
   if (!symbol_) return;
   const auto& art = symbol_->children;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!art[i].spans(frame)) clearArtSlot(i);
+    if (!art[i].spans(frame) && !slots_[i].empty()) clearArtSlot(i, &spares);
   uint64_t serial = arrivals_;
   for (std::size_t i = 0; i < art.size(); ++i) {
-    if (!art[i].spans(frame) || slots_[i].instance || slots_[i].removedByCode) continue;
-    std::shared_ptr<DisplayObject> obj;
+    const ArtSlot& slot = slots_[i];
+    if (!art[i].spans(frame) || slot.removedByCode || (!slot.instance.empty() && slot.instance)) continue;
+    std::shared_ptr<DisplayObject> obj = takeSpare(spares, art[i]);
+    if (obj) {
+      // A plain clip of one frame: no code of its own to start.
+      placeArtChild(static_cast<int>(i), obj);
+      continue;
+    }
     try {
       obj = rt().classes().instantiateChild(art[i]);
     } catch (const std::exception& e) {

@@ -245,6 +245,8 @@ class Clip : public DisplayObject {
   struct ArtSlot {
     Handle<DisplayObject> instance;
     bool removedByCode = false;
+    // Nothing built in it (known without asking whether an object lives).
+    bool empty() const { return instance.empty() && !removedByCode; }
   };
   struct FrameScript {
     std::shared_ptr<const std::function<void()>> fn;
@@ -264,8 +266,28 @@ class Clip : public DisplayObject {
   // once for the frame it ends on; for clips of plain art without frame
   // scripts, where nothing can tell the two apart.
   void jumpFrames(int frames);
+  // Art children that left their span just as the art built them: destroyed,
+  // and kept to stand in for a new child of the same symbol on the frame
+  // being built, which would be alike in everything code can see.
+  using Spares = std::vector<std::shared_ptr<Clip>>;
+  // The spares of one arrival, in storage kept for the next one.
+  struct SpareList {
+    SpareList();
+    ~SpareList();
+    SpareList(const SpareList&) = delete;
+    SpareList& operator=(const SpareList&) = delete;
+    Spares spares;
+  };
+  static std::vector<Spares>& sparePool();
   void buildArtChildren(int frame);
-  void clearArtSlot(std::size_t slot);
+  void buildArtChildren(int frame, Spares& spares);
+  void clearArtSlot(std::size_t slot, Spares* spares = nullptr);
+  // Whether the child (held by children_ alone) is a plain clip of one frame
+  // without art children that stands as `a` built it: nothing of it changed
+  // since, and nothing listens to it, holds it or drags it.
+  static bool asBuilt(const std::shared_ptr<DisplayObject>& child, const ArtChild& a);
+  // A spare of the symbol `a` names, revived and placed as `a` places a new one.
+  std::shared_ptr<DisplayObject> takeSpare(Spares& spares, const ArtChild& a);
   void placeArtChild(int slot, const std::shared_ptr<DisplayObject>& obj);
   void detach(DisplayObject* child);
   void runFrameScript(int frame);
@@ -280,6 +302,8 @@ class Clip : public DisplayObject {
   bool scriptsNoted_ = false;  // the runtime knows it holds package scripts
   bool listedPlaying_ = false;  // among the runtime's playing clips
   uint64_t arrivals_ = 0;
+  // The class space's generation when the clip was built from its symbol.
+  uint64_t builtIn_ = 0;
   // Frames the runtime has held back while nothing could see or hear them
   // (Runtime::catchUp plays them).
   int heldFrames_ = 0;

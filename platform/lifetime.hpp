@@ -22,6 +22,9 @@ class Tracked {
  protected:
   // Marks the object as gone for every handle, while memory may live on.
   void markDestroyed() { *alive_ = false; }
+  // A destroyed object made to stand in for a new one: handles taken before
+  // stay dead, handles taken from now on see it alive.
+  void revive() { alive_ = std::make_shared<bool>(true); }
 
  private:
   std::shared_ptr<bool> alive_;
@@ -40,6 +43,8 @@ class Handle {
   }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Never set, or reset: known without asking whether the object lives.
+  bool empty() const { return p_ == nullptr; }
   bool refersTo(const T* other) const { return get() == other && other != nullptr; }
 
  private:

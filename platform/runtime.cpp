@@ -245,9 +245,14 @@ bool Runtime::canHold(const Clip& c) {
 }
 
 bool Runtime::plainArt(const Symbol& s, int depth) {
-  // Remembered per symbol while the class space still holds that symbol.
-  if (depth > 32 || classes_.findSymbol(s.name) != &s) return false;
+  // Remembered per symbol while the class space stays as it was.
+  if (depth > 32) return false;
+  if (plainArtGeneration_ != classes_.generation()) {
+    plainArt_.clear();
+    plainArtGeneration_ = classes_.generation();
+  }
   if (auto it = plainArt_.find(&s); it != plainArt_.end()) return it->second;
+  if (classes_.findSymbol(s.name) != &s) return false;
   bool plain = s.className.empty();
   for (const ArtChild& child : s.children) {
     if (!plain) break;
@@ -268,6 +273,20 @@ void Runtime::playHeld() {
     c->heldFrames_ = 0;
     if (!c->destroyed()) c->jumpFrames(frames);
   }
+}
+
+// Whether c still stands at this path of child indices from the stage, read
+// without playing held frames (a parent holding frames is not trusted).
+bool Runtime::pathHolds(const std::vector<int>& path, const Clip* c) {
+  const DisplayObject* o = c;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    const Clip* p = o->parent();
+    if (!p || p->heldFrames_ > 0) return false;
+    auto i = static_cast<std::size_t>(*it);
+    if (i >= p->children_.size() || p->children_[i].get() != o) return false;
+    o = p;
+  }
+  return o->parent() == nullptr;
 }
 
 void Runtime::tick() {
@@ -292,15 +311,21 @@ void Runtime::tick() {
   }
   playingClips_.resize(kept);
   if (playing.size() > 1) {
-    ordered_.resize(playing.size());
-    for (std::size_t i = 0; i < playing.size(); ++i) {
-      ordered_[i].first.clear();
-      for (const DisplayObject* o = playing[i]; o->parent(); o = o->parent())
-        ordered_[i].first.push_back(o->parent()->getChildIndex(o));
-      std::reverse(ordered_[i].first.begin(), ordered_[i].first.end());
-      ordered_[i].second = playing[i];
+    // The same clips where they stood last time are in the same order.
+    bool same = playing == lastPlaying_ &&
+                std::all_of(ordered_.begin(), ordered_.end(), [](const auto& e) { return pathHolds(e.first, e.second); });
+    if (!same) {
+      lastPlaying_ = playing;
+      ordered_.resize(playing.size());
+      for (std::size_t i = 0; i < playing.size(); ++i) {
+        ordered_[i].first.clear();
+        for (const DisplayObject* o = playing[i]; o->parent(); o = o->parent())
+          ordered_[i].first.push_back(o->parent()->getChildIndex(o));
+        std::reverse(ordered_[i].first.begin(), ordered_[i].first.end());
+        ordered_[i].second = playing[i];
+      }
+      std::sort(ordered_.begin(), ordered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    std::sort(ordered_.begin(), ordered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < ordered_.size(); ++i) playing[i] = ordered_[i].second;
   }
   std::vector<Handle<Clip>> handles;

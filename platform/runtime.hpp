@@ -188,11 +188,16 @@ class Runtime {
   // down to the leaves).
   std::vector<Handle<Clip>> held_;
   std::map<const Symbol*, bool> plainArt_;
+  uint64_t plainArtGeneration_ = 0;  // of the class space plainArt_ was worked out from
   bool canHold(const Clip& c);
   bool plainArt(const Symbol& s, int depth);
   void playHeld();
   std::vector<Clip*> playing_;
+  // The playing clips of the last tick as listed, and in display order with
+  // their child index paths from the stage: kept while the paths still hold.
+  std::vector<Clip*> lastPlaying_;
   std::vector<std::pair<std::vector<int>, Clip*>> ordered_;
+  static bool pathHolds(const std::vector<int>& path, const Clip* c);
   std::vector<Handle<Clip>> advancing_;
   bool exitRequested_ = false;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
 
@@ -283,4 +286,178 @@ TEST_F(TimelineTest, AddChildMovesBetweenParentsAndBringsToFront) {
   EXPECT_EQ(p2->getChildIndex(box.get()), p2->numChildren() - 1) << "added again: on top";
   EXPECT_THROW(box->parent()->removeChild(p1.get()), RuntimeError);
   EXPECT_THROW(p2->addChild(p2), RuntimeError);
+}
+
+namespace {
+
+// A strip whose spark steps along one place a frame: each frame has its own
+// art child, of the same symbol but the fourth (an ember) and the fifth (none).
+const char* const kSparkArt = R"({"symbols": [
+  {"name": "Spark", "rect": [0, 0, 40, 20], "fill": "#fff060", "text": "*"},
+  {"name": "Ember", "rect": [0, 0, 40, 20], "fill": "#ff6000"},
+  {"name": "Strip", "frames": 5, "children": [
+    {"name": "bar", "symbol": "Box"},
+    {"name": "spark", "symbol": "Spark", "span": [1, 1], "x": 0, "y": 2},
+    {"name": "spark", "symbol": "Spark", "span": [2, 2], "x": 25, "y": 2, "alpha": 0.5},
+    {"name": "spark", "symbol": "Spark", "span": [3, 3], "x": 50, "y": 2, "mouseEnabled": false, "stopped": true},
+    {"name": "spark", "symbol": "Ember", "span": [4, 4], "x": 75, "y": 2},
+    {"name": "cap", "symbol": "Box", "y": 30}
+  ]}
+]})";
+
+struct SparkPlace {
+  double x, alpha;
+  bool mouseEnabled, playing;
+  uint32_t fill;
+};
+// The spark each frame of the strip shows; frame 5 shows none.
+const SparkPlace kSparkOn[] = {{0, 1, true, true, 0xfff060},
+                               {25, 0.5, true, true, 0xfff060},
+                               {50, 1, false, false, 0xfff060},
+                               {75, 1, true, true, 0xff6000}};
+
+}  // namespace
+
+class SparkTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    rt->classes().registerManifest(parseArtManifest(kSparkArt, "sparks.json"), "sparks");
+  }
+  // The spark of the strip standing on `frame`: placed as that frame's art
+  // places it, between the bar and the cap, and nothing else on it.
+  static void expectNewSpark(const Clip& strip, int frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_EQ(strip.currentFrame(), frame);
+    auto* spark = dynamic_cast<Clip*>(strip.getChildByName("spark"));
+    if (frame == 5) {
+      EXPECT_EQ(spark, nullptr) << "a frame without one shows none";
+      return;
+    }
+    ASSERT_NE(spark, nullptr);
+    const SparkPlace& p = kSparkOn[frame - 1];
+    EXPECT_FALSE(spark->destroyed());
+    EXPECT_EQ(spark->parent(), &strip);
+    EXPECT_EQ(strip.getChildIndex(spark), 1) << "at its depth, between the bar and the cap";
+    EXPECT_DOUBLE_EQ(spark->x, p.x);
+    EXPECT_DOUBLE_EQ(spark->y, 2);
+    EXPECT_DOUBLE_EQ(spark->alpha, p.alpha);
+    EXPECT_DOUBLE_EQ(spark->scaleX, 1);
+    EXPECT_DOUBLE_EQ(spark->rotation, 0);
+    EXPECT_TRUE(spark->visible);
+    EXPECT_EQ(spark->mouseEnabled, p.mouseEnabled);
+    EXPECT_TRUE(spark->mouseChildren);
+    EXPECT_EQ(spark->isPlaying(), p.playing);
+    EXPECT_EQ(spark->fill, p.fill);
+    EXPECT_EQ(spark->rect, (Rect{0, 0, 40, 20}));
+    EXPECT_TRUE(spark->filters.empty());
+    EXPECT_FALSE(spark->clipRect);
+    EXPECT_EQ(spark->ownPicture, nullptr);
+    EXPECT_EQ(spark->numChildren(), 0);
+    EXPECT_FALSE(spark->hasEventListener(ev::click));
+    EXPECT_FALSE(spark->hasFrameScript(1));
+    EXPECT_EQ(spark->arrivals(), 1u);
+    EXPECT_EQ(spark->shownText(), frame == 4 ? "" : "*");
+  }
+};
+
+TEST_F(SparkTest, AChildOfEachFrameIsNewOnItsFrameToNamesHandlesAndFrameScripts) {
+  Clip* strip = place("Strip");
+  // Code's own child stays on top of the art.
+  strip->addChild(make("Knob"));
+  std::vector<std::string> seen;
+  for (int f = 1; f <= 5; ++f)
+    strip->addFrameScript(f, [strip, &seen] {
+      auto* s = strip->getChildByName("spark");
+      seen.push_back(s ? std::to_string(static_cast<int>(s->x)) : "none");
+    });
+  rt->settle();
+  int fired = 0;
+  for (int frame = 1; frame <= 6; ++frame) {
+    int f = (frame - 1) % 5 + 1;
+    expectNewSpark(*strip, f);
+    EXPECT_EQ(strip->getChildIndex(strip->getChildByName("cap")), f == 5 ? 1 : 2);
+    EXPECT_EQ(strip->numChildren(), f == 5 ? 3 : 4) << "code's child stays";
+    Handle<DisplayObject> before(strip->getChildByName("spark"));
+    // Due after the next frame, when the spark it names has gone.
+    if (DisplayObject* s = before.get()) setTimeout(60, [&fired] { ++fired; }, Guard(s));
+    rt->loop().advanceFrame();
+    EXPECT_FALSE(before) << "the spark of the frame before is gone for those that held it";
+  }
+  strip->stop();
+  rt->loop().advance(200);
+  EXPECT_EQ(fired, 0) << "what the spark of a past frame guarded never runs";
+  EXPECT_EQ(seen, (Strings{"0", "25", "50", "75", "none", "0", "25"}));
+}
+
+TEST_F(SparkTest, ASparkThatCodeTouchedIsMadeAnewWithNothingCarriedOver) {
+  struct Touch {
+    const char* what;
+    std::function<void(Clip& spark)> apply;
+  };
+  const Touch touches[] = {
+      {"moved", [](Clip& s) { s.x = 300; }},
+      {"stopped", [](Clip& s) { s.stop(); }},
+      {"without presses", [](Clip& s) { noPointer(s); }},
+      {"glowing", [](Clip& s) { s.filters.push_back(GlowFilter{}); }},
+      {"refilled", [](Clip& s) { s.fill = 0x123456; }},
+      {"resized", [](Clip& s) { s.rect = {0, 0, 5, 5}; }},
+      {"cut", [](Clip& s) { s.clipRect = Rect{0, 0, 5, 5}; }},
+      {"listened to", [](Clip& s) { s.addEventListener(ev::click, ListenerKey::named("k"), [](Event&) {}); }},
+      {"given a child", [this](Clip& s) { s.addChild(make("Knob")); }},
+      {"given a frame script", [](Clip& s) { s.addFrameScript(1, [] {}); }},
+      {"dragged", [](Clip& s) { s.startDrag(); }},
+      {"taken off and put back", [](Clip& s) { s.parent()->addChild(s.parent()->removeChild(&s)); }},
+  };
+  for (const Touch& touch : touches) {
+    SCOPED_TRACE(touch.what);
+    Clip* strip = place("Strip");
+    touch.apply(strip->mc("spark"));
+    rt->loop().advanceFrame();
+    expectNewSpark(*strip, 2);
+    EXPECT_EQ(rt->stage().dragged(), nullptr);
+    rt->stage().removeChild(strip);
+  }
+}
+
+TEST_F(SparkTest, ASparkCodeStillHoldsIsDestroyedAndLeftWithIt) {
+  Clip* strip = place("Strip");
+  std::shared_ptr<DisplayObject> held = strip->children()[1];
+  rt->loop().advanceFrame();
+  EXPECT_TRUE(held->destroyed());
+  EXPECT_EQ(held->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(held->x, 0) << "left as it was";
+  EXPECT_NE(strip->getChildByName("spark"), held.get());
+  expectNewSpark(*strip, 2);
+}
+
+TEST_F(SparkTest, APressOnALeavingSparkIsNoClickOnTheNextOne) {
+  Clip* strip = place("Strip");
+  int clicks = 0;
+  strip->addEventListener(ev::click, ListenerKey::named("count"), [&](Event&) { ++clicks; });
+  // Frame 1's spark lies on 0..40, frame 2's on 25..65: the point is on both.
+  rt->stage().pointerDown(30, 10);
+  ASSERT_EQ(rt->stage().hitTarget(30, 10), strip->getChildByName("spark"));
+  rt->loop().advanceFrame();
+  ASSERT_EQ(rt->stage().hitTarget(30, 10), strip->getChildByName("spark"));
+  rt->stage().pointerUp();
+  EXPECT_EQ(clicks, 0) << "down and up were on two objects";
+}
+
+TEST_F(SparkTest, AHiddenStripShowsTheSparkOfItsFrameWhenLookedAt) {
+  int context = rt->createContext("sparks");
+  rt->classes().setPackageContext("sparks", context);
+  Clip* strip = place("Strip");
+  Handle<DisplayObject> first(strip->getChildByName("spark"));
+  strip->visible = false;
+  rt->loop().advanceFrame();
+  rt->loop().advanceFrame();
+  expectNewSpark(*strip, 3);
+  EXPECT_FALSE(first);
+  // The new spark is the package's, found when the package ends even once
+  // code has taken it off the display list.
+  auto spark = strip->removeChild(strip->getChildByName("spark"));
+  auto objects = rt->contextObjects(context);
+  EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [&](const auto& o) { return o.object == spark.get(); }));
+  EXPECT_EQ(spark->contextId(), context);
 }

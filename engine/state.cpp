@@ -230,6 +230,38 @@ std::vector<LevelEngine::SavedField> LevelEngine::savedFields(const Value& recor
 
 namespace {
 
+// Whether a and b are surely written as the same JSON text: the same kinds all
+// the way down, holding equal values (entries in the same order). False says
+// only "compare the texts".
+bool sameJson(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
+  switch (a.kind()) {
+    case Value::Kind::Array: {
+      const std::vector<Value>& x = a.items();
+      const std::vector<Value>& y = b.items();
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i)
+        if (!sameJson(x[i], y[i])) return false;
+      return true;
+    }
+    case Value::Kind::Object: {
+      const auto& x = a.fields().entries();
+      const auto& y = b.fields().entries();
+      if (x.size() != y.size()) return false;
+      for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i].first != y[i].first || !sameJson(x[i].second, y[i].second)) return false;
+      return true;
+    }
+    case Value::Kind::Function:
+      return false;
+    case Value::Kind::Number:
+      // 0 and -0 are equal numbers but need not be written alike.
+      return a.strictEquals(b) && std::signbit(a.toNumber()) == std::signbit(b.toNumber());
+    default:
+      return a.strictEquals(b);
+  }
+}
+
 // A record key as JSON text; "none" when the record lacks it.
 std::string keyText(const Value& record, const std::string& key) {
   const Value kept = record.get(key);
@@ -252,6 +284,9 @@ std::vector<std::string> LevelEngine::unsavedFields() const {
   const Value record = data();
   const std::vector<SavedField> fields = savedFields(record);
   for (std::size_t k = 0; k < fields.size(); ++k) {
+    // Checked after every line of a script, so the texts are written only
+    // where the values are not plainly the same.
+    if (sameJson(fields[k].now, fields[k].restored)) continue;
     const std::string now = platform::toJsonText(fields[k].now);
     if (platform::toJsonText(fields[k].restored) == now) continue;
     const std::string kept = keyText(record, fields[k].name);

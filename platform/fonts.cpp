@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -46,18 +47,22 @@ const std::vector<FaceFiles>& faceFiles() {
   return table;
 }
 
-// Every font file under the system font folders by file name; searched once.
+// The font files faceFiles() names, under the system font folders, by file
+// name; searched once. Only those are kept: a system may have thousands of fonts.
 const std::map<std::string, std::filesystem::path>& installedFonts() {
   static std::map<std::string, std::filesystem::path> found;
   static std::once_flag once;
   std::call_once(once, [] {
+    std::set<std::string_view> wanted;
+    for (const FaceFiles& f : faceFiles()) wanted.insert(f.names.begin(), f.names.end());
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
       std::error_code ec;
       auto it = std::filesystem::recursive_directory_iterator(
           root, std::filesystem::directory_options::skip_permission_denied, ec);
       for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        found.emplace(it->path().filename().string(), it->path());
+        std::string name = it->path().filename().string();
+        if (!wanted.count(name) || !it->is_regular_file(ec)) continue;
+        found.emplace(std::move(name), it->path());
       }
     }
   });

@@ -292,6 +292,8 @@ struct Driver::Impl {
 
   // The names of the level fields already warned of as missing from the save record.
   std::set<std::string> unsavedWarned;
+  // Game code run so far, and as far as checkSaved has looked.
+  uint64_t acts = 0, actsChecked = ~uint64_t{0};
 
   // ---- lifetime ----
 
@@ -318,6 +320,10 @@ struct Driver::Impl {
   // back. Each is warned of once, with the line after which it was found.
   void checkSaved(int lineNo) {
     if (!rt || !app || exited) return;
+    // Only game code changes the level's fields or its record, and it runs
+    // through act(): a line that ran none (an expect, say) has nothing new.
+    if (actsChecked == acts) return;
+    actsChecked = acts;
     for (const std::string& field : app->unsavedLevelFields())
       if (unsavedWarned.insert(field.substr(0, field.find(' '))).second)
         rt->warn("after line " + std::to_string(lineNo) + " the level's save record does not keep the field " + field);
@@ -342,6 +348,7 @@ struct Driver::Impl {
   // Runs game-facing work behind the runtime's callback boundary, then the
   // scripts attached during it.
   void act(const char* what, const std::function<void()>& fn) {
+    ++acts;
     rt->invoke(what, fn);
     rt->settle();
     if (rt->exitRequested()) exited = true;

@@ -751,7 +751,6 @@ class LevelEngine : public LevelBase {
   uint64_t answers_ = 0;
   std::map<std::string, std::function<void()>> scenes_;
   platform::TimerId captionTimer_ = 0;
-  bool cutsceneKept_ = false;
   // Every field that a restore reads back from the record: its name, its value
   // now and the value a restore from `record` would give it.
   struct SavedField {

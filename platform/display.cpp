@@ -287,6 +287,7 @@ std::string Clip::shownText() const {
 }
 
 const Picture* Clip::shownPicture() const {
+  settleHeld();
   if (ownPicture || !symbol_) return ownPicture.get();
   return symbol_->pictureOn(frame_).get();
 }
@@ -294,6 +295,7 @@ const Picture* Clip::shownPicture() const {
 Rect Clip::pictureArea() const { return symbol_ && symbol_->pictureRect ? *symbol_->pictureRect : rect; }
 
 Rect Clip::boundsIn(const Matrix& toSpace) const {
+  settleHeld();
   Rect b = rect.empty() ? Rect{} : toSpace.map(rect);
   for (const auto& c : children_) b = b.united(c->boundsIn(toSpace * c->localMatrix()));
   if (b.empty()) {
@@ -331,6 +333,7 @@ DisplayObject* Clip::addChildAt(const std::shared_ptr<DisplayObject>& child, int
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  childrenReached_ = true;
   if (child->artSlot_ >= 0 && child->artSlot_ < static_cast<int>(slots_.size()) &&
       slots_[static_cast<std::size_t>(child->artSlot_)].instance.refersTo(child.get()))
     slots_[static_cast<std::size_t>(child->artSlot_)].removedByCode = false;
@@ -351,6 +354,7 @@ void Clip::detach(DisplayObject* child) {
 std::shared_ptr<DisplayObject> Clip::removeChild(DisplayObject* child) {
   settleHeld();
   if (!child || child->parent_ != this) throw RuntimeError("removeChild: not a child of " + describe(this));
+  childrenReached_ = true;
   std::shared_ptr<DisplayObject> keep = child->shared_from_this();
   detach(child);
   return keep;
@@ -366,13 +370,17 @@ std::shared_ptr<DisplayObject> Clip::removeChildAt(int index) {
 DisplayObject* Clip::getChildAt(int index) const {
   settleHeld();
   if (index < 0 || index >= numChildren()) return nullptr;
+  childrenReached_ = true;
   return children_[static_cast<std::size_t>(index)].get();
 }
 
 DisplayObject* Clip::getChildByName(std::string_view n) const {
   settleHeld();
   for (const auto& c : children_)
-    if (c->name == n) return c.get();
+    if (c->name == n) {
+      childrenReached_ = true;
+      return c.get();
+    }
   return nullptr;
 }
 
@@ -650,6 +658,7 @@ void Clip::start() {
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
+  settleHeld();
   if (frame < 1 || frame > totalFrames()) return;
   if (!script) {
     scripts_.erase(frame);

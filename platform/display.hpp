@@ -179,6 +179,7 @@ class Clip : public DisplayObject {
   bool contains(const DisplayObject* o) const;  // itself or a descendant
   const std::vector<std::shared_ptr<DisplayObject>>& children() const {
     settleHeld();
+    childrenReached_ = true;
     return children_;
   }
 
@@ -215,8 +216,8 @@ class Clip : public DisplayObject {
   void gotoAndPlay(int frame);
   void gotoAndPlay(std::string_view label);
   void gotoAndPlay(const char* label) { gotoAndPlay(std::string_view(label)); }
-  void nextFrame() { gotoAndStop(frame_ + 1); }
-  void prevFrame() { gotoAndStop(frame_ - 1); }
+  void nextFrame() { gotoAndStop(currentFrame() + 1); }
+  void prevFrame() { gotoAndStop(currentFrame() - 1); }
 
   // One script per frame; attaching replaces. A null function removes it.
   // Attaching to the frame the clip stands on runs the script once when the
@@ -225,7 +226,10 @@ class Clip : public DisplayObject {
   void addFrameScript(std::string_view label, std::function<void()> script);
   bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
   // How many times the clip has arrived at a frame.
-  uint64_t arrivals() const { return arrivals_; }
+  uint64_t arrivals() const {
+    settleHeld();
+    return arrivals_;
+  }
 
   const Symbol* symbol() const { return symbol_.get(); }
   std::string shownText() const override;
@@ -307,6 +311,10 @@ class Clip : public DisplayObject {
   // Frames the runtime has held back while nothing could see or hear them
   // (Runtime::catchUp plays them).
   int heldFrames_ = 0;
+  // A child of this clip has been handed out (or put in) since it was made:
+  // code may hold one, so frames held back are played before any callback.
+  // A clip never so marked is caught up only when it is itself looked at.
+  mutable bool childrenReached_ = false;
 };
 
 // The root of the display list: 1920 x 960, landscape. It knows the pointer and

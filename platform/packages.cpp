@@ -529,6 +529,8 @@ std::vector<std::shared_ptr<DisplayObject>> PackageLoader::endPackage(const Modu
 }
 
 void PackageLoader::endObjects(int context, std::vector<std::shared_ptr<DisplayObject>>& ended) {
+  // The package's objects as they stand, also in clips holding frames off the display list.
+  rt_.catchUp();
   std::vector<Handle<DisplayObject>> onList;
   std::function<void(const Clip&)> walk = [&](const Clip& c) {
     for (const auto& child : c.children()) {

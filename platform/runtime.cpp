@@ -50,7 +50,7 @@ void Runtime::invoke(const char* what, const std::function<void()>& fn, int cont
   if (!contextAlive(context)) return;
   // Code sees every clip where it would stand had no frame been held back;
   // the frame itself (the outermost callback of a tick) plays on without.
-  if (!held_.empty() && !(scopes_.empty() && what == kFrameCallback)) playHeld();
+  if (!held_.empty() && !(scopes_.empty() && what == kFrameCallback)) playHeld(true);
   ContextScope scope(*this, context);
   scopes_.emplace_back();
   try {
@@ -263,12 +263,24 @@ bool Runtime::plainArt(const Symbol& s, int depth) {
   return plain;
 }
 
-void Runtime::playHeld() {
+void Runtime::playHeld(bool reachedOnly) {
+  if (reachedOnly && std::none_of(held_.begin(), held_.end(), [](const Handle<Clip>& h) {
+        const Clip* c = h.get();
+        return c && c->childrenReached_;
+      }))
+    return;
   std::vector<Handle<Clip>> list;
   list.swap(held_);
   for (auto& h : list) {
     Clip* c = h.get();
     if (!c) continue;
+    // A clip whose children code has never been handed holds on: nothing
+    // but its own methods (and those of its ancestors) could see its frames,
+    // and those catch it up first.
+    if (reachedOnly && !c->childrenReached_) {
+      held_.push_back(std::move(h));
+      continue;
+    }
     int frames = c->heldFrames_;
     c->heldFrames_ = 0;
     if (!c->destroyed()) c->jumpFrames(frames);
@@ -289,6 +301,16 @@ bool Runtime::pathHolds(const std::vector<int>& path, const Clip* c) {
   return o->parent() == nullptr;
 }
 
+namespace {
+constexpr int kMostHeldFrames = 1 << 30;
+// Whether o stands on this runtime's display list (DisplayObject::stage,
+// without looking up the runtime on each of the tick's clips).
+bool under(const DisplayObject* o, const Stage* stage) {
+  while (o->parent()) o = o->parent();
+  return o == stage;
+}
+}  // namespace
+
 void Runtime::tick() {
   tweens_.step();
   Event e;
@@ -307,7 +329,7 @@ void Runtime::tick() {
       continue;
     }
     playingClips_[kept++] = h;
-    if (c->onDisplayList()) playing.push_back(c);
+    if (under(c, stage_.get())) playing.push_back(c);
   }
   playingClips_.resize(kept);
   if (playing.size() > 1) {
@@ -333,13 +355,15 @@ void Runtime::tick() {
   handles.assign(playing.begin(), playing.end());
   for (auto& h : handles) {
     Clip* c = h.get();
-    if (!c || !c->playing_ || !c->onDisplayList()) continue;
+    if (!c || !c->playing_ || !under(c, stage_.get())) continue;
     if (canHold(*c)) {
+      // Nothing may look for a long time: the count stays far from its limit.
+      if (c->heldFrames_ >= kMostHeldFrames) playHeld();
       if (c->heldFrames_++ == 0) held_.push_back(h);
       continue;
     }
     if (c->heldFrames_ > 0) playHeld();
-    if (c->playing_ && c->onDisplayList()) c->advance();
+    if (c->playing_ && under(c, stage_.get())) c->advance();
   }
   handles.clear();
   advancing_.swap(handles);

@@ -125,7 +125,8 @@ class Runtime {
   // the clips to advance among these, not in the whole display list.
   void notePlaying(Clip& clip);
   // Plays the frames held back from hidden clips of plain art (see tick).
-  // Every callback catches up first; a front end that reads the display list
+  // Every callback catches up first those whose children code may hold
+  // (the others catch up when they or their ancestors are read); a front end that reads the display list
   // beyond what is visible (the headless driver's checks) calls it before.
   void catchUp() {
     if (!held_.empty()) playHeld();
@@ -191,7 +192,8 @@ class Runtime {
   uint64_t plainArtGeneration_ = 0;  // of the class space plainArt_ was worked out from
   bool canHold(const Clip& c);
   bool plainArt(const Symbol& s, int depth);
-  void playHeld();
+  // All held clips, or only those whose children code may hold.
+  void playHeld(bool reachedOnly = false);
   std::vector<Clip*> playing_;
   // The playing clips of the last tick as listed, and in display order with
   // their child index paths from the stage: kept while the paths still hold.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "platform/art.hpp"
 #include "tests/platform/fixture.hpp"
@@ -460,4 +462,81 @@ TEST_F(SparkTest, AHiddenStripShowsTheSparkOfItsFrameWhenLookedAt) {
   auto objects = rt->contextObjects(context);
   EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [&](const auto& o) { return o.object == spark.get(); }));
   EXPECT_EQ(spark->contextId(), context);
+}
+
+TEST_F(SparkTest, AHiddenStripReadFromACallbackStandsWhereAShownOneDoes) {
+  // Read inside a callback before anything else looks at it, a hidden strip
+  // (that code has taken no child of) answers as a shown one that played the
+  // same frames.
+  struct Read {
+    const char* what;
+    std::function<std::string(Clip& strip)> apply;
+  };
+  std::map<const Clip*, int> ran;
+  auto rect = [](const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," + std::to_string(r.h);
+  };
+  const Read reads[] = {
+      {"its frame", [](Clip& s) { return std::to_string(s.currentFrame()); }},
+      {"its arrivals", [](Clip& s) { return std::to_string(s.arrivals()); }},
+      {"a step on", [](Clip& s) { s.nextFrame(); return std::to_string(s.currentFrame()); }},
+      {"a step back", [](Clip& s) { s.prevFrame(); return std::to_string(s.currentFrame()); }},
+      {"its bounds", [&](Clip& s) { return rect(s.getBounds()); }},
+      {"its holder's bounds", [&](Clip& s) { return rect(s.parent()->getBounds()); }},
+      {"its text", [](Clip& s) { return s.shownText(); }},
+      {"a script put on frame 4",
+       [&ran](Clip& s) {
+         s.addFrameScript(4, [&ran, at = &s] { ++ran[at]; });
+         return std::string();
+       }},
+  };
+  for (const Read& read : reads) {
+    SCOPED_TRACE(read.what);
+    std::shared_ptr<Clip> holders[2] = {make("Box"), make("Box")};
+    Clip* strips[2];
+    for (int i = 0; i < 2; ++i) {
+      rt->stage().addChild(holders[i]);
+      auto strip = make("Strip");
+      holders[i]->addChild(strip);
+      strips[i] = strip.get();
+    }
+    holders[1]->visible = false;
+    // On frame 4, whose ember reaches past the bar.
+    for (int i = 0; i < 3; ++i) rt->loop().advanceFrame();
+    std::string seen[2];
+    rt->invoke("read", [&] {
+      seen[1] = read.apply(*strips[1]);
+      seen[0] = read.apply(*strips[0]);
+    });
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(strips[1]->currentFrame(), strips[0]->currentFrame());
+    EXPECT_EQ(ran[strips[1]], ran[strips[0]]) << "a script put on the frame it stands on runs once";
+    for (auto& h : holders) rt->stage().removeChild(h.get());
+  }
+}
+
+TEST_F(SparkTest, ASparkCodeTookBeforeItsStripWasHiddenIsGoneInTheNextCallback) {
+  struct Route {
+    const char* what;
+    std::function<DisplayObject*(Clip& strip)> take;
+  };
+  const Route routes[] = {
+      {"by name", [](Clip& s) { return s.getChildByName("spark"); }},
+      {"by index", [](Clip& s) { return s.getChildAt(1); }},
+      {"among the children", [](Clip& s) { return s.children()[1].get(); }},
+      {"under the pointer", [this](Clip&) { return rt->stage().hitTarget(10, 10); }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    Clip* strip = place("Strip");
+    Handle<DisplayObject> first(route.take(*strip));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->name, "spark");
+    strip->visible = false;
+    rt->loop().advanceFrame();
+    bool alive = true;
+    rt->invoke("look", [&] { alive = static_cast<bool>(first); });
+    EXPECT_FALSE(alive);
+    rt->stage().removeChild(strip);
+  }
 }

@@ -125,9 +125,10 @@ class Runtime {
   // the clips to advance among these, not in the whole display list.
   void notePlaying(Clip& clip);
   // Plays the frames held back from hidden clips of plain art (see tick).
-  // Every callback catches up first those whose children code may hold
-  // (the others catch up when they or their ancestors are read); a front end that reads the display list
-  // beyond what is visible (the headless driver's checks) calls it before.
+  // Every callback catches up first those whose children code may hold; the
+  // others catch up when they or their ancestors are read (so the driver's
+  // checks, which read through the clips' accessors, see them as they stand),
+  // and a package's end catches up all before it ends the package's objects.
   void catchUp() {
     if (!held_.empty()) playHeld();
   }

@@ -15,16 +15,16 @@ namespace {
 
 // Opens a module beside the executable once, for the rest of the run; its
 // constructors fill the slots. Bound lazily: of the libraries it pulls in,
-// the run calls few functions. "" when it loaded, else why not.
-std::string load(const char* module) {
+// the run calls few functions. "" when it loaded, else why not (what names
+// the module to the reader).
+std::string load(const char* module, const std::string& what) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   std::filesystem::path file = (ec ? std::filesystem::path(".") : exe.parent_path()) / module;
   dlerror();
   if (dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) return "";
   const char* e = dlerror();
-  return "cannot load the " + std::string(module == kLayoutModule ? "layout check " : "desktop front end ") +
-         file.string() + ": " + (e ? e : "unknown error");
+  return "cannot load the " + what + " " + file.string() + ": " + (e ? e : "unknown error");
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ const FrontEnd* frontEnd(std::string& why, bool window) {
   std::string& failure = failed[window ? 1 : 0];
   if (failure.empty()) {
     const char* module = window ? kDesktopModule : kFrontEndModule;
-    failure = load(module);
+    failure = load(module, "desktop front end");
     if (failure.empty() && !complete()) failure = std::string(module) + " is not the desktop front end";
   }
   if (complete()) return &slots;
@@ -50,7 +50,7 @@ const FrontEnd* layoutFrontEnd(std::string& why) {
   if (slots.checkLayout) return &slots;
   static std::string failure;
   if (failure.empty()) {
-    failure = load(kLayoutModule);
+    failure = load(kLayoutModule, "layout check");
     if (failure.empty() && !slots.checkLayout) failure = std::string(kLayoutModule) + " is not the layout check";
   }
   if (slots.checkLayout) return &slots;

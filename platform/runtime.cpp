@@ -386,8 +386,12 @@ void Runtime::tick() {
       if (c->heldFrames_++ == 0) held_.push_back(h);
       continue;
     }
-    if (c->heldFrames_ > 0) playHeld();
-    if (c->playing_ && under(c, stage_.get())) c->advance();
+    // Catching up may take c off the list; nothing else runs since it was found on it.
+    if (c->heldFrames_ > 0) {
+      playHeld();
+      if (!c->playing_ || !under(c, stage_.get())) continue;
+    }
+    c->advance();
   }
   handles.clear();
   advancing_.swap(handles);

@@ -23,6 +23,18 @@ class PendingScope {
   detail::Pending* saved_;
 };
 
+// The list in the pool equal to list, else list, put into the pool: the
+// symbols of a package mostly share a few lists of labels and of stops.
+template <typename T>
+std::shared_ptr<const T> shared(std::vector<std::weak_ptr<const T>>& pool, std::shared_ptr<const T> list) {
+  if (!list) return list;
+  std::erase_if(pool, [](const std::weak_ptr<const T>& w) { return w.expired(); });
+  for (const auto& w : pool)
+    if (auto p = w.lock(); *p == *list) return p;
+  pool.push_back(list);
+  return list;
+}
+
 }  // namespace
 
 void ClassSpace::checkFree(const std::string& name, const std::string& package, const std::string& what) const {
@@ -101,8 +113,12 @@ void ClassSpace::registerPreparsed(const EmbeddedFile& file, const std::string& 
 
 const std::shared_ptr<const Symbol>& ClassSpace::symbolOf(const std::string& name, const SymbolEntry& entry) const {
   if (!entry.symbol) {
-    Symbol s = readPreparsedSymbol({name, entry.body}, entry.file);
+    // Its texts stay in the module's bytes: the module stays open while any
+    // object built from its symbols lives.
+    Symbol s = readPreparsedSymbol({name, entry.body}, entry.file, TextBytes::viewed);
     s.package = entry.package;
+    s.labels = shared(labelLists_, std::move(s.labels));
+    s.stops = shared(stopLists_, std::move(s.stops));
     entry.symbol = std::make_shared<const Symbol>(std::move(s));
   }
   return entry.symbol;

@@ -110,6 +110,9 @@ class ClassSpace {
     int context = 0;
   };
   std::unordered_map<const ArtChild*, ChildSymbol> childSymbols_;
+  // The lists of labels and of stops of the symbols read, each kept once.
+  mutable std::vector<std::weak_ptr<const Symbol::Labels>> labelLists_;
+  mutable std::vector<std::weak_ptr<const std::set<int>>> stopLists_;
   uint64_t childSymbolsGeneration_ = 0;
 };
 

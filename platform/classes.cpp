@@ -1,5 +1,6 @@
 #include "platform/classes.hpp"
 
+#include <functional>
 #include <set>
 
 #include "platform/construct.hpp"
@@ -23,16 +24,22 @@ class PendingScope {
   detail::Pending* saved_;
 };
 
-// The list in the pool equal to list, else list, put into the pool: the
-// symbols of a package mostly share a few lists of labels and of stops.
-template <typename T>
-std::shared_ptr<const T> shared(std::vector<std::weak_ptr<const T>>& pool, std::shared_ptr<const T> list) {
-  if (!list) return list;
+// The one in the pool equal to value, else value, put into the pool: the
+// symbols of a package mostly share a few lists of labels and of stops, and
+// several symbols may show the same picture.
+template <typename T, typename Equal = std::equal_to<T>>
+std::shared_ptr<const T> shared(std::vector<std::weak_ptr<const T>>& pool, std::shared_ptr<const T> value,
+                                Equal equal = {}) {
+  if (!value) return value;
   std::erase_if(pool, [](const std::weak_ptr<const T>& w) { return w.expired(); });
   for (const auto& w : pool)
-    if (auto p = w.lock(); *p == *list) return p;
-  pool.push_back(list);
-  return list;
+    if (auto p = w.lock(); equal(*p, *value)) return p;
+  pool.push_back(value);
+  return value;
+}
+
+bool samePicture(const Picture& a, const Picture& b) {
+  return a.id == b.id && a.file == b.file && a.bytes == b.bytes && a.raster == b.raster;
 }
 
 }  // namespace
@@ -119,6 +126,14 @@ const std::shared_ptr<const Symbol>& ClassSpace::symbolOf(const std::string& nam
     s.package = entry.package;
     s.labels = shared(labelLists_, std::move(s.labels));
     s.stops = shared(stopLists_, std::move(s.stops));
+    std::shared_ptr<const Picture> last, kept;
+    for (auto& p : s.pictures) {
+      if (p != last) {
+        last = p;
+        kept = shared(pictures_, p, samePicture);
+      }
+      if (p) p = kept;
+    }
     entry.symbol = std::make_shared<const Symbol>(std::move(s));
   }
   return entry.symbol;

@@ -29,29 +29,124 @@ std::string textLanguage() {
   return source ? source() : std::string("english");
 }
 
-void LanguageTexts::reserve(std::size_t bytes, std::size_t count) {
-  buffer_.reserve(bytes);
-  entries_.reserve(count);
+namespace {
+
+void appendLength(std::string& out, std::size_t n) {
+  do {
+    auto b = static_cast<uint8_t>(n & 0x7F);
+    n >>= 7;
+    out.push_back(static_cast<char>(n ? b | 0x80 : b));
+  } while (n);
+}
+
+void appendText(std::string& out, std::string_view t) {
+  appendLength(out, t.size());
+  out.append(t);
+}
+
+}  // namespace
+
+LanguageTexts LanguageTexts::over(std::string_view encoded, std::size_t count, TextBytes how) {
+  LanguageTexts t;
+  if (how == TextBytes::copied) {
+    t.own_ = encoded;
+    t.bytes_ = t.own_;
+  } else {
+    t.bytes_ = encoded;
+  }
+  t.count_ = count;
+  return t;
+}
+
+LanguageTexts& LanguageTexts::operator=(const LanguageTexts& other) {
+  if (this == &other) return *this;
+  bool viewed = other.bytes_.data() != other.own_.data();
+  own_ = other.own_;
+  bytes_ = viewed ? other.bytes_ : std::string_view(own_);
+  count_ = other.count_;
+  return *this;
+}
+
+LanguageTexts& LanguageTexts::operator=(LanguageTexts&& other) noexcept {
+  if (this == &other) return *this;
+  bool viewed = other.bytes_.data() != other.own_.data();
+  own_ = std::move(other.own_);
+  bytes_ = viewed ? other.bytes_ : std::string_view(own_);
+  count_ = other.count_;
+  other.own_.clear();
+  other.bytes_ = other.own_;
+  other.count_ = 0;
+  return *this;
+}
+
+std::string_view LanguageTexts::next(std::string_view& rest) {
+  std::size_t n = 0;
+  for (int shift = 0; !rest.empty(); shift += 7) {
+    auto b = static_cast<uint8_t>(rest.front());
+    rest.remove_prefix(1);
+    n |= static_cast<std::size_t>(b & 0x7F) << shift;
+    if (!(b & 0x80)) break;
+  }
+  std::string_view t = rest.substr(0, n);
+  rest.remove_prefix(t.size());
+  return t;
 }
 
 void LanguageTexts::set(std::string_view code, std::string_view text) {
-  // Codes mostly come in their order: then the text goes at the end.
-  bool last = entries_.empty() || view(entries_.back().code, entries_.back().codeSize) < code;
-  auto it = last ? entries_.end() : std::lower_bound(entries_.begin(), entries_.end(), code,
-                             [&](const Entry& e, std::string_view c) { return view(e.code, e.codeSize) < c; });
-  auto at = static_cast<uint32_t>(buffer_.size());
-  buffer_.append(code).append(text);
-  Entry e{at, static_cast<uint32_t>(code.size()), at + static_cast<uint32_t>(code.size()),
-          static_cast<uint32_t>(text.size())};
-  if (it != entries_.end() && view(it->code, it->codeSize) == code) *it = e;
-  else entries_.insert(it, e);
+  // Codes mostly come in their order, into a buffer of its own: then the
+  // text goes at the end.
+  bool owned = bytes_.data() == own_.data();
+  std::string_view rest = bytes_;
+  std::size_t before = 0;  // how many codes come before this one
+  bool same = false;
+  for (std::size_t i = 0; i < count_; ++i) {
+    std::string_view c = next(rest);
+    next(rest);
+    if (c >= code) {
+      same = c == code;
+      break;
+    }
+    ++before;
+  }
+  if (owned && before == count_) {
+    appendText(own_, code);
+    appendText(own_, text);
+    bytes_ = own_;
+    ++count_;
+    return;
+  }
+  std::string out;
+  out.reserve(bytes_.size() + code.size() + text.size() + 4);
+  std::size_t i = 0;
+  forEach([&](std::string_view c, std::string_view t) {
+    if (i == before) {
+      appendText(out, code);
+      appendText(out, text);
+    }
+    if (!(same && i == before)) {
+      appendText(out, c);
+      appendText(out, t);
+    }
+    ++i;
+  });
+  if (before == count_) {
+    appendText(out, code);
+    appendText(out, text);
+  }
+  if (!same) ++count_;
+  own_ = std::move(out);
+  bytes_ = own_;
 }
 
 std::optional<std::string_view> LanguageTexts::find(std::string_view code) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), code,
-                             [&](const Entry& e, std::string_view c) { return view(e.code, e.codeSize) < c; });
-  if (it == entries_.end() || view(it->code, it->codeSize) != code) return std::nullopt;
-  return view(it->text, it->textSize);
+  std::string_view rest = bytes_;
+  for (std::size_t i = 0; i < count_; ++i) {
+    std::string_view c = next(rest);
+    std::string_view t = next(rest);
+    if (c == code) return t;
+    if (c > code) break;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string_view> Symbol::textOn(int frame) const {
@@ -60,6 +155,11 @@ std::optional<std::string_view> Symbol::textOn(int frame) const {
   if (i < languageTexts.size() && !languageTexts[i].empty())
     if (auto t = languageTexts[i].find(textLanguage())) return t;
   return texts[i];
+}
+
+const Symbol::Labels& Symbol::labelList() const {
+  static const Labels none;
+  return labels ? *labels : none;
 }
 
 const std::shared_ptr<const Picture>& Symbol::pictureOn(int frame) const {
@@ -231,8 +331,10 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
   if (r.has("labels")) {
     const json& ls = r.at("labels");
     if (!ls.is_object()) r.fail("labels", "expected an object of label: frame");
-    for (const auto& [name, f] : ls.items()) s.labels.emplace_back(r.integerOf(f, "labels." + name, 1, s.frames), name);
-    std::stable_sort(s.labels.begin(), s.labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Symbol::Labels labels;
+    for (const auto& [name, f] : ls.items()) labels.emplace_back(r.integerOf(f, "labels." + name, 1, s.frames), name);
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!labels.empty()) s.labels = std::make_shared<const Symbol::Labels>(std::move(labels));
   }
   s.rect = r.rect("rect");
   s.fill = r.colour("fill", kNoFill);
@@ -269,7 +371,9 @@ Symbol parseSymbol(const json& j, const std::string& file, std::size_t index) {
   if (r.has("stops")) {
     const json& st = r.at("stops");
     if (!st.is_array()) r.fail("stops", "expected a list of frame numbers");
-    for (const auto& f : st) s.stops.insert(r.integerOf(f, "stops", 1, s.frames));
+    std::set<int> stops;
+    for (const auto& f : st) stops.insert(r.integerOf(f, "stops", 1, s.frames));
+    if (!stops.empty()) s.stops = std::make_shared<const std::set<int>>(std::move(stops));
   }
   if (r.has("picture")) {
     const json& p = r.at("picture");
@@ -469,6 +573,7 @@ class PreparsedReader {
     return r;
   }
   bool done() const { return at_ == end_; }
+  const char* here() const { return at_; }
 
  private:
   const char* at_;
@@ -488,8 +593,8 @@ std::string writeSymbolBody(const Symbol& s) {
   w.text(s.className);
   w.flag(s.isText);
   w.count(static_cast<uint64_t>(s.frames));
-  w.count(s.labels.size());
-  for (const auto& [frame, label] : s.labels) {
+  w.count(s.labelList().size());
+  for (const auto& [frame, label] : s.labelList()) {
     w.count(static_cast<uint64_t>(frame));
     w.text(label);
   }
@@ -512,8 +617,9 @@ std::string writeSymbolBody(const Symbol& s) {
   w.count(s.textColor);
   w.flag(s.shadesStage);
   w.rect(s.clip);
-  w.count(s.stops.size());
-  for (int f : s.stops) w.count(static_cast<uint64_t>(f));
+  w.count(s.stops ? s.stops->size() : 0);
+  if (s.stops)
+    for (int f : *s.stops) w.count(static_cast<uint64_t>(f));
   w.count(s.children.size());
   for (const ArtChild& c : s.children) {
     w.text(c.name);
@@ -605,17 +711,20 @@ PreparsedArt readPreparsedIndex(std::string_view bytes, const std::string& file)
   return art;
 }
 
-Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& file) {
+Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& file, TextBytes textBytes) {
   PreparsedReader r(entry.body, file);
   Symbol s;
   s.name = entry.name;
   s.className = r.text();
   s.isText = r.flag();
   s.frames = r.integer(1, 100000);
-  s.labels.resize(r.items());
-  for (auto& [frame, label] : s.labels) {
-    frame = r.integer(1, s.frames);
-    label = r.text();
+  if (std::size_t n = r.items()) {
+    Symbol::Labels labels(n);
+    for (auto& [frame, label] : labels) {
+      frame = r.integer(1, s.frames);
+      label = r.text();
+    }
+    s.labels = std::make_shared<const Symbol::Labels>(std::move(labels));
   }
   s.rect = r.rect();
   s.fill = static_cast<uint32_t>(r.integer(0, kNoFill));
@@ -624,17 +733,35 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
   s.languageTexts.resize(r.items());
   for (LanguageTexts& frame : s.languageTexts) {
     std::size_t n = r.items();
-    frame.reserve(r.items(), n);
-    for (; n > 0; --n) {
+    r.items();  // the bytes of its codes and texts, for a copy to reserve
+    const char* from = r.here();
+    std::string_view previous;
+    bool sorted = true;
+    for (std::size_t i = 0; i < n; ++i) {
       std::string_view code = r.text();
-      frame.set(code, r.text());
+      r.text();
+      sorted = sorted && (i == 0 || previous < code);
+      previous = code;
     }
+    std::string_view encoded(from, static_cast<std::size_t>(r.here() - from));
+    if (sorted) {
+      frame = LanguageTexts::over(encoded, n, textBytes);
+      continue;
+    }
+    // Texts out of their order (which no build writes) are sorted as set() sorts them.
+    LanguageTexts::over(encoded, n, TextBytes::viewed).forEach([&](std::string_view code, std::string_view text) {
+      frame.set(code, text);
+    });
   }
   s.textSize = r.number();
   s.textColor = static_cast<uint32_t>(r.integer(0, 0xFFFFFF));
   s.shadesStage = r.flag();
   s.clip = r.rect();
-  for (std::size_t n = r.items(); n > 0; --n) s.stops.insert(s.stops.end(), r.integer(1, s.frames));
+  if (std::size_t n = r.items()) {
+    std::set<int> stops;
+    for (; n > 0; --n) stops.insert(stops.end(), r.integer(1, s.frames));
+    s.stops = std::make_shared<const std::set<int>>(std::move(stops));
+  }
   s.children.resize(r.items());
   for (ArtChild& c : s.children) {
     c.name = r.text();

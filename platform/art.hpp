@@ -70,30 +70,48 @@ struct ArtChild {
   bool spans(int frame) const { return frame >= from && frame <= to; }
 };
 
-// The texts of one frame in the languages it has, kept in one buffer: a
-// package's art holds thousands of them, and one buffer a frame keeps their
-// load to two allocations.
+// How a symbol read from pre-parsed bytes keeps its texts in each language:
+// copied, or viewed in the bytes, which must then outlive the symbol (the
+// art a package embeds, whose module stays open while its objects live).
+enum class TextBytes { copied, viewed };
+
+// The texts of one frame in the languages it has, each a code and a text
+// (as a length in unsigned LEB128, then its bytes), sorted by code. A
+// package's art holds thousands of them: those read from the art a package
+// embeds stay in the package's bytes (viewed, not copied), the others are
+// kept in one buffer of their own.
 class LanguageTexts {
  public:
+  LanguageTexts() = default;
+  // Texts already in this form, sorted: copied, or viewed in bytes that
+  // outlive every copy made.
+  static LanguageTexts over(std::string_view encoded, std::size_t count, TextBytes how);
+  LanguageTexts(const LanguageTexts& other) { *this = other; }
+  LanguageTexts& operator=(const LanguageTexts& other);
+  LanguageTexts(LanguageTexts&& other) noexcept { *this = std::move(other); }
+  LanguageTexts& operator=(LanguageTexts&& other) noexcept;
+
   // A language's text; a code given again replaces its text.
   void set(std::string_view code, std::string_view text);
   std::optional<std::string_view> find(std::string_view code) const;
-  void reserve(std::size_t bytes, std::size_t count);
-  bool empty() const { return entries_.empty(); }
-  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
   // In the order of their codes.
   template <typename F>
   void forEach(F&& f) const {
-    for (const Entry& e : entries_) f(view(e.code, e.codeSize), view(e.text, e.textSize));
+    std::string_view rest = bytes_;
+    for (std::size_t i = 0; i < count_; ++i) {
+      std::string_view code = next(rest);
+      f(code, next(rest));
+    }
   }
 
  private:
-  struct Entry {
-    uint32_t code, codeSize, text, textSize;
-  };
-  std::string_view view(uint32_t at, uint32_t size) const { return std::string_view(buffer_).substr(at, size); }
-  std::string buffer_;
-  std::vector<Entry> entries_;  // sorted by code
+  // Takes one length and the bytes it counts off the front of rest.
+  static std::string_view next(std::string_view& rest);
+  std::string own_;        // the buffer, unless the texts are viewed
+  std::string_view bytes_;  // own_, or the bytes viewed
+  std::size_t count_ = 0;
 };
 
 // A picture's file, as it lies in the package's art folder.
@@ -120,7 +138,9 @@ struct Symbol {
   std::string className;  // registered C++ class, "" for a plain clip
   bool isText = false;    // instantiates a text field
   int frames = 1;
-  std::vector<std::pair<int, std::string>> labels;  // sorted by frame
+  // Sorted by frame; symbols of the same labels may share one list.
+  using Labels = std::vector<std::pair<int, std::string>>;
+  std::shared_ptr<const Labels> labels;
   std::optional<Rect> rect;
   uint32_t fill = kNoFill;  // 0xRRGGBB; a rect without a fill draws nothing
   std::vector<std::string> texts;  // text per frame (the last one repeats)
@@ -132,7 +152,8 @@ struct Symbol {
   // A panel that takes the screen: the whole stage is shaded below it, and
   // presses that miss it go to it.
   bool shadesStage = false;
-  std::set<int> stops;
+  // The frames it stops on; symbols that stop on the same may share them.
+  std::shared_ptr<const std::set<int>> stops;
   std::vector<ArtChild> children;
   std::string package;
   // Per frame, the picture drawn into the rectangle (the last one repeats); a
@@ -140,6 +161,8 @@ struct Symbol {
   std::vector<std::shared_ptr<const Picture>> pictures;
   std::optional<Rect> pictureRect;  // where the pictures go, when not the rect
 
+  const Labels& labelList() const;
+  bool stopsOn(int frame) const { return stops && stops->count(frame); }
   // The frame's text in the text language; nullopt for a symbol without texts.
   std::optional<std::string_view> textOn(int frame) const;
   // The frame's picture; nullptr for none.
@@ -195,7 +218,8 @@ struct PreparsedArt {
   std::vector<Reference> outside;
 };
 PreparsedArt readPreparsedIndex(std::string_view bytes, const std::string& file);
-Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& file);
+Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& file,
+                           TextBytes texts = TextBytes::copied);
 // Reads either form: the pre-parsed one, or a JSON text as parseArtManifest.
 // Pre-parsed bytes that are cut short or of another version raise an ArtError.
 ArtManifest readArt(std::string_view bytes, const std::string& file);

@@ -1,5 +1,6 @@
 #include "platform/classes.hpp"
 
+#include <functional>
 #include <set>
 
 #include "platform/construct.hpp"
@@ -22,6 +23,24 @@ class PendingScope {
  private:
   detail::Pending* saved_;
 };
+
+// The one in the pool equal to value, else value, put into the pool: the
+// symbols of a package mostly share a few lists of labels and of stops, and
+// several symbols may show the same picture.
+template <typename T, typename Equal = std::equal_to<T>>
+std::shared_ptr<const T> shared(std::vector<std::weak_ptr<const T>>& pool, std::shared_ptr<const T> value,
+                                Equal equal = {}) {
+  if (!value) return value;
+  std::erase_if(pool, [](const std::weak_ptr<const T>& w) { return w.expired(); });
+  for (const auto& w : pool)
+    if (auto p = w.lock(); equal(*p, *value)) return p;
+  pool.push_back(value);
+  return value;
+}
+
+bool samePicture(const Picture& a, const Picture& b) {
+  return a.id == b.id && a.file == b.file && a.bytes == b.bytes && a.raster == b.raster;
+}
 
 }  // namespace
 
@@ -101,8 +120,20 @@ void ClassSpace::registerPreparsed(const EmbeddedFile& file, const std::string& 
 
 const std::shared_ptr<const Symbol>& ClassSpace::symbolOf(const std::string& name, const SymbolEntry& entry) const {
   if (!entry.symbol) {
-    Symbol s = readPreparsedSymbol({name, entry.body}, entry.file);
+    // Its texts stay in the module's bytes: the module stays open while any
+    // object built from its symbols lives.
+    Symbol s = readPreparsedSymbol({name, entry.body}, entry.file, TextBytes::viewed);
     s.package = entry.package;
+    s.labels = shared(labelLists_, std::move(s.labels));
+    s.stops = shared(stopLists_, std::move(s.stops));
+    std::shared_ptr<const Picture> last, kept;
+    for (auto& p : s.pictures) {
+      if (p != last) {
+        last = p;
+        kept = shared(pictures_, p, samePicture);
+      }
+      if (p) p = kept;
+    }
     entry.symbol = std::make_shared<const Symbol>(std::move(s));
   }
   return entry.symbol;

@@ -112,6 +112,11 @@ class ClassSpace {
     int context = 0;
   };
   std::unordered_map<const ArtChild*, ChildSymbol> childSymbols_;
+  // The lists of labels and of stops of the symbols read, and their
+  // pictures, each kept once.
+  mutable std::vector<std::weak_ptr<const Symbol::Labels>> labelLists_;
+  mutable std::vector<std::weak_ptr<const std::set<int>>> stopLists_;
+  mutable std::vector<std::weak_ptr<const Picture>> pictures_;
   uint64_t childSymbolsGeneration_ = 0;
 };
 

@@ -12,8 +12,6 @@ namespace platform {
 
 namespace {
 
-const std::vector<std::pair<int, std::string>> kNoLabels;
-
 std::string describe(const DisplayObject* o) {
   std::string p = o->path();
   return p.empty() ? "(stage)" : p;
@@ -227,7 +225,7 @@ Clip::Clip() {
   fill = symbol_->fill;
   clipRect = symbol_->clip;
   shadesStage = symbol_->shadesStage;
-  if (symbol_->stops.count(1)) playing_ = false;
+  if (symbol_->stopsOn(1)) playing_ = false;
   setPlaying(playing_);
   slots_.resize(symbol_->children.size());
   buildArtChildren(1);
@@ -253,7 +251,10 @@ Clip::~Clip() {
 
 int Clip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
 
-const std::vector<std::pair<int, std::string>>& Clip::labels() const { return symbol_ ? symbol_->labels : kNoLabels; }
+const std::vector<std::pair<int, std::string>>& Clip::labels() const {
+  static const Symbol::Labels none;
+  return symbol_ ? symbol_->labelList() : none;
+}
 
 std::string Clip::currentLabel() const {
   settleHeld();
@@ -481,7 +482,7 @@ void Clip::arrive(int frame) {
   if (!rt().enterArrival()) return;
   frame_ = frame;
   uint64_t serial = ++arrivals_;
-  if (symbol_ && symbol_->stops.count(frame)) playing_ = false;
+  if (symbol_ && symbol_->stopsOn(frame)) playing_ = false;
   buildArtChildren(frame);
   // A goto made while the children were built has arrived elsewhere already.
   if (arrivals_ == serial && !destroyed()) runFrameScript(frame);
@@ -516,7 +517,7 @@ bool Clip::asBuilt(const std::shared_ptr<DisplayObject>& child, const ArtChild& 
   const auto& c = static_cast<const Clip&>(o);
   const Symbol* s = c.symbol_.get();
   if (!s || s->frames != 1 || !s->children.empty() || !s->className.empty()) return false;
-  bool playing = !a.stopped && !s->stops.count(1);
+  bool playing = !a.stopped && !s->stopsOn(1);
   return c.started_ && c.arrivals_ == 1 && c.heldFrames_ == 0 && c.children_.empty() && c.listeners_.empty() &&
          c.scripts_.empty() && c.filters.empty() && !c.ownPicture && !c.answersPressOn && c.playing_ == playing &&
          c.name == a.name && c.x == a.x && c.y == a.y && c.scaleX == a.scaleX && c.scaleY == a.scaleY &&
@@ -545,7 +546,7 @@ std::shared_ptr<DisplayObject> Clip::takeSpare(Spares& spares, const ArtChild& a
   c->builtIn_ = classes.generation();
   c->applyPlacement(a);
   c->mouseChildren = a.mouseChildren;
-  c->playing_ = !a.stopped && !s->stops.count(1);
+  c->playing_ = !a.stopped && !s->stopsOn(1);
   c->scriptsNoted_ = false;
   c->context_ = context;
   if (context != 0) rt().noteContextObject(*c, context);
@@ -582,7 +583,7 @@ void Clip::jumpFrames(int frames) {
     wrapped = wrapped || f == 1;
     lo = std::min(lo, f);
     hi = std::max(hi, f);
-    if (symbol_->stops.count(f)) play = false;
+    if (symbol_->stopsOn(f)) play = false;
   }
   if (play && steps < frames) {
     f = static_cast<int>((static_cast<int64_t>(f) - 1 + (frames - steps)) % total) + 1;

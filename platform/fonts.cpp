@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
 #include <unordered_map>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -298,6 +302,234 @@ struct GlyphInk {
   int first = -1, last = -1;
 };
 
+// A font of CFF outlines (the CJK collection) read in place, through a
+// private read-only mapping of its file. Opened from a stream, FreeType
+// copies every local subroutine of such a font into its own memory (over
+// 1 MiB for the CJK collection) and its character map, and HarfBuzz the
+// tables it shapes with; read in place, only the pages they touch are
+// resident. The kernel maps up to 16 neighbouring pages with each page first
+// touched, so each page of the face's tables is kept a mapping of its own,
+// and so are a glyph's program's pages just before the glyph is loaded: a
+// touch brings in that page alone. The pages read are given back (they stay
+// in the page cache) once the face is open, and after a piece shaped with it
+// once the process has grown by a quarter of a MiB since they last were.
+class MappedFont {
+ public:
+  MappedFont() = default;
+  MappedFont(const MappedFont&) = delete;
+  MappedFont& operator=(const MappedFont&) = delete;
+  ~MappedFont() {
+    if (base_) ::munmap(base_, size_);
+    if (statm_ >= 0) ::close(statm_);
+  }
+
+  // Maps the file of fd when face `index` of it has CFF outlines that its
+  // tables tell where they lie; false, with nothing left mapped, otherwise.
+  bool open(int fd, std::size_t size, long index) {
+    void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at == MAP_FAILED) return false;
+    base_ = static_cast<unsigned char*>(at);
+    size_ = size;
+    page_ = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<Table> tables;
+    const Table* cff = nullptr;
+    if (faceTables(index, tables))
+      for (const Table& t : tables)
+        if (t.tag == tag("CFF ")) cff = &t;
+    if (!cff || !findCharStrings(*cff)) {
+      ::munmap(base_, size_);
+      base_ = nullptr;
+      return false;
+    }
+    // Each page of the face's tables a mapping of its own, but for the
+    // glyphs' programs, most of the file: a glyph's are split off as it loads.
+    for (const Table& t : tables) {
+      if (&t == cff) {
+        splitPages(t.offset, charStringsData_);
+        splitPages(charStringsEnd_, t.offset + t.length);
+      } else {
+        splitPages(t.offset, t.offset + t.length);
+      }
+    }
+    loaded_.assign(charStringCount_, false);
+    statm_ = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    drop();  // the pages read to find the tables
+    return true;
+  }
+
+  const unsigned char* data() const { return base_; }
+  std::size_t size() const { return size_; }
+
+  // Before FreeType reads a glyph's program: its pages become a mapping of
+  // their own, for the first kMostSplit glyphs (each costs the kernel a
+  // mapping or two, and a process has a limited number).
+  void beforeGlyph(unsigned glyph) {
+    if (glyph >= charStringCount_ || loaded_[glyph] || split_ >= kMostSplit) return;
+    loaded_[glyph] = true;
+    ++split_;
+    const unsigned char* at = base_ + charStringOffsets_ + static_cast<std::size_t>(glyph) * offSize_;
+    std::size_t from = charStringsData_ - 1 + read(at, offSize_);
+    std::size_t to = charStringsData_ - 1 + read(at + offSize_, offSize_);
+    if (from < to && to <= charStringsEnd_) isolate(from, to);
+  }
+
+  // Takes the pages read out of the resident set.
+  void drop() {
+    ::madvise(base_, size_, MADV_DONTNEED);
+    residentAtDrop_ = resident();
+  }
+
+  // Takes them out once the process has grown by kRegrowth since the last
+  // time: pieces shaped one after another read mostly the same pages of the
+  // tables, and giving them back after every piece would cost more than the
+  // shaping (and read them all again).
+  void dropWhenGrown() {
+    long now = resident();
+    if (now < 0 || residentAtDrop_ < 0 || now - residentAtDrop_ >= kRegrowth) drop();
+  }
+
+ private:
+  struct Table {
+    std::uint32_t tag;
+    std::size_t offset, length;
+  };
+
+  static std::uint32_t tag(const char (&t)[5]) {
+    return static_cast<std::uint32_t>(read(reinterpret_cast<const unsigned char*>(t), 4));
+  }
+
+  // A big-endian number of n bytes.
+  static std::size_t read(const unsigned char* p, unsigned n) {
+    std::size_t v = 0;
+    for (unsigned i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+  }
+  bool has(std::size_t offset, std::size_t count) const { return offset <= size_ && count <= size_ - offset; }
+
+  // The tables of face `index` of an OpenType file or collection.
+  bool faceTables(long index, std::vector<Table>& out) const {
+    std::size_t face = 0;
+    if (!has(0, 12)) return false;
+    if (read(base_, 4) == tag("ttcf")) {
+      const auto i = static_cast<std::size_t>(index);
+      if (index < 0 || i >= read(base_ + 8, 4) || !has(12 + 4 * i, 4)) return false;
+      face = read(base_ + 12 + 4 * i, 4);
+    }
+    if (!has(face, 12)) return false;
+    std::size_t count = read(base_ + face + 4, 2);
+    if (!has(face + 12, 16 * count)) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      const unsigned char* r = base_ + face + 12 + 16 * i;
+      Table t{static_cast<std::uint32_t>(read(r, 4)), read(r + 8, 4), read(r + 12, 4)};
+      if (has(t.offset, t.length)) out.push_back(t);
+    }
+    return true;
+  }
+
+  // The end of the CFF INDEX at p, or 0 when it does not fit before `end`.
+  std::size_t indexEnd(std::size_t p, std::size_t end) const {
+    if (p + 3 > end) return p + 2 <= end && read(base_ + p, 2) == 0 ? p + 2 : 0;
+    std::size_t count = read(base_ + p, 2);
+    if (count == 0) return p + 2;
+    unsigned off = base_[p + 2];
+    std::size_t offsets = p + 3, data = offsets + (count + 1) * off;
+    if (off < 1 || off > 4 || data > end) return 0;
+    std::size_t last = data - 1 + read(base_ + offsets + count * off, off);
+    return last <= end ? last : 0;
+  }
+
+  // Where the CFF table's CharStrings INDEX keeps its offsets and programs,
+  // from the first Top DICT.
+  bool findCharStrings(const Table& cff) {
+    const std::size_t start = cff.offset, end = start + cff.length;
+    if (cff.length < 4 || base_[start] != 1) return false;  // CFF version 1
+    std::size_t names = start + base_[start + 2];
+    std::size_t tops = indexEnd(names, end);
+    if (!tops || tops + 3 > end || read(base_ + tops, 2) == 0) return false;
+    unsigned off = base_[tops + 2];
+    if (off < 1 || off > 4 || tops + 3 + 2 * off > end) return false;
+    std::size_t data = tops + 3 + (read(base_ + tops, 2) + 1) * off - 1;
+    std::size_t p = data + read(base_ + tops + 3, off), q = data + read(base_ + tops + 3 + off, off);
+    if (q > end || p > q) return false;
+    std::size_t charStrings = 0;
+    std::vector<long> operands;
+    while (p < q) {
+      unsigned b = base_[p];
+      if (b == 28 || b == 29) {  // a 16- or 32-bit integer
+        unsigned n = b == 28 ? 2 : 4;
+        if (p + 1 + n > q) return false;
+        std::size_t v = read(base_ + p + 1, n);
+        operands.push_back(n == 2 ? static_cast<std::int16_t>(v) : static_cast<std::int32_t>(v));
+        p += 1 + n;
+      } else if (b == 30) {  // a real: nibbles up to an 0xf
+        for (++p; p < q && (base_[p] & 0x0f) != 0x0f && (base_[p] >> 4) != 0x0f;) ++p;
+        ++p;
+        operands.push_back(0);
+      } else if (b >= 32 && b <= 246) {
+        operands.push_back(static_cast<long>(b) - 139);
+        ++p;
+      } else if (b >= 247 && b <= 254) {
+        if (p + 2 > q) return false;
+        long v = (static_cast<long>(b & 3) << 8) + base_[p + 1] + 108;
+        operands.push_back(b <= 250 ? v : -v);
+        p += 2;
+      } else if (b <= 21) {  // an operator
+        if (b == 17 && !operands.empty() && operands.back() > 0)
+          charStrings = static_cast<std::size_t>(operands.back());
+        p += b == 12 ? 2 : 1;
+        operands.clear();
+      } else {
+        return false;
+      }
+    }
+    if (charStrings == 0 || start + charStrings + 3 > end) return false;
+    std::size_t at = start + charStrings;
+    charStringCount_ = static_cast<unsigned>(read(base_ + at, 2));
+    offSize_ = base_[at + 2];
+    charStringOffsets_ = at + 3;
+    charStringsData_ = charStringOffsets_ + (charStringCount_ + 1) * offSize_;
+    charStringsEnd_ = indexEnd(at, end);
+    return charStringCount_ > 0 && offSize_ >= 1 && offSize_ <= 4 && charStringsEnd_ >= charStringsData_;
+  }
+
+  // Each page of [from, to) a mapping of its own: every other one, and the
+  // last, marked as read at random, so that no page merges with a neighbour
+  // (at most the last two, with each other).
+  void splitPages(std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    const std::size_t first = from / page_, last = (to - 1) / page_;
+    for (std::size_t p = first; p <= last; p += 2) ::madvise(base_ + p * page_, page_, MADV_RANDOM);
+    if ((last - first) % 2) ::madvise(base_ + last * page_, page_, MADV_RANDOM);
+  }
+
+  // The pages of [from, to) one mapping apart from their neighbours.
+  void isolate(std::size_t from, std::size_t to) {
+    std::size_t first = from / page_ * page_, last = (to + page_ - 1) / page_ * page_;
+    ::madvise(base_ + first, std::min(last, size_) - first, MADV_RANDOM);
+  }
+
+  // The process's resident size in bytes, -1 when it cannot be read.
+  long resident() const {
+    char text[64];
+    ssize_t n = statm_ < 0 ? -1 : ::pread(statm_, text, sizeof text - 1, 0);
+    if (n <= 0) return -1;
+    text[n] = 0;
+    const char* p = std::strchr(text, ' ');
+    return p ? std::strtol(p + 1, nullptr, 10) * static_cast<long>(page_) : -1;
+  }
+
+  static constexpr long kRegrowth = 256 * 1024;
+  static constexpr unsigned kMostSplit = 1024;
+  unsigned char* base_ = nullptr;
+  int statm_ = -1;  // /proc/self/statm, for the resident size
+  long residentAtDrop_ = -1;
+  std::size_t size_ = 0, page_ = 4096;
+  unsigned charStringCount_ = 0, offSize_ = 0;
+  std::size_t charStringOffsets_ = 0, charStringsData_ = 0, charStringsEnd_ = 0;
+  std::vector<bool> loaded_;  // the glyphs whose programs are split off
+  unsigned split_ = 0;        // how many
+};
+
 // One face opened on FreeType with its HarfBuzz font, at one size at a time.
 struct OpenFace {
   FT_Face face = nullptr;
@@ -309,6 +541,7 @@ struct OpenFace {
 
   FT_StreamRec stream{};
   int fd = -1;
+  std::unique_ptr<MappedFont> mapped;  // a font read in place, else read through `stream`
 
   ~OpenFace() {
     if (hb) hb_font_destroy(hb);
@@ -316,9 +549,8 @@ struct OpenFace {
     if (fd >= 0) ::close(fd);
   }
 
-  // FreeType reads the file through this, a piece at a time: what it reads
-  // lands in its own buffers, and no page of a large collection (the CJK
-  // face) is mapped into the process.
+  // FreeType reads the other fonts through this, a piece at a time, into its
+  // own buffers: a small font's tables are read once and kept.
   static unsigned long readAt(FT_Stream s, unsigned long offset, unsigned char* buffer, unsigned long count) {
     if (count == 0) return 0;  // a seek: FreeType has checked the offset against the size
     ssize_t n = ::pread(static_cast<int>(s->descriptor.value), buffer, count, static_cast<off_t>(offset));
@@ -329,12 +561,19 @@ struct OpenFace {
     if (info.file.empty() || (fd = ::open(info.file.c_str(), O_RDONLY | O_CLOEXEC)) < 0) return false;
     struct stat st;
     if (::fstat(fd, &st) != 0 || st.st_size <= 0) return false;
-    stream.descriptor.value = fd;
-    stream.size = static_cast<unsigned long>(st.st_size);
-    stream.read = &readAt;
     FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = &stream;
+    if (auto m = std::make_unique<MappedFont>(); m->open(fd, static_cast<std::size_t>(st.st_size), info.index)) {
+      mapped = std::move(m);
+      args.flags = FT_OPEN_MEMORY;
+      args.memory_base = mapped->data();
+      args.memory_size = static_cast<FT_Long>(mapped->size());
+    } else {
+      stream.descriptor.value = fd;
+      stream.size = static_cast<unsigned long>(st.st_size);
+      stream.read = &readAt;
+      args.flags = FT_OPEN_STREAM;
+      args.stream = &stream;
+    }
     if (FT_Open_Face(library, &args, info.index, &face) != 0) {
       face = nullptr;
       return false;
@@ -353,6 +592,7 @@ struct OpenFace {
     if (found) FT_Set_Charmap(face, found);
     hb = hb_ft_font_create(face, nullptr);
     hb_ft_font_set_load_flags(hb, kLoadFlags);
+    if (mapped) mapped->drop();  // what opening it read: the charmaps checked, the subroutines' offsets
     return true;
   }
 
@@ -373,6 +613,7 @@ struct OpenFace {
   const GlyphBox* box(unsigned glyph) {
     auto it = boxes.find(glyph);
     if (it != boxes.end()) return &it->second;
+    if (mapped) mapped->beforeGlyph(glyph);
     if (FT_Load_Glyph(face, glyph, kLoadFlags) != 0) return nullptr;
     FT_GlyphSlot slot = face->glyph;
     GlyphBox b{slot->bitmap_left, slot->bitmap_top, static_cast<int>(slot->bitmap.width),
@@ -390,6 +631,7 @@ struct OpenFace {
   const GlyphInk* ink(unsigned glyph) {
     auto it = inks.find(glyph);
     if (it != inks.end()) return &it->second;
+    if (mapped) mapped->beforeGlyph(glyph);
     if (FT_Load_Glyph(face, glyph, kLoadFlags | FT_LOAD_COLOR) != 0) return nullptr;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
@@ -407,6 +649,7 @@ struct OpenFace {
   // [from, to) of a glyph's bitmap: for one that its box cuts.
   void inkedRows(unsigned glyph, int from, int to, int dy, int& first, int& last) {
     first = last = -1;
+    if (mapped) mapped->beforeGlyph(glyph);
     if (FT_Load_Glyph(face, glyph, kLoadFlags | FT_LOAD_COLOR) != 0) return;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
@@ -495,6 +738,12 @@ struct TextMeasurer::Impl : TextShaper {
   bool shape(Face face, const std::string& piece, bool rightToLeft, int latinHeight, Piece& out) override {
     OpenFace* f = at(face);
     if (!f) return false;
+    bool shaped = shapeOn(f, face, piece, rightToLeft, latinHeight, out);
+    if (f->mapped) f->mapped->dropWhenGrown();
+    return shaped;
+  }
+
+  bool shapeOn(OpenFace* f, Face face, const std::string& piece, bool rightToLeft, int latinHeight, Piece& out) {
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     const char* tag = shapingScript(face, piece);

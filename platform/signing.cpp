@@ -1,17 +1,50 @@
 #include "platform/signing.hpp"
 
+#include <dlfcn.h>
 #include <sodium.h>
+
+#include <mutex>
 
 static_assert(crypto_sign_PUBLICKEYBYTES == platform::kPublicKeyBytes);
 static_assert(crypto_sign_BYTES == platform::kSignatureBytes);
 
 namespace platform {
 
+namespace {
+
+// libsodium is opened the first time a signature is checked rather than
+// linked: only a fetched package or promotion needs it, and most runs fetch
+// none. Only the calls used here are looked up.
+struct Sodium {
+  decltype(&sodium_init) init = nullptr;
+  decltype(&crypto_sign_verify_detached) verify = nullptr;
+};
+
+constexpr const char* kSodiumLibrary = "libsodium.so.23";
+
+// Loads and starts libsodium once; null when it cannot (then nothing verifies).
+const Sodium* sodium() {
+  static std::once_flag once;
+  static Sodium api;
+  static bool ready = false;
+  std::call_once(once, [] {
+    void* lib = dlopen(kSodiumLibrary, RTLD_NOW | RTLD_LOCAL);  // kept open for the rest of the run
+    if (!lib) return;
+    api.init = reinterpret_cast<decltype(api.init)>(dlsym(lib, "sodium_init"));
+    api.verify = reinterpret_cast<decltype(api.verify)>(dlsym(lib, "crypto_sign_verify_detached"));
+    // sodium_init fails only without a randomness source.
+    ready = api.init && api.verify && api.init() >= 0;
+  });
+  return ready ? &api : nullptr;
+}
+
+}  // namespace
+
 bool verifySignature(std::span<const uint8_t> bytes, std::span<const uint8_t> signature, const PublicKey& key) {
-  // sodium_init is idempotent and thread-safe; it fails only without a randomness source.
-  if (sodium_init() < 0) return false;
   if (signature.size() != crypto_sign_BYTES) return false;
-  return crypto_sign_verify_detached(signature.data(), bytes.data(), bytes.size(), key.data()) == 0;
+  const Sodium* lib = sodium();
+  if (!lib) return false;
+  return lib->verify(signature.data(), bytes.data(), bytes.size(), key.data()) == 0;
 }
 
 namespace {

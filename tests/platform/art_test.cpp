@@ -107,6 +107,9 @@ TEST_F(ClassSpaceTest, PreparsedArtRegistersAsItsJsonText) {
       auto p = rt->classes().create<Clip>("P");
       p->gotoAndStop(2);
       EXPECT_EQ(p->shownText(), "two");
+      setTextLanguage([] { return std::string("french"); });
+      EXPECT_EQ(p->shownText(), "deux") << "a language switched to shows at once";
+      setTextLanguage(nullptr);
       ASSERT_NE(p->getChildByName("q"), nullptr);
       EXPECT_EQ(p->getChildByName("q")->rect.w, 5);
       EXPECT_NE(p->getChildByName("b"), nullptr);
@@ -149,6 +152,45 @@ TEST(ArtTest, TextsGivenPerLanguageFollowTheTextLanguage) {
   }
 }
 
+// Codes in any order, given again, and texts kept through copies and moves
+// (a short buffer lies inside the object itself), whether they are the
+// object's own or viewed in bytes of the art.
+TEST(ArtTest, LanguageTextsKeepEachCodesLastTextThroughCopiesAndMoves) {
+  LanguageTexts own;
+  for (auto [code, text] : {std::pair{"thai", "t1"}, {"arabic", "a"}, {"zulu", "z"}, {"thai", "t2"}, {"english", ""}})
+    own.set(code, text);
+  auto listed = [](const LanguageTexts& t) {
+    std::string out;
+    t.forEach([&](std::string_view code, std::string_view text) { out.append(code).append("=").append(text).append(";"); });
+    return out;
+  };
+  const std::string all = "arabic=a;english=;thai=t2;zulu=z;";
+  EXPECT_EQ(listed(own), all);
+  EXPECT_EQ(own.size(), 4u);
+  EXPECT_EQ(own.find("english"), std::string_view());
+  EXPECT_EQ(own.find("french"), std::nullopt);
+  EXPECT_EQ(own.find("zulu"), "z");
+
+  ArtManifest m = parseArtManifest(R"({"symbols": [{"name": "S", "text": [{"english": "Yes", "french": "Oui"}]}]})", "s.json");
+  std::string bytes = writePreparsedArt(m);
+  PreparsedArt index = readPreparsedIndex(bytes, "s.json");
+  Symbol viewed = readPreparsedSymbol(index.symbols.at(0), "s.json", TextBytes::viewed);
+  LanguageTexts small;
+  small.set("ar", "a");
+  const LanguageTexts* kinds[] = {&viewed.languageTexts.at(0), &own, &small};
+  const std::string lists[] = {"english=Yes;french=Oui;", all, "ar=a;"};
+  std::vector<LanguageTexts> texts;
+  for (std::size_t i = 0; i < 60; ++i) {  // each push may move the ones before it
+    texts.push_back(*kinds[i % 3]);
+    LanguageTexts copy = texts.back();
+    texts.back() = std::move(copy);
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(listed(texts[i]), lists[i % 3]) << i;
+  texts[0].set("french", "Ouais");
+  EXPECT_EQ(listed(texts[0]), "english=Yes;french=Ouais;") << "a viewed text changed becomes the object's own";
+  EXPECT_EQ(viewed.languageTexts.at(0).find("french"), "Oui");
+}
+
 // The form the build embeds reads back as the manifest it was written from,
 // and bytes cut short or of another version fail as art errors, never past
 // the end of the bytes.
@@ -174,10 +216,11 @@ TEST(ArtTest, PreparsedArtReadsBackAsItsManifest) {
   ASSERT_EQ(back.symbols.size(), 2u);
   const Symbol& s = back.symbols[0];
   EXPECT_EQ(s.className, "SwitchClip");
-  EXPECT_EQ(s.labels, (std::vector<std::pair<int, std::string>>{{1, "on"}, {3, "off"}}));
+  EXPECT_EQ(s.labelList(), (std::vector<std::pair<int, std::string>>{{1, "on"}, {3, "off"}}));
   EXPECT_EQ(s.rect->w, 30.5);
   EXPECT_EQ(s.fill, 0x102030u);
-  EXPECT_EQ(s.stops, (std::set<int>{1, 3}));
+  ASSERT_NE(s.stops, nullptr);
+  EXPECT_EQ(*s.stops, (std::set<int>{1, 3}));
   const ArtChild& knob = s.children.at(0);
   EXPECT_EQ(std::make_tuple(knob.from, knob.to, knob.x, knob.y, knob.alpha), std::make_tuple(2, 3, -4.25, 1e6, 0.25));
   EXPECT_FALSE(knob.visible);

@@ -157,6 +157,11 @@ const Symbol* ClassSpace::findSymbol(const std::string& name) const {
   return it == symbols_.end() ? nullptr : symbolOf(it->first, it->second).get();
 }
 
+const SoundDef* ClassSpace::findSound(const std::string& name) const {
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : &it->second.def;
+}
+
 std::vector<std::string> ClassSpace::packages() const {
   std::set<std::string> out;
   for (const auto& [k, v] : classes_) out.insert(v.package);

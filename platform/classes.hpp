@@ -50,6 +50,8 @@ class ClassSpace {
   }
   bool has(const std::string& name) const;
   const Symbol* findSymbol(const std::string& name) const;
+  // The library sound of that name, or nullptr (no name is both a sound and a symbol).
+  const SoundDef* findSound(const std::string& name) const;
   std::vector<std::string> packages() const;
   // Class code and art of the package then run in (and belong to) that context.
   void setPackageContext(const std::string& package, int context) {

@@ -613,7 +613,7 @@ void Clip::buildArtChildren(int frame, Spares& spares) {
   if (!symbol_) return;
   const auto& art = symbol_->children;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!art[i].spans(frame) && !slots_[i].empty()) clearArtSlot(i, &spares);
+    if (!slots_[i].empty() && !art[i].spans(frame)) clearArtSlot(i, &spares);
   uint64_t serial = arrivals_;
   for (std::size_t i = 0; i < art.size(); ++i) {
     const ArtSlot& slot = slots_[i];

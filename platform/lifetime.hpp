@@ -37,10 +37,11 @@ class Handle {
   Handle(T* p) : p_(p), token_(p ? p->lifeToken() : std::weak_ptr<bool>()) {}
   Handle(const std::shared_ptr<T>& p) : Handle(p.get()) {}
 
-  T* get() const {
-    auto t = token_.lock();
-    return (t && *t) ? p_ : nullptr;
-  }
+  // While the token has not expired, the object that owns its flag is still
+  // in memory (nothing else keeps the flag, and reviving an object lets its
+  // old flag go), so the flag is read through the object rather than by
+  // locking the token, which costs two atomic steps.
+  T* get() const { return token_.expired() || static_cast<const Tracked*>(p_)->destroyed() ? nullptr : p_; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   // Never set, or reset: known without asking whether the object lives.
@@ -56,17 +57,14 @@ class Handle {
 class Guard {
  public:
   Guard() = default;
-  Guard(const Tracked* t) : token_(t ? t->lifeToken() : std::weak_ptr<bool>()), set_(t != nullptr) {}
-  // An empty guard always passes; a set one passes while its object lives.
-  bool alive() const {
-    if (!set_) return true;
-    auto t = token_.lock();
-    return t && *t;
-  }
+  Guard(const Tracked* t) : token_(t ? t->lifeToken() : std::weak_ptr<bool>()), object_(t) {}
+  // An empty guard always passes; a set one passes while its object lives
+  // (read as Handle::get reads it).
+  bool alive() const { return !object_ || (!token_.expired() && !object_->destroyed()); }
 
  private:
   std::weak_ptr<bool> token_;
-  bool set_ = false;
+  const Tracked* object_ = nullptr;
 };
 
 }  // namespace platform

@@ -237,11 +237,9 @@ void Runtime::notePlaying(Clip& clip) { playingClips_.emplace_back(&clip); }
 // its art plain all the way down (no class that could run code, no child
 // of more than one frame that would play on its own). Its frames are held
 // back and played, all of them, in order, before anything can look.
-bool Runtime::canHold(const Clip& c) {
-  if (!c.symbol_ || !c.scripts_.empty() || tweens_.running() > 0) return false;
-  bool hidden = false;
-  for (const DisplayObject* o = &c; o && !hidden; o = o->parent()) hidden = !o->visible;
-  return hidden && plainArt(*c.symbol_, 0);
+bool Runtime::canHold(const Clip& c, bool hidden) {
+  if (!hidden || !c.symbol_ || !c.scripts_.empty() || tweens_.running() > 0) return false;
+  return plainArt(*c.symbol_, 0);
 }
 
 bool Runtime::plainArt(const Symbol& s, int depth) {
@@ -287,18 +285,30 @@ void Runtime::playHeld(bool reachedOnly) {
   }
 }
 
-// Whether c still stands at this path of child indices from the stage, read
-// without playing held frames (a parent holding frames is not trusted).
-bool Runtime::pathHolds(const std::vector<int>& path, const Clip* c) {
-  const DisplayObject* o = c;
-  for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    const Clip* p = o->parent();
-    if (!p || p->heldFrames_ > 0) return false;
-    auto i = static_cast<std::size_t>(*it);
-    if (i >= p->children_.size() || p->children_[i].get() != o) return false;
-    o = p;
+// Whether each ordered clip still stands at its path of child indices from
+// the stage, read without playing held frames (a parent holding frames is not
+// trusted). The paths are sorted, so a clip shares the start of its path with
+// the one before: its ancestors along that start were checked already, and
+// the walk up from it stops at the first of them.
+bool Runtime::orderHolds() {
+  std::vector<const DisplayObject*>& chain = orderChain_;  // the last walk's ancestors by depth
+  for (std::size_t k = 0; k < ordered_.size(); ++k) {
+    const auto& [path, c] = ordered_[k];
+    std::size_t common = orderCommon_[k];
+    if (chain.size() < path.size() + 1) chain.resize(path.size() + 1);
+    const DisplayObject* o = c;
+    for (std::size_t d = path.size(); d > common; --d) {
+      chain[d] = o;
+      const Clip* p = o->parent();
+      if (!p || p->heldFrames_ > 0) return false;
+      auto i = static_cast<std::size_t>(path[d - 1]);
+      if (i >= p->children_.size() || p->children_[i].get() != o) return false;
+      o = p;
+    }
+    if (k > 0 ? o != chain[common] : o->parent() != nullptr) return false;
+    chain[common] = o;
   }
-  return o->parent() == nullptr;
+  return true;
 }
 
 namespace {
@@ -307,6 +317,12 @@ constexpr int kMostHeldFrames = 1 << 30;
 // without looking up the runtime on each of the tick's clips).
 bool under(const DisplayObject* o, const Stage* stage) {
   while (o->parent()) o = o->parent();
+  return o == stage;
+}
+// The same, and whether o or an ancestor is hidden, in one walk.
+bool under(const DisplayObject* o, const Stage* stage, bool& hidden) {
+  hidden = !o->visible;
+  for (; o->parent(); o = o->parent()) hidden = hidden || !o->parent()->visible;
   return o == stage;
 }
 }  // namespace
@@ -328,14 +344,14 @@ void Runtime::tick() {
       c->listedPlaying_ = false;
       continue;
     }
-    playingClips_[kept++] = h;
+    if (&playingClips_[kept] != &h) playingClips_[kept] = std::move(h);
+    ++kept;
     if (under(c, stage_.get())) playing.push_back(c);
   }
   playingClips_.resize(kept);
   if (playing.size() > 1) {
     // The same clips where they stood last time are in the same order.
-    bool same = playing == lastPlaying_ &&
-                std::all_of(ordered_.begin(), ordered_.end(), [](const auto& e) { return pathHolds(e.first, e.second); });
+    bool same = playing == lastPlaying_ && orderHolds();
     if (!same) {
       lastPlaying_ = playing;
       ordered_.resize(playing.size());
@@ -347,6 +363,13 @@ void Runtime::tick() {
         ordered_[i].second = playing[i];
       }
       std::sort(ordered_.begin(), ordered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      orderCommon_.assign(ordered_.size(), 0);
+      for (std::size_t k = 1; k < ordered_.size(); ++k) {
+        const std::vector<int>& a = ordered_[k - 1].first;
+        const std::vector<int>& b = ordered_[k].first;
+        auto end = a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size()));
+        orderCommon_[k] = static_cast<std::size_t>(std::mismatch(a.begin(), end, b.begin()).first - a.begin());
+      }
     }
     for (std::size_t i = 0; i < ordered_.size(); ++i) playing[i] = ordered_[i].second;
   }
@@ -355,15 +378,20 @@ void Runtime::tick() {
   handles.assign(playing.begin(), playing.end());
   for (auto& h : handles) {
     Clip* c = h.get();
-    if (!c || !c->playing_ || !under(c, stage_.get())) continue;
-    if (canHold(*c)) {
+    bool hidden = false;
+    if (!c || !c->playing_ || !under(c, stage_.get(), hidden)) continue;
+    if (canHold(*c, hidden)) {
       // Nothing may look for a long time: the count stays far from its limit.
       if (c->heldFrames_ >= kMostHeldFrames) playHeld();
       if (c->heldFrames_++ == 0) held_.push_back(h);
       continue;
     }
-    if (c->heldFrames_ > 0) playHeld();
-    if (c->playing_ && under(c, stage_.get())) c->advance();
+    // Catching up may take c off the list; nothing else runs since it was found on it.
+    if (c->heldFrames_ > 0) {
+      playHeld();
+      if (!c->playing_ || !under(c, stage_.get())) continue;
+    }
+    c->advance();
   }
   handles.clear();
   advancing_.swap(handles);

@@ -191,7 +191,7 @@ class Runtime {
   std::vector<Handle<Clip>> held_;
   std::map<const Symbol*, bool> plainArt_;
   uint64_t plainArtGeneration_ = 0;  // of the class space plainArt_ was worked out from
-  bool canHold(const Clip& c);
+  bool canHold(const Clip& c, bool hidden);  // hidden: c or an ancestor is
   bool plainArt(const Symbol& s, int depth);
   // All held clips, or only those whose children code may hold.
   void playHeld(bool reachedOnly = false);
@@ -200,7 +200,10 @@ class Runtime {
   // their child index paths from the stage: kept while the paths still hold.
   std::vector<Clip*> lastPlaying_;
   std::vector<std::pair<std::vector<int>, Clip*>> ordered_;
-  static bool pathHolds(const std::vector<int>& path, const Clip* c);
+  // How much of each path it shares with the path before it.
+  std::vector<std::size_t> orderCommon_;
+  bool orderHolds();
+  std::vector<const DisplayObject*> orderChain_;
   std::vector<Handle<Clip>> advancing_;
   bool exitRequested_ = false;
 

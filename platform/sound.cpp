@@ -1,5 +1,7 @@
 #include "platform/sound.hpp"
 
+#include <algorithm>
+
 #include "platform/runtime.hpp"
 
 namespace platform {
@@ -11,19 +13,33 @@ void SoundLog::add(SoundLogEntry e) {
   entries_.push_back(std::move(e));
 }
 
+std::vector<std::pair<int, std::string>>::iterator SoundLog::nameOf(int channel) {
+  return std::lower_bound(names_.begin(), names_.end(), channel,
+                          [](const std::pair<int, std::string>& n, int c) { return n.first < c; });
+}
+
 void SoundLog::play(int channel, const std::string& name, bool, double startMs, int loops, double volume) {
-  names_[channel] = name;
+  auto it = nameOf(channel);
+  if (it != names_.end() && it->first == channel)
+    it->second = name;
+  else
+    names_.emplace(it, channel, name);
   add({SoundLogEntry::Kind::Play, 0, name, channel, volume, loops, startMs});
 }
 
+// A channel the log has no name for is logged without one.
 void SoundLog::setVolume(int channel, double volume) {
-  add({SoundLogEntry::Kind::Volume, 0, names_[channel], channel, volume, 0, 0});
+  auto it = nameOf(channel);
+  add({SoundLogEntry::Kind::Volume, 0, it != names_.end() && it->first == channel ? it->second : std::string(),
+       channel, volume, 0, 0});
 }
 
 // A stopped channel is not heard of again: its name is forgotten.
 void SoundLog::stop(int channel) {
-  add({SoundLogEntry::Kind::Stop, 0, names_[channel], channel, 0, 0, 0});
-  names_.erase(channel);
+  auto it = nameOf(channel);
+  bool known = it != names_.end() && it->first == channel;
+  add({SoundLogEntry::Kind::Stop, 0, known ? it->second : std::string(), channel, 0, 0, 0});
+  if (known) names_.erase(it);
 }
 
 void SoundLog::stopAll() {
@@ -45,7 +61,7 @@ void SoundChannel::stop() {
   if (!playing_) return;
   playing_ = false;
   if (auto* b = mixer_.backend()) b->stop(id_);
-  mixer_.live_.erase(id_);
+  std::erase_if(mixer_.live_, [&](const auto& l) { return l.first == id_; });
 }
 
 void SoundChannel::setVolume(double v) {
@@ -62,7 +78,11 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& s, double startMs, i
   int id = nextChannel_++;
   auto ch = std::make_shared<SoundChannel>(*this, id, s.name(), rt_.currentContext());
   ch->volume_ = volume;
-  live_[id] = ch;
+  if (live_.size() >= livePruneAt_) {
+    std::erase_if(live_, [](const auto& l) { return l.second.expired(); });
+    livePruneAt_ = std::max<std::size_t>(64, 2 * live_.size());
+  }
+  live_.emplace_back(id, ch);
   if (backend_) backend_->play(id, s.name(), s.music(), startMs, loops, volume);
   return ch;
 }
@@ -84,6 +104,8 @@ void SoundMixer::cancelContext(int context) {
 std::shared_ptr<Sound> librarySound(const std::string& name) {
   if (name.empty()) return nullptr;
   Runtime& r = rt();
+  // A sound is found among the sounds alone, as getClass would make it.
+  if (const SoundDef* d = r.classes().findSound(name)) return std::make_shared<Sound>(d->name, d->music);
   if (r.classes().has(name))
     if (auto s = std::dynamic_pointer_cast<Sound>(r.classes().getClass(name))) return s;
   if (SoundBackend* b = r.sound().backend()) b->missing(name);

@@ -1,7 +1,6 @@
 // Library sounds, channels and the global stop.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +55,10 @@ class SoundLog : public SoundBackend {
   void add(SoundLogEntry e);
   Runtime& rt_;
   std::vector<SoundLogEntry> entries_;
-  std::map<int, std::string> names_;
+  // The name each playing channel was played with, by channel (ids grow, so
+  // a new one goes at the end).
+  std::vector<std::pair<int, std::string>> names_;
+  std::vector<std::pair<int, std::string>>::iterator nameOf(int channel);
 };
 
 class SoundMixer;
@@ -111,7 +113,10 @@ class SoundMixer {
   Runtime& rt_;
   std::shared_ptr<SoundBackend> backend_;
   int nextChannel_ = 1;
-  std::map<int, std::weak_ptr<SoundChannel>> live_;
+  // The channels played, in the order played (their ids grow); those code has
+  // let go of are dropped as the list grows.
+  std::vector<std::pair<int, std::weak_ptr<SoundChannel>>> live_;
+  std::size_t livePruneAt_ = 64;
 };
 
 // The library sound of that linkage name, or nullptr (and the back end told)

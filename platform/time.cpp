@@ -68,26 +68,41 @@ void EventLoop::cancelContext(int context) {
   }
 }
 
+// Re-queues a taken node at a new time, as schedule() would queue a new item.
+void EventLoop::requeue(Node node, int64_t dueUs) {
+  node.key() = Key{dueUs, seq_++};
+  index_[node.mapped().id] = node.key();
+  queue_.insert(std::move(node));
+}
+
 void EventLoop::runOne(Key key) {
   auto node = queue_.extract(key);
-  Item item = std::move(node.mapped());
-  if (item.frame) {
+  Item& queued = node.mapped();
+  if (queued.frame) {
     ++frames_;
-    schedule(frameTimeUs(frames_ + 1), Item{item.id, [] {}, {}, 0, 0, true});
+    requeue(std::move(node), frameTimeUs(frames_ + 1));
     rt_.invoke(Runtime::kFrameCallback, [this] { rt_.tick(); }, 0);
     return;
   }
-  if (item.periodUs > 0) {
-    // Re-armed before it runs, so that the callback can clear its own interval.
-    Item again{item.id, item.fn, item.guard, item.context, item.periodUs, false};
-    schedule(key.first + item.periodUs, std::move(again));
-  } else {
-    index_.erase(item.id);
-  }
-  if (!item.guard.alive()) {
-    clear(item.id);
+  if (queued.periodUs > 0) {
+    // Re-armed before it runs, so that the callback can clear its own
+    // interval; it runs from a copy, which clearing leaves alone.
+    std::function<void()> fn = queued.fn;
+    Guard guard = queued.guard;
+    TimerId id = queued.id;
+    int context = queued.context;
+    int64_t due = key.first + queued.periodUs;
+    requeue(std::move(node), due);
+    if (!guard.alive()) {
+      clear(id);
+      return;
+    }
+    rt_.invoke("timer", fn, context);
     return;
   }
+  Item item = std::move(queued);
+  index_.erase(item.id);
+  if (!item.guard.alive()) return;
   rt_.invoke("timer", item.fn, item.context);
 }
 
@@ -132,6 +147,7 @@ void EventLoop::deliver(std::function<void()> fn, int context, Guard guard) {
   {
     std::lock_guard lock(inboxMutex_);
     inbox_.push_back(Delivery{std::move(fn), context, std::move(guard)});
+    inboxFull_.store(true, std::memory_order_release);
   }
   inboxCv_.notify_all();
 }
@@ -141,6 +157,7 @@ EventLoop::WorkId EventLoop::beginWork(double maxWaitMs) {
   std::lock_guard lock(inboxMutex_);
   WorkId id = nextWork_++;
   work_.emplace(id, std::chrono::steady_clock::now() + wait);
+  working_.store(true, std::memory_order_release);
   return id;
 }
 
@@ -148,6 +165,7 @@ void EventLoop::endWork(WorkId id) {
   {
     std::lock_guard lock(inboxMutex_);
     if (work_.erase(id) == 0) return;
+    working_.store(!work_.empty(), std::memory_order_release);
   }
   inboxCv_.notify_all();
 }
@@ -174,10 +192,12 @@ void EventLoop::wake() {
 }
 
 void EventLoop::runDeliveries() {
+  if (!inboxFull_.load(std::memory_order_acquire)) return;
   std::vector<Delivery> batch;
   {
     std::lock_guard lock(inboxMutex_);
     batch.swap(inbox_);
+    inboxFull_.store(false, std::memory_order_release);
   }
   for (Delivery& d : batch)
     if (d.guard.alive()) rt_.invoke("answer", d.fn, d.context);
@@ -185,6 +205,7 @@ void EventLoop::runDeliveries() {
 
 bool EventLoop::awaitWork() {
   if (!virtual_) return false;
+  if (!working_.load(std::memory_order_acquire) && !inboxFull_.load(std::memory_order_acquire)) return false;
   std::size_t expired = 0;
   {
     std::unique_lock lock(inboxMutex_);
@@ -194,6 +215,7 @@ bool EventLoop::awaitWork() {
       if (inboxCv_.wait_until(lock, first) != std::cv_status::timeout) continue;
       auto now = std::chrono::steady_clock::now();
       expired = std::erase_if(work_, [&](const auto& w) { return w.second <= now; });
+      working_.store(!work_.empty(), std::memory_order_release);
       if (expired > 0) break;
     }
     if (expired == 0) return !inbox_.empty();

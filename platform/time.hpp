@@ -7,6 +7,7 @@
 // runs them on its own thread the next time it turns.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -102,6 +103,8 @@ class EventLoop {
   using RealTime = std::chrono::steady_clock::time_point;
 
   TimerId schedule(int64_t dueUs, Item item);
+  using Node = std::map<Key, Item>::node_type;
+  void requeue(Node node, int64_t dueUs);
   void runDeliveries();
   // Virtual clock: blocks while outside work is outstanding and nothing has
   // been delivered. True when there is something to run before time moves.
@@ -128,6 +131,12 @@ class EventLoop {
   std::map<WorkId, RealTime> work_;  // outstanding work and when to stop waiting for it
   WorkId nextWork_ = 1;
   bool woken_ = false;
+  // Whether the inbox holds deliveries and whether outside work is
+  // outstanding, set under inboxMutex_ and read without it, so that a turn of
+  // the loop with neither takes no lock. Work ends after its answer is
+  // delivered: read in that order, the two cannot both miss an answer.
+  std::atomic<bool> inboxFull_{false};
+  std::atomic<bool> working_{false};
 };
 
 }  // namespace platform

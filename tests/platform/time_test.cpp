@@ -144,3 +144,79 @@ TEST_F(TimeTest, SoundLogRecordsPlaysStopsAndStopAll) {
   EXPECT_TRUE(sl->playedSince("clickSnd", 1));
   EXPECT_FALSE(sl->playedSince("clickSnd", 2));
 }
+
+TEST_F(TimeTest, AnIntervalIsReArmedBeforeItsCallbackRuns) {
+  // A timeout the callback sets for the interval's next time runs after it.
+  Strings order;
+  TimerId id = 0;
+  id = setInterval(100, [&] {
+    order.push_back("interval " + now());
+    if (order.size() == 1) setTimeout(100, [&] { order.push_back("timeout " + now()); });
+    if (order.size() >= 3) clearTimer(id);
+  });
+  rt->loop().advance(1000);
+  EXPECT_EQ(order, (Strings{"interval 100", "interval 200", "timeout 200", "interval 300"}));
+  EXPECT_EQ(rt->loop().frameCount(), 24) << "the frame ticks kept their times";
+}
+
+TEST_F(TimeTest, SoundLogNamesEachChannelAfterTheSoundItPlaysUntilItStops) {
+  SoundLog sl(*rt);
+  sl.play(3, "a", false, 0, 0, 1);
+  sl.play(7, "b", false, 0, 0, 1);
+  sl.play(5, "c", false, 0, 0, 1);  // channels need not come in order
+  sl.setVolume(5, 0.3);
+  sl.stop(3);
+  sl.stop(3);          // stopped: its name is forgotten
+  sl.setVolume(9, 1);  // never played
+  sl.play(7, "d", false, 0, 0, 1);
+  sl.setVolume(7, 0.5);
+  sl.stopAll();
+  sl.stop(5);
+  Strings names;
+  for (const auto& e : sl.entries())
+    if (e.kind == SoundLogEntry::Kind::Volume || e.kind == SoundLogEntry::Kind::Stop) names.push_back(e.name);
+  EXPECT_EQ(names, (Strings{"c", "a", "", "", "d", ""}));
+}
+
+TEST_F(TimeTest, ChannelsCodeLetGoOfAreForgottenAndTheKeptOnesStillStop) {
+  auto* sl = dynamic_cast<SoundLog*>(rt->sound().backend());
+  ASSERT_NE(sl, nullptr);
+  int ctx = rt->createContext("pkg");
+  std::shared_ptr<SoundChannel> music, last, outside;
+  {
+    Runtime::ContextScope in(*rt, ctx);
+    music = make<Sound>("bgSnd")->play(0, 999);
+    for (int i = 0; i < 300; ++i) make<Sound>("clickSnd")->play();
+    last = make<Sound>("clickSnd")->play();
+  }
+  outside = make<Sound>("clickSnd")->play();
+  std::size_t from = sl->entries().size();
+  rt->endContext(ctx);
+  Strings stopped;
+  for (std::size_t i = from; i < sl->entries().size(); ++i) {
+    const auto& e = sl->entries()[i];
+    stopped.push_back(std::to_string(e.channel) + " " + e.name);
+  }
+  EXPECT_EQ(stopped, (Strings{std::to_string(music->id()) + " bgSnd", std::to_string(last->id()) + " clickSnd"}))
+      << "the package's kept channels, in the order played";
+  EXPECT_FALSE(music->playing());
+  EXPECT_FALSE(last->playing());
+  EXPECT_TRUE(outside->playing());
+  stopAllSounds();
+  EXPECT_FALSE(outside->playing());
+}
+
+TEST_F(TimeTest, ALibrarySoundIsFoundByItsNameAndASymbolsNameGivesNone) {
+  auto music = librarySound("bgSnd");
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->name(), "bgSnd");
+  EXPECT_TRUE(music->music());
+  EXPECT_FALSE(librarySound("clickSnd")->music());
+  EXPECT_NE(librarySound("clickSnd"), librarySound("clickSnd")) << "a new sound each time";
+  EXPECT_EQ(librarySound(""), nullptr);
+  EXPECT_TRUE(rt->warnings().empty());
+  EXPECT_EQ(librarySound("Box"), nullptr) << "a symbol is no sound";
+  EXPECT_EQ(librarySound("noSuchSnd"), nullptr);
+  EXPECT_EQ(rt->takeWarnings(), (Strings{"no sound named Box in the loaded packages",
+                                         "no sound named noSuchSnd in the loaded packages"}));
+}

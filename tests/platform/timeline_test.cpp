@@ -540,3 +540,62 @@ TEST_F(SparkTest, ASparkCodeTookBeforeItsStripWasHiddenIsGoneInTheNextCallback) 
     rt->stage().removeChild(strip);
   }
 }
+
+TEST_F(SparkTest, TheTickAdvancesPlayingClipsInDisplayOrderAsTheyAreMoved) {
+  // root > {a > {s1}, b > {s2}}: the two strips share the start of their
+  // paths, and each move below changes the order in a different place.
+  Clip* root = place("Box");
+  auto a = make("Box"), b = make("Box");
+  root->addChild(a);
+  root->addChild(b);
+  auto s1 = make("Strip"), s2 = make("Strip");
+  a->addChild(s1);
+  b->addChild(s2);
+  Strings order;
+  for (int f = 1; f <= 5; ++f) {
+    s1->addFrameScript(f, [&] { order.push_back("s1"); });
+    s2->addFrameScript(f, [&] { order.push_back("s2"); });
+  }
+  auto tick = [&] {
+    order.clear();
+    rt->loop().advanceFrame();
+    return order;
+  };
+  EXPECT_EQ(tick(), (Strings{"s1", "s2"}));
+  EXPECT_EQ(tick(), (Strings{"s1", "s2"}));
+  root->setChildIndex(b.get(), 0);
+  EXPECT_EQ(tick(), (Strings{"s2", "s1"})) << "their parents swapped";
+  b->addChild(s1);
+  EXPECT_EQ(tick(), (Strings{"s2", "s1"})) << "s1 moved on top of s2 in b";
+  b->setChildIndex(s1.get(), 0);
+  EXPECT_EQ(tick(), (Strings{"s1", "s2"})) << "s1 moved below s2";
+  a->addChild(s2);
+  root->setChildIndex(a.get(), 0);
+  EXPECT_EQ(tick(), (Strings{"s2", "s1"})) << "s2 in a, now below b";
+  s2->addChild(s1);
+  EXPECT_EQ(tick(), (Strings{"s2", "s1"})) << "parents before children";
+  rt->stage().addChildAt(s1, 0);
+  EXPECT_EQ(tick(), (Strings{"s1", "s2"})) << "s1 straight on the stage, below root";
+}
+
+TEST_F(SparkTest, AClipMovedToTheSameChildIndexUnderAnotherParentAdvancesInItsNewPlace) {
+  // root > {a > {t0}, b > {t1, t2}}; t2 then goes to a, at the index it had in b.
+  Clip* root = place("Box");
+  auto a = make("Box"), b = make("Box");
+  root->addChild(a);
+  root->addChild(b);
+  std::shared_ptr<Clip> t[3] = {make("Strip"), make("Strip"), make("Strip")};
+  a->addChild(t[0]);
+  b->addChild(t[1]);
+  b->addChild(t[2]);
+  Strings order;
+  for (int i = 0; i < 3; ++i)
+    for (int f = 1; f <= 5; ++f) t[i]->addFrameScript(f, [&order, i] { order.push_back("t" + std::to_string(i)); });
+  rt->loop().advanceFrame();
+  EXPECT_EQ(order, (Strings{"t0", "t1", "t2"}));
+  a->addChild(t[2]);
+  ASSERT_EQ(a->getChildIndex(t[2].get()), 1);
+  order.clear();
+  rt->loop().advanceFrame();
+  EXPECT_EQ(order, (Strings{"t0", "t2", "t1"}));
+}

@@ -14,15 +14,11 @@ execute_process(COMMAND "${NM}" --defined-only --extern-only --format=posix ${AR
 if(failed)
   message(FATAL_ERROR "${NM} failed on ${ARCHIVES}: ${errors}")
 endif()
-string(REPLACE "\n" ";" lines "${listing}")
-set(names "")
-foreach(line IN LISTS lines)
-  # "name W value size": W is a weak symbol that is not an object (an
-  # inline function or a template instantiation).
-  if(line MATCHES "^(_ZN?K?(St|9__gnu_cxx|8nlohmann)[^ ]*) W ")
-    list(APPEND names "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
+# "name W value size": W is a weak symbol that is not an object (an inline
+# function or a template instantiation). One match over the whole listing and
+# one transform: a loop over its lines takes a minute on a debug build's.
+string(REGEX MATCHALL "(^|\n)_ZN?K?(St|9__gnu_cxx|8nlohmann)[^ \n]* W " names "${listing}")
+list(TRANSFORM names REPLACE "^\n?([^ ]+) W $" "\\1")
 list(REMOVE_DUPLICATES names)
 list(SORT names)
 set(script "{\n  global: *;\n")

@@ -733,7 +733,7 @@ Symbol readPreparsedSymbol(const PreparsedArt::Entry& entry, const std::string& 
   s.languageTexts.resize(r.items());
   for (LanguageTexts& frame : s.languageTexts) {
     std::size_t n = r.items();
-    r.items();  // the bytes of its codes and texts, for a copy to reserve
+    r.items();  // the bytes of its codes and texts: walked below rather than counted
     const char* from = r.here();
     std::string_view previous;
     bool sorted = true;

@@ -652,7 +652,7 @@ std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root, 
   checker.strict = strict;
   auto problems = checker.check(stage, root);
   text.release();
-  malloc_trim(0);
+  malloc_trim(0);  // what the check and the closed faces freed goes back to the system
   return problems;
 }
 

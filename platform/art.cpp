@@ -31,7 +31,8 @@ std::string textLanguage() {
 
 namespace {
 
-void appendLength(std::string& out, std::size_t n) {
+// A count as the pre-parsed form writes it: unsigned LEB128.
+void appendLength(std::string& out, uint64_t n) {
   do {
     auto b = static_cast<uint8_t>(n & 0x7F);
     n >>= 7;
@@ -491,17 +492,8 @@ constexpr uint8_t kPreparsedVersion = 5;
 
 class PreparsedWriter {
  public:
-  void count(uint64_t n) {
-    do {
-      uint8_t b = n & 0x7F;
-      n >>= 7;
-      out.push_back(static_cast<char>(n ? b | 0x80 : b));
-    } while (n);
-  }
-  void text(std::string_view t) {
-    count(t.size());
-    out.append(t);
-  }
+  void count(uint64_t n) { appendLength(out, n); }
+  void text(std::string_view t) { appendText(out, t); }
   void number(double d) {
     char b[sizeof d];
     std::memcpy(b, &d, sizeof d);

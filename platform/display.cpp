@@ -596,7 +596,7 @@ void Clip::jumpFrames(int frames) {
   const auto& art = symbol_->children;
   SpareList list;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!(art[i].from <= lo && art[i].to >= hi) && !slots_[i].empty()) clearArtSlot(i, &list.spares);
+    if (!(art[i].from <= lo && art[i].to >= hi)) clearArtSlot(i, &list.spares);
   frame_ = f;
   playing_ = play;
   arrivals_ += static_cast<uint64_t>(steps);
@@ -613,11 +613,11 @@ void Clip::buildArtChildren(int frame, Spares& spares) {
   if (!symbol_) return;
   const auto& art = symbol_->children;
   for (std::size_t i = 0; i < art.size(); ++i)
-    if (!slots_[i].empty() && !art[i].spans(frame)) clearArtSlot(i, &spares);
+    if (!art[i].spans(frame)) clearArtSlot(i, &spares);
   uint64_t serial = arrivals_;
   for (std::size_t i = 0; i < art.size(); ++i) {
     const ArtSlot& slot = slots_[i];
-    if (!art[i].spans(frame) || slot.removedByCode || (!slot.instance.empty() && slot.instance)) continue;
+    if (!art[i].spans(frame) || slot.removedByCode || slot.instance) continue;
     std::shared_ptr<DisplayObject> obj = takeSpare(spares, art[i]);
     if (obj) {
       // A plain clip of one frame: no code of its own to start.

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <cstring>
 #include <system_error>
@@ -133,10 +132,6 @@ SDL_Surface* newArgb(int w, int h) {
   if (s) SDL_FillRect(s, nullptr, 0);
   return s;
 }
-
-}  // namespace
-
-namespace {
 
 // Shapes the pieces of a line with SDL2_ttf, drawing each (white on clear).
 struct DrawingShaper : TextShaper {

@@ -104,10 +104,9 @@ void SoundMixer::cancelContext(int context) {
 std::shared_ptr<Sound> librarySound(const std::string& name) {
   if (name.empty()) return nullptr;
   Runtime& r = rt();
-  // A sound is found among the sounds alone, as getClass would make it.
+  // A sound is found among the sounds alone, as getClass would make it: no
+  // other class makes one.
   if (const SoundDef* d = r.classes().findSound(name)) return std::make_shared<Sound>(d->name, d->music);
-  if (r.classes().has(name))
-    if (auto s = std::dynamic_pointer_cast<Sound>(r.classes().getClass(name))) return s;
   if (SoundBackend* b = r.sound().backend()) b->missing(name);
   return nullptr;
 }

@@ -133,10 +133,7 @@ int64_t EventLoop::runDue() {
   runDeliveries();
   int64_t now = nowUs();
   while (!queue_.empty() && queue_.begin()->first.first <= now) runOne(queue_.begin()->first);
-  {
-    std::lock_guard lock(inboxMutex_);
-    if (!inbox_.empty()) return 0;
-  }
+  if (inboxFull_.load(std::memory_order_acquire)) return 0;
   if (queue_.empty()) return 1000000 / kFramesPerSecond;
   return std::max<int64_t>(0, queue_.begin()->first.first - nowUs());
 }

@@ -220,3 +220,11 @@ TEST_F(TimeTest, ALibrarySoundIsFoundByItsNameAndASymbolsNameGivesNone) {
   EXPECT_EQ(rt->takeWarnings(), (Strings{"no sound named Box in the loaded packages",
                                          "no sound named noSuchSnd in the loaded packages"}));
 }
+
+TEST_F(TimeTest, ANameThatIsNoSoundIsToldMissingWithoutBuildingWhatItNames) {
+  for (const char* name : {"Door", "TestDoor"}) {
+    EXPECT_EQ(librarySound(name), nullptr) << name;
+    EXPECT_EQ(rt->takeWarnings(), Strings{"no sound named " + std::string(name) + " in the loaded packages"});
+  }
+  EXPECT_TRUE(log().empty()) << "no door was made to find out";
+}

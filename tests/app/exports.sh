@@ -16,8 +16,10 @@ if [ ! -s "$kept" ]; then
 fi
 status=0
 for module in "$@" "$packages"/*.so; do
-  "$nm" -D --undefined-only "$module" | awk '{ sub(/@.*/, "", $2); print $2 }' | sort -u > "$imports"
-  missing=$(comm -12 "$kept" "$imports")
+  if ! "$nm" -D --undefined-only "$module" > "$imports"; then
+    echo "$module: $nm cannot read it"; status=1; continue
+  fi
+  missing=$(awk '{ sub(/@.*/, "", $2); print $2 }' "$imports" | sort -u | comm -12 "$kept" -)
   if [ -n "$missing" ]; then
     echo "$module imports what the executable does not export:"; echo "$missing"; status=1
   fi

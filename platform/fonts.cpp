@@ -207,7 +207,6 @@ bool rightToLeftLine(std::string_view utf8) {
   return false;
 }
 
-
 bool clingsToLetterBefore(char32_t cp) {
   return in(cp, 0x0300, 0x036F) || in(cp, 0x200B, 0x200F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20;
 }
@@ -628,13 +627,20 @@ struct OpenFace {
     return &boxes.emplace(glyph, b).first->second;
   }
 
-  const GlyphInk* ink(unsigned glyph) {
-    auto it = inks.find(glyph);
-    if (it != inks.end()) return &it->second;
+  // The glyph loaded and rendered to a bitmap in the face's slot; nullptr when it cannot be.
+  FT_GlyphSlot drawn(unsigned glyph) {
     if (mapped) mapped->beforeGlyph(glyph);
     if (FT_Load_Glyph(face, glyph, kLoadFlags | FT_LOAD_COLOR) != 0) return nullptr;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
+    return slot;
+  }
+
+  const GlyphInk* ink(unsigned glyph) {
+    auto it = inks.find(glyph);
+    if (it != inks.end()) return &it->second;
+    FT_GlyphSlot slot = drawn(glyph);
+    if (!slot) return nullptr;
     const FT_Bitmap& bm = slot->bitmap;
     GlyphInk ink{slot->bitmap_left, slot->bitmap_top, static_cast<int>(bm.width)};
     for (int r = 0; bm.width > 0 && r < static_cast<int>(bm.rows); ++r)
@@ -649,10 +655,8 @@ struct OpenFace {
   // [from, to) of a glyph's bitmap: for one that its box cuts.
   void inkedRows(unsigned glyph, int from, int to, int dy, int& first, int& last) {
     first = last = -1;
-    if (mapped) mapped->beforeGlyph(glyph);
-    if (FT_Load_Glyph(face, glyph, kLoadFlags | FT_LOAD_COLOR) != 0) return;
-    FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+    FT_GlyphSlot slot = drawn(glyph);
+    if (!slot) return;
     for (int r = 0; r < static_cast<int>(slot->bitmap.rows); ++r)
       if (inked(slot->bitmap, r, from, to)) {
         if (first < 0) first = dy + r;

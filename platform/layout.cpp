@@ -174,7 +174,7 @@ struct Visit {
 
 struct Walk {
   std::function<bool(const std::string&, int, int&, int&)> measure;
-  // The picture rasterised for a box of w x h stage pixels, as the renderer does; nullptr when it draws nothing.
+  // The picture's pixels for a box of w x h stage pixels (LayoutChecker::raster); nullptr when it draws nothing.
   std::function<const PictureRaster*(const Picture&, int w, int h)> raster;
   // Its size so rasterised, found without drawing it where that can be; false when it draws nothing.
   std::function<bool(const Picture&, int w, int h, int& outW, int& outH)> rasterSize;
@@ -374,9 +374,6 @@ bool storedRaster(const Picture& p, PictureRaster& out) {
 }  // namespace
 
 const PictureRaster* LayoutChecker::raster(const Picture& p, int w, int h) {
-  // The build's small drawing where the picture's size is told without
-  // drawing it (its colours are then read from it at any size), else the
-  // renderer's drawing at the size.
   int tw = 0, th = 0;
   bool stored = !p.raster.empty() && pictureSizeFor(p, w, h, tw, th);
   auto key = stored ? std::make_tuple(p.id, 0, 0) : std::make_tuple(p.id, w, h);
@@ -655,7 +652,7 @@ std::vector<LayoutProblem> checkLayout(Stage& stage, const DisplayObject& root, 
   checker.strict = strict;
   auto problems = checker.check(stage, root);
   text.release();
-  malloc_trim(0);
+  malloc_trim(0);  // what the check and the closed faces freed goes back to the system
   return problems;
 }
 

@@ -91,9 +91,13 @@ class LayoutChecker {
   bool measure(const std::string& s, int px, int& w, int& h);
   // Measures, ahead of a walk of the stage, every text it will measure first.
   void measureAhead(Stage& stage);
-  // A picture as the renderer draws it for a box of w x h pixels, drawn when first asked for.
+  // A picture's pixels for a box of w x h pixels, made when first asked for: the
+  // build's small drawing where its size is told without drawing it (its colours
+  // are read from it at any size), else the renderer's drawing at the size;
+  // nullptr when neither draws it.
   const PictureRaster* raster(const Picture& p, int w, int h);
-  // The size raster() would give, without drawing where the picture tells it.
+  // The size the renderer draws the picture at for a box of w x h pixels: told
+  // from the picture where it can be, else from its drawing; false when it draws nothing.
   bool rasterSize(const Picture& p, int w, int h, int& outW, int& outH);
 
   TextMeasurer& text_;

@@ -1,6 +1,7 @@
 // Where the renderer puts an object's text and picture; the layout check,
 // which loads no SDL, places them the same way.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>

@@ -7,7 +7,7 @@
 // pictures its symbols name are read from FOLDER (the package's art folder)
 // into the output; a missing or unreadable one fails, naming its file. Each
 // SVG picture is also drawn small into the output (Picture::raster), for the
-// layout check, which draws no pictures, to read its colours from.
+// layout check to read its colours from without drawing it.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <zlib.h>

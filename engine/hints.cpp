@@ -126,6 +126,10 @@ void LevelEngine::giveHint(const Hint& hint) {
       hintGoTo(hint.n, hint.room);
       break;
     case Hint::Shape::Item:
+      if (*hint.room) {
+        showExaminedSlot();
+        game().gotoAndStop(hint.room);
+      }
       hintItem(hint.n, hint.id);
       break;
     case Hint::Shape::Instruction:
@@ -146,6 +150,11 @@ void LevelEngine::giveHint(const Hint& hint) {
     case Hint::Shape::Run:
       break;
   }
+}
+
+void LevelEngine::showExaminedSlot() {
+  if (!game().currentLabel().starts_with("iner") || !mcContent || lastobj.empty()) return;
+  if (DisplayObject* held = mcContent->find("mcContainer." + lastobj)) held->visible = true;
 }
 
 void LevelEngine::ShowHintCheckzoom() {
@@ -173,10 +182,7 @@ void LevelEngine::showHint() {
       BGHintGlow();
       break;
     case 2:
-      // Leaving an item's close-up shows the examined item's slot again.
-      if (play.currentLabel().starts_with("iner") && mcContent && !lastobj.empty()) {
-        if (DisplayObject* held = mcContent->find("mcContainer." + lastobj)) held->visible = true;
-      }
+      showExaminedSlot();
       if (play.hasLabel(backGoLabel)) play.gotoAndStop(backGoLabel);
       BGHintGlow();
       break;

@@ -55,23 +55,26 @@ class LevelHost;
 struct HintRow;
 
 // What a row of a level's hint table gives: a go-there hint to a room's hot
-// spot, an item hint, an instruction text, a free pointer, the back pointer,
-// nothing (the decision ends there without a hint), a room's glow on the
-// first of its hot spots still to visit, the first row that holds of a run
-// several scenes share, or a level's own action. When a glow finds no hot
-// spot or no row of a run holds, the table goes on with its next row.
+// spot, an item hint (with a room, given from that room), an instruction text,
+// a free pointer, the back pointer, nothing (the decision ends there without a
+// hint), a room's glow on the first of its hot spots still to visit, the first
+// row that holds of a run several scenes share, or a level's own action. When
+// a glow finds no hot spot or no row of a run holds, the table goes on with
+// its next row.
 struct Hint {
   enum class Shape { None, GoTo, Item, Instruction, Pointer, Back, Glow, Run, Act };
   Shape shape = Shape::None;
   int32_t n = 0;   // the hot spot, the item, the text's id, the pointer's frame, a glow's first hot spot
   int32_t id = 0;  // an item hint's own id (0: 100 + item), a glow's last hot spot
-  const char* room = "main1";
+  const char* room = "main1";  // a go-there hint's room, the room an item hint is given from ("": here)
   const HintRow* run = nullptr;  // the shared run and its length
   std::size_t runSize = 0;
   std::function<void()> act = {};
 
   static Hint goTo(int32_t index, const char* room = "main1") { return {Shape::GoTo, index, 0, room, nullptr, 0, {}}; }
-  static Hint item(int32_t item, int32_t id = 0) { return {Shape::Item, item, id, "", nullptr, 0, {}}; }
+  static Hint item(int32_t item, int32_t id = 0, const char* room = "") {
+    return {Shape::Item, item, id, room, nullptr, 0, {}};
+  }
   static Hint instruction(int32_t id) { return {Shape::Instruction, id, 0, "", nullptr, 0, {}}; }
   static Hint pointer(int32_t frame) { return {Shape::Pointer, frame, 0, "", nullptr, 0, {}}; }
   static Hint back() { return {Shape::Back, 0, 0, "", nullptr, 0, {}}; }
@@ -710,6 +713,8 @@ class LevelEngine : public LevelBase {
   // condition holds; false when no row gave one.
   bool pickHint(std::span<const HintRow> rows);
   void giveHint(const Hint& hint);
+  // Leaving an item's close-up for a hint shows the examined item's slot again.
+  void showExaminedSlot();
 
  private:
   void dispatch(const std::string& label);

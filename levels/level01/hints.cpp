@@ -8,7 +8,6 @@
 #include "levels/level01/level01.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
-#include "shell/game_shell.hpp"
 
 namespace level01 {
 
@@ -51,6 +50,8 @@ void Mgamecontainer1::HintCountFun1() {
     conditionCheck();
     return;
   }
+  // The tutorial's glows cost nothing.
+  freeHotspotGlows = !tutorialOver();
   const auto v = [this](const char* name) { return var(name); };
   const HintRow rows[] = {
       {"main1",
@@ -64,20 +65,9 @@ void Mgamecontainer1::HintCountFun1() {
       {"main1", [&] { return v("puzzle2") >= 2 && v("puzzle3") < 2; }, Hint::goTo(5)},
       {"main1", [&] { return v("puzzle4") >= 2 && v("puzzle5") < 4; }, Hint::goTo(2)},
       {"main1", [&] { return v("puzzle5") >= 4 && v("puzzle6") < 4; }, Hint::goTo(3)},
+      {"main1", {}, Hint::glow(1, hotspotCount)},
   };
-  if (pickHint(rows)) return;
-  for (int k = 1; k <= hotspotCount; ++k) {
-    DisplayObject* spot = game().getChildByName("zoom" + main1Arr.at(static_cast<std::size_t>(k)).toText());
-    if (!spot || !spot->visible || seeHintArr.at(static_cast<std::size_t>(k)).toInt() != 0) continue;
-    HID = k;
-    ComeId = 0;
-    HEnterCom = true;
-    if (!tutorialOver() || owned("SarrShownHint", std::to_string(levelNumber()) + std::to_string(k)))
-      showHint();
-    else if (vortalis::GameShell* s = shell())
-      s->deductHintPuzzleCoins(answer(&LevelEngine::funHintCallBackFunction), levelNumber(), k, 0);
-    return;
-  }
+  pickHint(rows);
 }
 
 // ---- the close-ups' decision ------------------------------------------------------------------

@@ -59,13 +59,6 @@ void Mgamecontainer2::conditionCheck() {
   const auto v = [this](const char* name) { return var(name); };
   // The pair not both done.
   const auto pair = [&](const char* a, const char* b) { return v(a) != 1 || v(b) != 1; };
-  // An item hint given from the first room, where the item is used.
-  const auto inTheRoom = [this](int32_t item) {
-    return Hint::action([this, item] {
-      game().gotoAndStop("main1");
-      hintItem(item);
-    });
-  };
   const HintRow rows[] = {
       {"zoom1", [&] { return pair("puzzle31", "puzzle32"); }, Hint::goTo(1)},
       {"zoom1", [&] { return v("puzzle3") == 0 || v("puzzle4") == 0; }, Hint::goTo(2)},
@@ -79,9 +72,10 @@ void Mgamecontainer2::conditionCheck() {
       {"zoom1", [&] { return v("puzzle39") != 1; }, Hint::item(19)},
       {"zoom1", [&] { return v("puzzle51") != 1; }, Hint::pointer(2)},
       {"zoom1", [&] { return v("puzzle26") != 1; }, Hint::goTo(13, "main2")},
-      {"zoom1", [&] { return v("puzzle40") != 1; }, inTheRoom(8)},
-      {"zoom1", [&] { return v("puzzle41") != 1; }, inTheRoom(7)},
-      {"zoom1", [&] { return v("puzzle44") != 1; }, inTheRoom(13)},
+      // The alien's parts are fitted in the first room: their hints are given from there.
+      {"zoom1", [&] { return v("puzzle40") != 1; }, Hint::item(8, 0, "main1")},
+      {"zoom1", [&] { return v("puzzle41") != 1; }, Hint::item(7, 0, "main1")},
+      {"zoom1", [&] { return v("puzzle44") != 1; }, Hint::item(13, 0, "main1")},
       {"zoom2", [&] { return pair("puzzle31", "puzzle32"); }, Hint::goTo(1)},
       {"zoom2", [&] { return v("ipuzzle7") != 1; }, Hint::item(2)},
       {"zoom2", [&] { return v("puzzle2") != 1; }, Hint::item(3)},

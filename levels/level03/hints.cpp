@@ -34,7 +34,7 @@ void Mgamecontainer3::conditionCheck() {
     hintFreePointer(page <= 0 ? 4 : page == 1 ? 5 : page == 2 ? 6 : 14);
   };
   const auto backToTheRoom = [&] {
-    if (DisplayObject* held = mcContent ? mcContent->find("mcContainer." + lastobj) : nullptr) held->visible = true;
+    showExaminedSlot();
     hintGoTo(4);
   };
   const HintRow rows[] = {

@@ -9,22 +9,9 @@ namespace level09 {
 using vortalis::Hint;
 using vortalis::HintRow;
 
-// Leaving an item's close-up for a hint shows the examined item's slot again.
-void Mgamecontainer9::showExaminedSlot() {
-  if (!inScene("iner1") && !inScene("iner2")) return;
-  if (mcContent && !lastobj.empty())
-    if (platform::DisplayObject* held = mcContent->find("mcContainer." + lastobj)) held->visible = true;
-}
-
-// The wire taken and not yet connected: its hand to the panel.
+// The wire taken and not yet connected: its hand to the panel (from a
+// close-up, the hand starts in the second room).
 bool Mgamecontainer9::wireTaken() const { return var("puzzle19") == 1 && var("puzzle31") != 1; }
-
-// The same from a close-up: the hand starts in the second room.
-void Mgamecontainer9::wireFromTheRoom() {
-  showExaminedSlot();
-  game().gotoAndStop("main2");
-  hintItem(7, 1);
-}
 
 // Rooms: the wire first in the second room, then the scan of its hot spots.
 bool Mgamecontainer9::goToHints() {
@@ -41,7 +28,7 @@ bool Mgamecontainer9::goToHints() {
 void Mgamecontainer9::conditionCheck() {
   const auto v = [this](const char* name) { return var(name); };
   const auto wire = [this] { return wireTaken(); };
-  const Hint wireHint = Hint::action([this] { wireFromTheRoom(); });
+  const Hint wireHint = Hint::item(7, 1, "main2");
   const HintRow rows[] = {
       {"zoom1", [&] { return v("puzzle2") < 1; }, Hint::goTo(1)},
       {"zoom1", [&] { return v("puzzle1") < 1; }, Hint::item(1, 1)},

@@ -150,9 +150,7 @@ class Mgamecontainer9 : public vortalis::LevelEngine {
   // ======== hints (hints.cpp) ========
   bool goToHints() override;
   void conditionCheck() override;
-  void showExaminedSlot();
   bool wireTaken() const;
-  void wireFromTheRoom();
 
   using LevelEngine::game;
 };
